@@ -96,8 +96,9 @@ struct Gradebook {
   std::array<std::array<std::string, kNumColumns + 1>, kNumHeaderRows + 1> ColHeaders;
   // [column 1..52]: kColumnInUse or kColumnEmpty
   std::array<int, kNumColumns + 1> ColInUse{};
-  // [column 1..52][1..9]
-  std::array<std::array<std::string, kNumColStats + 1>, kNumColumns + 1> ColStats;
+  // [statistic 1..9][column 1..52], as ColStats(k, c) reads: 1 Mean, 2 St. Dev,
+  // 3 Median, 4 Mode, 5 Minimum, 6 Maximum, 7 Skewness, 8 Missing, 9 N used.
+  std::array<std::array<std::string, kNumColumns + 1>, kNumColStats + 1> ColStats;
   std::array<std::string, kNumColumns + 1> BarPieData;
   std::array<std::string, kNumColumns + 1> FreqData;
 
