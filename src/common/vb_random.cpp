@@ -1,0 +1,73 @@
+#include "common/vb_random.h"
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace velmar {
+
+namespace {
+
+constexpr std::uint32_t kMultiplier = 0x43FD43FD;
+constexpr std::uint32_t kIncrement = 0xC39EC3;
+constexpr float kScale = 16777216.0f;  // 2^24
+
+}  // namespace
+
+float VbRandom::Current() const {
+  return static_cast<float>(state_) / kScale;
+}
+
+void VbRandom::Step() {
+  state_ = (state_ * kMultiplier + kIncrement) & kMask;
+}
+
+float VbRandom::Rnd() {
+  Step();
+  return Current();
+}
+
+float VbRandom::Rnd(float argument) {
+  if (argument < 0.0f) {
+    const auto bits = std::bit_cast<std::uint32_t>(argument);
+    state_ = (bits + (bits >> 24)) & kMask;
+    return Rnd();
+  }
+  if (argument == 0.0f) {
+    return Current();
+  }
+  return Rnd();
+}
+
+void VbRandom::Reset() {
+  Rnd(-1.0f);
+}
+
+void VbRandom::Randomize(double seed) {
+  const auto bits = std::bit_cast<std::uint64_t>(seed);
+  const auto high = static_cast<std::uint32_t>(bits >> 32);
+  const std::uint32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) & 0xFFFF;
+  state_ = (state_ & 0xFF) | (mixed << 8);
+}
+
+void VbRandom::RandomizeFromClock() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto fraction =
+      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+  // The clock value is a single, as the run time's timer gives it.
+  const float timer =
+      static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
+  Randomize(static_cast<double>(timer));
+}
+
+int VbRandom::Between(int lo, int hi) {
+  const double r = static_cast<double>(Rnd());
+  return static_cast<int>(
+      std::floor(r * (static_cast<double>(hi) - static_cast<double>(lo) + 1.0) + lo));
+}
+
+}  // namespace velmar
