@@ -28,7 +28,8 @@ std::string Mid(std::string_view text, long start, long length);
 // an empty find gives start. The search begins at start.
 long InStr(std::string_view text, std::string_view find);
 long InStr(long start, std::string_view text, std::string_view find);
-// Position of the last occurrence that begins at or before start (-1: the end of the text).
+// Position of the last occurrence that lies within the first start characters (-1: the
+// whole text); 0 when not found.
 long InStrRev(std::string_view text, std::string_view find, long start = -1);
 
 // Every occurrence, left to right, unless count (>= 0) limits the number of replacements.

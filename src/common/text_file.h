@@ -3,6 +3,7 @@
 // Text files of the program: code page 1252 bytes, lines written with CR LF. A line read ends
 // at CR or CR LF; a lone LF stays inside the line; a last line without an end is a line.
 
+#include <concepts>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -40,5 +41,9 @@ void AppendLine(std::string& out, std::string_view line = {});
 // A number item as written to a text file or printed: its Str followed by one blank.
 std::string NumberItem(double value);
 std::string NumberItem(float value);
+template <std::integral T>
+std::string NumberItem(T value) {
+  return NumberItem(static_cast<double>(value));
+}
 
 }  // namespace velmar

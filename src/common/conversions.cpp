@@ -1,0 +1,378 @@
+#include "common/conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace velmar {
+namespace {
+
+// A finite value as sign, significant digits and point: |value| = 0.digits x 10^point.
+// Zero has no digits. Digits never end in '0'.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int point = 0;
+};
+
+template <typename T>
+Decimal ToDecimal(T value, int significant) {
+  if (!std::isfinite(value)) {
+    throw ConversionError("Overflow");
+  }
+  Decimal d;
+  d.negative = std::signbit(value);
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                 std::chars_format::scientific, significant - 1);
+  if (ec != std::errc()) {
+    throw ConversionError("Overflow");
+  }
+  // "d.ddddde+XX" or "de+XX"
+  std::string_view text(buf, static_cast<size_t>(end - buf));
+  size_t e = text.find('e');
+  for (size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') {
+      d.digits += text[i];
+    }
+  }
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  exponent);
+  d.point = exponent + 1;
+  while (!d.digits.empty() && d.digits.back() == '0') {
+    d.digits.pop_back();
+  }
+  if (d.digits.empty()) {
+    d.point = 0;
+  }
+  return d;
+}
+
+template <typename T>
+std::string StrOf(T value, int significant) {
+  Decimal d = ToDecimal(value, significant);
+  if (d.digits.empty()) {
+    return " 0";
+  }
+  std::string out = d.negative ? "-" : " ";
+  const int len = static_cast<int>(d.digits.size());
+  const int exponent = d.point - 1;
+  if (exponent < -4 || exponent >= significant) {
+    out += d.digits[0];
+    if (len > 1) {
+      out += '.';
+      out.append(d.digits, 1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    int magnitude = std::abs(exponent);
+    if (magnitude < 10) {
+      out += '0';
+    }
+    out += std::to_string(magnitude);
+  } else if (d.point <= 0) {
+    out += '.';
+    out.append(static_cast<size_t>(-d.point), '0');
+    out += d.digits;
+  } else if (d.point >= len) {
+    out += d.digits;
+    out.append(static_cast<size_t>(d.point - len), '0');
+  } else {
+    out.append(d.digits, 0, static_cast<size_t>(d.point));
+    out += '.';
+    out.append(d.digits, static_cast<size_t>(d.point));
+  }
+  return out;
+}
+
+// Rounds to `decimals` places, halves away from zero (on the digits, so the sign does not
+// matter).
+void RoundTo(Decimal& d, int decimals) {
+  if (d.digits.empty()) {
+    return;
+  }
+  const int keep = d.point + decimals;
+  const int len = static_cast<int>(d.digits.size());
+  if (keep >= len) {
+    return;
+  }
+  if (keep < 0) {
+    d.digits.clear();
+    d.point = 0;
+    return;
+  }
+  const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<size_t>(keep));
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+      d.digits[static_cast<size_t>(i)] = '0';
+      --i;
+    }
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      d.point += 1;
+    } else {
+      d.digits[static_cast<size_t>(i)] += 1;
+    }
+  }
+  while (!d.digits.empty() && d.digits.back() == '0') {
+    d.digits.pop_back();
+  }
+  if (d.digits.empty()) {
+    d.point = 0;
+  }
+}
+
+struct Mask {
+  size_t min_int = 0;   // integer digits always written (the "0"s from the first one on)
+  bool point = false;   // the mask has a point
+  size_t decimals = 0;  // decimal places
+  size_t min_frac = 0;  // decimal places always written (up to the last "0")
+};
+
+Mask ParseMask(std::string_view mask) {
+  Mask m;
+  size_t dot = mask.find('.');
+  std::string_view whole = mask.substr(0, dot);
+  std::string_view frac = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
+  m.point = dot != std::string_view::npos;
+  if (mask.empty()) {
+    throw std::invalid_argument("empty number mask");
+  }
+  for (std::string_view part : {whole, frac}) {
+    for (char c : part) {
+      if (c != '0' && c != '#') {
+        throw std::invalid_argument("unsupported number mask: " + std::string(mask));
+      }
+    }
+  }
+  size_t first_zero = whole.find('0');
+  m.min_int = first_zero == std::string_view::npos ? 0 : whole.size() - first_zero;
+  m.decimals = frac.size();
+  size_t last_zero = frac.rfind('0');
+  m.min_frac = last_zero == std::string_view::npos ? 0 : last_zero + 1;
+  return m;
+}
+
+std::string FormatDecimal(Decimal d, std::string_view mask_text) {
+  const Mask mask = ParseMask(mask_text);
+  RoundTo(d, static_cast<int>(mask.decimals));
+  const int len = static_cast<int>(d.digits.size());
+  auto digit_at = [&](int i) { return i >= 0 && i < len ? d.digits[static_cast<size_t>(i)] : '0'; };
+
+  std::string whole;
+  for (int i = 0; i < d.point; ++i) {
+    whole += digit_at(i);
+  }
+  if (whole.size() < mask.min_int) {
+    whole.insert(0, mask.min_int - whole.size(), '0');
+  }
+  std::string frac;
+  for (size_t j = 0; j < mask.decimals; ++j) {
+    frac += digit_at(d.point + static_cast<int>(j));
+  }
+  while (frac.size() > mask.min_frac && frac.back() == '0') {
+    frac.pop_back();
+  }
+
+  std::string out = d.negative && !d.digits.empty() ? "-" : "";
+  out += whole;
+  if (mask.point) {
+    out += '.';
+    out += frac;
+  }
+  return out;
+}
+
+// Scans a number at the start of text: sign, digits with at most one point, an optional
+// complete exponent. Returns the length read (0 when no digit was found).
+size_t ScanNumber(std::string_view text, size_t pos) {
+  const size_t start = pos;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    ++pos;
+  }
+  bool digits = false;
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+    ++pos;
+    digits = true;
+  }
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+      ++pos;
+      digits = true;
+    }
+  }
+  if (!digits) {
+    return 0;
+  }
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    size_t e = pos + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+      ++e;
+    }
+    size_t exp_digits = e;
+    while (e < text.size() && text[e] >= '0' && text[e] <= '9') {
+      ++e;
+    }
+    if (e > exp_digits) {
+      pos = e;
+    }
+  }
+  return pos - start;
+}
+
+// True when a scanned number that from_chars found out of range is below the smallest
+// double rather than above the largest.
+bool IsUnderflow(std::string_view number) {
+  size_t e = number.find_first_of("eE");
+  std::string_view mantissa = number.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view exp = number.substr(e + 1);
+    bool negative = !exp.empty() && exp[0] == '-';
+    if (!exp.empty() && (exp[0] == '-' || exp[0] == '+')) {
+      exp.remove_prefix(1);
+    }
+    for (char c : exp) {
+      exponent = std::min<long long>(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    }
+    if (negative) {
+      exponent = -exponent;
+    }
+  }
+  // Decimal exponent of the first significant digit.
+  size_t dot = mantissa.find('.');
+  std::string_view whole = mantissa.substr(0, dot);
+  std::string_view frac =
+      dot == std::string_view::npos ? std::string_view() : mantissa.substr(dot + 1);
+  if (!whole.empty() && (whole[0] == '-' || whole[0] == '+')) {
+    whole.remove_prefix(1);
+  }
+  size_t lead = whole.find_first_not_of('0');
+  if (lead != std::string_view::npos) {
+    return static_cast<long long>(whole.size() - lead) - 1 + exponent < 0;
+  }
+  size_t first = frac.find_first_not_of('0');
+  if (first == std::string_view::npos) {
+    return true;  // all zeros
+  }
+  return -static_cast<long long>(first) - 1 + exponent < 0;
+}
+
+// Reads the scanned number; a value too large for a double is an overflow.
+double ReadNumber(std::string_view number) {
+  if (!number.empty() && number[0] == '+') {
+    number.remove_prefix(1);
+  }
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    if (IsUnderflow(number)) {
+      return 0;
+    }
+    throw ConversionError("Overflow");
+  }
+  if (ec != std::errc() || ptr != number.data() + number.size()) {
+    return 0;
+  }
+  return value == 0 ? 0 : value;  // no negative zero
+}
+
+// Rounds to the nearest integer, halves to even.
+double RoundHalfEven(double value) {
+  if (!std::isfinite(value)) {
+    throw ConversionError("Overflow");
+  }
+  double r = std::floor(value);
+  double diff = value - r;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) {
+    r += 1;
+  }
+  return r;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') {
+    ++pos;
+  }
+  size_t len = ScanNumber(text, pos);
+  if (len == 0) {
+    return 0;
+  }
+  return ReadNumber(text.substr(pos, len));
+}
+
+std::string Str(double value) {
+  return StrOf(value, 15);
+}
+std::string Str(float value) {
+  return StrOf(value, 7);
+}
+
+int16_t CInt(double value) {
+  double r = RoundHalfEven(value);
+  if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) {
+    throw ConversionError("Overflow");
+  }
+  return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double value) {
+  double r = RoundHalfEven(value);
+  if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max()) {
+    throw ConversionError("Overflow");
+  }
+  return static_cast<int32_t>(r);
+}
+
+double Int(double value) {
+  double r = std::floor(value);
+  return r == 0 ? 0 : r;
+}
+
+double Fix(double value) {
+  double r = std::trunc(value);
+  return r == 0 ? 0 : r;
+}
+
+double Sqr(double value) {
+  if (value < 0) {
+    throw ConversionError("Invalid procedure call or argument");
+  }
+  return std::sqrt(value);
+}
+
+std::string Format(double value, std::string_view mask) {
+  return FormatDecimal(ToDecimal(value, 15), mask);
+}
+
+std::string Format(float value, std::string_view mask) {
+  return FormatDecimal(ToDecimal(value, 7), mask);
+}
+
+bool IsNumeric(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return false;
+  }
+  size_t last = text.find_last_not_of(' ');
+  std::string_view trimmed = text.substr(first, last - first + 1);
+  if (ScanNumber(trimmed, 0) != trimmed.size()) {
+    return false;
+  }
+  try {
+    ReadNumber(trimmed);
+  } catch (const ConversionError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmar
