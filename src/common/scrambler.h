@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace velmar {
+
+// The keyless reversible scrambler shared by the gradebook file, the PINs,
+// scrambled settings and hushtool. action "E": each byte of password becomes
+// four decimal digits; action "D": the reverse. Any other action, and any
+// failure (a rebuilt code outside 0..255), gives "". Both programs and every
+// stored file depend on the exact digits, so the arithmetic must not change.
+std::string Encrypt(const std::string& action, const std::string& password);
+
+}  // namespace velmar

@@ -1,0 +1,120 @@
+#include "common/scrambler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmar {
+namespace {
+
+using namespace std::string_literals;
+
+struct Pair {
+  std::string plain;
+  std::string digits;
+};
+
+// Known forms, worked by hand from the rules: start factor 40 - n (39 from 40 characters
+// on), halves swapped at odd positions, factor falling by one and wrapping from 0 to 39.
+TEST(Scrambler, KnownForms) {
+  const Pair cases[] = {
+      {"", ""},
+      {"abc", "081435281890"},
+      {"a", "0858"},              // 0x16 * 39
+      {"aa", "08363589"},         // 0x16 * 38, then 97 * 37 unswapped
+      {"\x00"s, "0000"},          // zero stays zero
+      {"\xff"s, "9945"},          // the largest group, 255 * 39
+      {"\x10\x01"s, "00380037"},  // 0x10 swapped to 0x01; 0x01 unswapped at even position
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Encrypt("E", c.plain), c.digits) << c.plain;
+    EXPECT_EQ(Encrypt("D", c.digits), c.plain) << c.digits;
+  }
+}
+
+TEST(Scrambler, FactorWrapsFromOneToThirtyNine) {
+  // 39 characters start at factor 1; the second wraps to 39.
+  std::string plain(39, '\x01');
+  std::string digits = Encrypt("E", plain);
+  ASSERT_EQ(digits.size(), 156u);
+  EXPECT_EQ(digits.substr(0, 4), "0016");  // 0x01 swapped to 0x10, times 1
+  EXPECT_EQ(digits.substr(4, 4), "0039");  // 0x01 times 39
+  EXPECT_EQ(digits.substr(8, 4), "0608");  // 0x10 times 38
+
+  // From 40 characters on the start is 39, in both directions.
+  std::string forty(40, '\x01');
+  EXPECT_EQ(Encrypt("E", forty).substr(0, 8), "06240038");
+  EXPECT_EQ(Encrypt("E", forty + "xyz").substr(0, 8), "06240038");
+}
+
+std::string AllBytes(std::size_t length, unsigned offset) {
+  std::string s;
+  for (std::size_t i = 0; i < length; ++i) {
+    s.push_back(static_cast<char>((i * 37 + offset) % 256));
+  }
+  return s;
+}
+
+TEST(Scrambler, RoundTripsEveryLengthAndByte) {
+  for (std::size_t length = 0; length <= 120; ++length) {
+    for (unsigned offset : {0u, 1u, 128u, 255u}) {
+      std::string plain = AllBytes(length, offset);
+      std::string digits = Encrypt("E", plain);
+      ASSERT_EQ(digits.size(), 4 * length);
+      ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
+      ASSERT_EQ(Encrypt("D", digits), plain) << "length " << length << " offset " << offset;
+    }
+  }
+  // Every byte value at every position parity and around the factor change at 40.
+  for (std::size_t length : {1u, 2u, 39u, 40u, 41u}) {
+    for (int code = 0; code < 256; ++code) {
+      for (std::size_t at = 0; at < length; at += (length > 2 ? length / 2 : 1)) {
+        std::string plain(length, 'x');
+        plain[at] = static_cast<char>(code);
+        ASSERT_EQ(Encrypt("D", Encrypt("E", plain)), plain) << length << " " << code;
+      }
+    }
+  }
+}
+
+TEST(Scrambler, EqualNeighboursGiveDifferentGroups) {
+  std::string digits = Encrypt("E", "zz");
+  EXPECT_NE(digits.substr(0, 4), digits.substr(4, 4));
+}
+
+TEST(Scrambler, OtherActionsGiveEmpty) {
+  for (const char* action : {"e", "d", "", "EE", " E", "X"}) {
+    EXPECT_EQ(Encrypt(action, "abc"), "") << action;
+    EXPECT_EQ(Encrypt(action, "081435281890"), "") << action;
+  }
+}
+
+// Digit strings that no scrambling made: groups counted as L/4 halves to even, the last short
+// group read as its leading number, codes rounded halves to even, out-of-range codes fail.
+TEST(Scrambler, DecodesMalformedInput) {
+  const Pair cases[] = {
+      {"", "12"},                 // 0.5 groups round to 0
+      {"", "1"},                  // 0.25 groups round to 0
+      {"Q", "08143"},             // 1.25 groups: 1 (factor 39); the fifth digit is ignored
+      {"Q\x01"s, "081435"},       // 1.5 groups: 2; "35" / 37 rounds to 1
+      {"Q_", "0814352818"},       // 2.5 groups: 2
+      {"abP", "08143528189"},     // 2.75 groups: 3 (factor 37); "189" / 35 -> 5, swapped
+      {"\x00\x00"s, "00190000"},  // 19 / 38 = 0.5 rounds to 0 (even)
+      {" \x00"s, "00570000"},     // 57 / 38 = 1.5 rounds to 2, swapped to 32
+      {"\x10", "9999"},           // 256 at an odd position swaps back into range
+      {"", "00009999"},           // 270 at an even position: no character
+      {"Q\x00"s, "0814abcd"},     // no leading digits read as 0
+      {"Q\x00"s, "08140x12"},     // a leading number ends at the first non-digit
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Encrypt("D", c.digits), c.plain) << c.digits;
+  }
+}
+
+TEST(Scrambler, NegativeGroupFails) {
+  EXPECT_EQ(Encrypt("D", "-390"), "");
+  EXPECT_EQ(Encrypt("D", "0814-111"), "");
+}
+
+}  // namespace
+}  // namespace velmar
