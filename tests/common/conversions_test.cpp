@@ -1,0 +1,284 @@
+#include "common/conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace velmar {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(Val, ReadsTheLeadingNumber) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"", 0},           {"50%", 50},        {"B+", 0},
+      {"3p5", 3},        {" -1.5e2x", -150}, {"   85", 85},
+      {"85.25", 85.25},  {".5", 0.5},        {"-.5", -0.5},
+      {"5.", 5},         {"+7", 7},          {"00012", 12},
+      {"2E3", 2000},     {"1.5e-2", 0.015},  {"1e", 1},       // an incomplete exponent is not read
+      {"1e+", 1},        {"4E+x", 4},        {"1.2.3", 1.2},  // one point only
+      {"1 2", 1},                                             // an embedded blank ends the number
+      {"- 5", 0},        {".", 0},           {"-", 0},
+      {"\t5", 0},  // only blanks are skipped
+      {"0x1A", 0},       {" 1E+20", 1e20},   {" 1E-05", 1e-5},
+      {"1e-400", 0},  // below the smallest double
+      {"0.0000e999", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(Val, NeverGivesNegativeZero) {
+  for (const char* text : {"-0", "-0.0", "-0e5", "-1e-400"}) {
+    double v = Val(text);
+    EXPECT_EQ(v, 0) << text;
+    EXPECT_FALSE(std::signbit(v)) << text;
+  }
+}
+
+TEST(Val, TooLargeIsAnOverflow) {
+  EXPECT_THROW(Val("1e400"), ConversionError);
+  EXPECT_THROW(Val("-2e308x"), ConversionError);
+}
+
+TEST(Str, Double) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {25, " 25"},
+      {-3, "-3"},
+      {0, " 0"},
+      {-0.0, " 0"},
+      {0.5, " .5"},
+      {-0.5, "-.5"},
+      {0.05, " .05"},
+      {-1234.5, "-1234.5"},
+      {85, " 85"},
+      {0.1 + 0.2, " .3"},  // 15 significant digits
+      {1.0 / 3, " .333333333333333"},
+      {2.0 / 3, " .666666666666667"},
+      {123456789012345.0, " 123456789012345"},
+      {1e15, " 1E+15"},
+      {1234567890123456.0, " 1.23456789012346E+15"},
+      {1e20, " 1E+20"},
+      {-2.5e20, "-2.5E+20"},
+      {1e100, " 1E+100"},
+      {0.0001, " .0001"},
+      {1e-5, " 1E-05"},
+      {-1.5e-7, "-1.5E-07"},
+      {1e-300, " 1E-300"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Str(c.value), c.expected) << c.value;
+  }
+}
+
+TEST(Str, Single) {
+  struct Case {
+    float value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.1f, " .1"},
+      {-0.25f, "-.25"},
+      {1.0f / 3, " .3333333"},
+      {75.45f, " 75.45"},
+      {1234567.0f, " 1234567"},
+      {12345678.0f, " 1.234568E+07"},
+      {1e-5f, " 1E-05"},
+      {-0.0f, " 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Str(c.value), c.expected) << c.value;
+  }
+}
+
+TEST(Str, IntegersAndNonFiniteValues) {
+  EXPECT_EQ(Str(25), " 25");
+  EXPECT_EQ(Str(-7L), "-7");
+  EXPECT_THROW(Str(kNaN), ConversionError);
+  EXPECT_THROW(Str(kInf), ConversionError);
+  EXPECT_THROW(Str(-std::numeric_limits<float>::infinity()), ConversionError);
+}
+
+TEST(Str, ReadsBackThroughVal) {
+  for (double v : {0.1, -0.5, 85.25, 1e20, 1e-5, -123.456, 123456789012345.0, 2.5e-300}) {
+    EXPECT_EQ(Val(Str(v)), v) << Str(v);
+  }
+}
+
+TEST(CInt, HalvesToEven) {
+  struct Case {
+    double value;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {72.5, 72}, {99.5, 100},      {0.5, 0},           {1.5, 2},           {2.5, 2},
+      {-0.5, 0},  {-1.5, -2},       {-2.5, -2},         {2.4999, 2},        {2.5001, 3},
+      {-7.6, -8}, {32767.4, 32767}, {-32768.5, -32768}, {-32767.5, -32768},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CInt(c.value), c.expected) << c.value;
+  }
+}
+
+TEST(CInt, OutOfRangeIsAnError) {
+  for (double v : {32767.5, 32768.0, -32768.6, 40000.0, 1e300, kNaN, kInf, -kInf}) {
+    EXPECT_THROW(CInt(v), ConversionError) << v;
+  }
+}
+
+TEST(CLng, HalvesToEvenAndChecksRange) {
+  EXPECT_EQ(CLng(72.5), 72);
+  EXPECT_EQ(CLng(99.5), 100);
+  EXPECT_EQ(CLng(40000.5), 40000);
+  EXPECT_EQ(CLng(2147483647.4), 2147483647);
+  EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
+  for (double v : {2147483647.5, -2147483649.0, 3e9, kNaN}) {
+    EXPECT_THROW(CLng(v), ConversionError) << v;
+  }
+}
+
+TEST(IntFix, RoundTowardsMinusInfinityAndZero) {
+  struct Case {
+    double value, int_part, fix_part;
+  };
+  const Case cases[] = {
+      {2.7, 2, 2}, {-2.7, -3, -2}, {-0.5, -1, 0}, {5, 5, 5}, {0.25, 0, 0}, {-3, -3, -3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Int(c.value), c.int_part) << c.value;
+    EXPECT_EQ(Fix(c.value), c.fix_part) << c.value;
+  }
+  EXPECT_FALSE(std::signbit(Fix(-0.5)));
+  EXPECT_FALSE(std::signbit(Int(-0.0)));
+}
+
+TEST(Sqr, NegativeIsAnError) {
+  EXPECT_EQ(Sqr(6.25), 2.5);
+  EXPECT_EQ(Sqr(0), 0);
+  EXPECT_THROW(Sqr(-1e-12), ConversionError);
+}
+
+TEST(Format, Masks) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // three-digit grades
+      {72.5, "000", "073"},
+      {88.5, "000", "089"},
+      {72.4, "000", "072"},
+      {65, "000", "065"},
+      {5, "000", "005"},
+      {1234, "000", "1234"},
+      // the grade format
+      {75.456, "###0.00", "75.46"},
+      {5, "###0.00", "5.00"},
+      {-3, "###0.00", "-3.00"},
+      {0, "###0.00", "0.00"},
+      {0.125, "###0.00", "0.13"},  // exact half, away from zero
+      {-0.125, "###0.00", "-0.13"},
+      {2.675, "###0.00", "2.68"},  // half on the decimal form
+      {1.005, "###0.00", "1.01"},
+      {99.995, "###0.00", "100.00"},
+      {12345.678, "###0.00", "12345.68"},
+      {-0.001, "###0.00", "0.00"},  // rounds to zero: no sign
+      {-0.005, "###0.00", "-0.01"},
+      {1e20, "###0.00", "100000000000000000000.00"},
+      // statistics
+      {85, "#####0.##", "85."},
+      {85.1, "#####0.##", "85.1"},
+      {85.123, "#####0.##", "85.12"},
+      {85.999, "#####0.##", "86."},
+      {0.5, "#####0.##", "0.5"},
+      {-2.5, "#####0.##", "-2.5"},
+      {0.1234, "##0.###", "0.123"},
+      {-1.2345, "##0.###", "-1.235"},
+      {0, "##0.###", "0."},
+      {-0.0001, "##0.###", "0."},
+      {1, "#0.##", "1."},
+      {0.97, "#0.##", "0.97"},
+      {-0.456, "#0.##", "-0.46"},
+      // whole numbers
+      {0, "####", ""},
+      {0.4, "####", ""},
+      {-0.4, "####", ""},
+      {0.5, "####", "1"},
+      {7, "####", "7"},
+      {12345, "####", "12345"},
+      {0, "###", ""},
+      {25, "###", "25"},
+      {0, "###0", "0"},
+      {42, "###0", "42"},
+      {99.5, "##0", "100"},
+      {49.5, "##0", "50"},
+      {0, "##0", "0"},
+      {45296.75, "########", "45297"},
+      {0.3, "########", ""},
+      {7, "0000", "0007"},
+      {12345, "0000", "12345"},
+      {3, "00", "03"},
+      {52, "00", "52"},
+      {42, "000000000", "000000042"},
+      {123456789, "000000000", "123456789"},
+      {0.5, "0.00", "0.50"},
+      {-0.5, "0.00", "-0.50"},
+      {0.05, "#.##", ".05"},
+      {0, "#.##", "."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
+  }
+}
+
+TEST(Format, SinglePrecisionRoundsOnSevenDigits) {
+  // 0.285f is 0.28499999642...: seven digits read 0.2850000, fifteen 0.284999996423721.
+  EXPECT_EQ(Format(0.285f, "###0.00"), "0.29");
+  EXPECT_EQ(Format(static_cast<double>(0.285f), "###0.00"), "0.28");
+  EXPECT_EQ(Format(72.5f, "000"), "073");
+  EXPECT_EQ(Format(-0.001f, "###0.00"), "0.00");
+}
+
+TEST(Format, IntegersAndErrors) {
+  EXPECT_EQ(Format(7, "0000"), "0007");
+  EXPECT_EQ(Format(0, "####"), "");
+  EXPECT_THROW(Format(kNaN, "###0.00"), ConversionError);
+  EXPECT_THROW(Format(kInf, "000"), ConversionError);
+  for (const char* mask : {"", "#,##0", "0.0.0", "0%", "$0"}) {
+    EXPECT_THROW(Format(1.0, mask), std::invalid_argument) << mask;
+  }
+}
+
+TEST(IsNumeric, StrictNumberForm) {
+  struct Case {
+    const char* text;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"50", true},    {"0.0", true},   {"-2", true},     {"  7  ", true},  {"+5", true},
+      {".5", true},    {"5.", true},    {"1e5", true},    {"1E-3", true},   {"-2.5e+10", true},
+      {"", false},     {"   ", false},  {"A", false},     {"B+", false},    {".", false},
+      {"-", false},    {"1e", false},   {"1e+", false},   {"1.2.3", false}, {"1 2", false},
+      {"- 5", false},  {"\t5", false},  {"5\t", false},   {"5%", false},    {"1,000", false},
+      {"0x10", false}, {"&H10", false}, {"1e400", false}, {"e5", false},    {"--5", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsNumeric(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace velmar
