@@ -1,0 +1,19 @@
+#pragma once
+
+// Whole-file reads and writes on a descriptor we hold (the locked gradebook file, its
+// temporary file). Failures throw std::system_error.
+
+#include <string>
+
+namespace velmar {
+
+// Every byte of the file from its start, whatever the descriptor's position.
+std::string ReadAllBytes(int fd);
+
+// Writes every byte, then flushes the file to disk.
+void WriteAllAndSync(int fd, const std::string& bytes);
+
+// Creates or truncates path and writes bytes to it, flushed to disk.
+void WriteNewFile(const std::string& path, const std::string& bytes);
+
+}  // namespace velmar

@@ -1,0 +1,45 @@
+#pragma once
+
+// The lock that keeps an open gradebook file away from every other opener while the book is
+// loaded: an exclusive flock on a descriptor we hold. flock belongs to the open file
+// description, so a second open of the same file, in this process or in another velmar,
+// fails, and closing some other descriptor of the file never drops it.
+
+#include <string>
+
+namespace velmar {
+
+// Holds the locked descriptor (the program's LockFnum); closing it releases the lock.
+class GradebookLock {
+ public:
+  GradebookLock() = default;
+  ~GradebookLock() { Close(); }
+  GradebookLock(GradebookLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  GradebookLock& operator=(GradebookLock&& other) noexcept;
+  GradebookLock(const GradebookLock&) = delete;
+  GradebookLock& operator=(const GradebookLock&) = delete;
+
+  bool IsHeld() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
+  void Close();
+  // Takes over a descriptor that already carries the lock (the saved file's).
+  void Adopt(int fd);
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens path for reading with the lock, held in `lock` (whatever it held before is released
+// first). False, and nothing held, when the file cannot be opened, is not a regular file or
+// is locked by another opener. No message.
+bool LockGradebookFile(const std::string& path, GradebookLock& lock);
+
+// False when the file is read-only or another opener holds it; otherwise it takes the lock
+// for a moment and answers whether that worked. A file that does not exist throws
+// std::system_error: callers test existence first.
+bool IsFileAvailable(const std::string& sFileName);
+
+// Locks an open descriptor without waiting; false when someone else holds the file.
+bool TryLockDescriptor(int fd);
+
+}  // namespace velmar

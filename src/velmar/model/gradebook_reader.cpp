@@ -1,0 +1,383 @@
+#include "velmar/model/gradebook_reader.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/conversions.h"
+#include "common/scrambler.h"
+#include "common/text.h"
+#include "common/text_file.h"
+#include "velmar/model/descriptor_io.h"
+#include "velmar/model/gradebook_format.h"
+#include "velmar/model/gradebook_lock.h"
+#include "velmar/model/line_feed_repair.h"
+#include "velmar/model/message_box.h"
+#include "velmar/model/pin_gate.h"
+
+namespace velmar {
+
+std::string LoadVLMrecord(const std::string& content, bool encoded, std::string& prefix) {
+  if (content.empty()) {
+    return "";
+  }
+  if (!encoded) {
+    return content;
+  }
+  std::string d = Encrypt("D", content);
+  prefix = Left(d, 1);
+  return Mid(d, 2);
+}
+
+namespace {
+
+// The load is given up after the fatal message.
+struct FatalLoad {};
+// The load is given up without a further message (cancelled, declined, already reported).
+struct QuietAbandon {};
+
+class Loader {
+ public:
+  Loader(Gradebook& book, GradebookFileState& file, GradebookWindow& window, Ui& ui,
+         DialogRunner& dialogs, RemoteAuthenticator& authenticator)
+      : book_(book),
+        file_(file),
+        window_(window),
+        ui_(ui),
+        dialogs_(dialogs),
+        authenticator_(authenticator) {}
+
+  bool Run();
+
+ private:
+  // Locks the file and finds its header line; false when the file was repaired and must be
+  // read again.
+  bool OpenAndFindHeader(std::string& header);
+  void Parse(Gradebook& local, const std::string& header);
+  void ReadIdentity(Gradebook& local);
+  void ReadMailSettings(Gradebook& local, std::string& record);
+  void ReadColumnHeaders(Gradebook& local);
+  void ReadStatistics(Gradebook& local);
+  void ReadStudents(Gradebook& local);
+  void Finish(Gradebook& local, int numStudents);
+  void Abandon();
+
+  std::string Line() {
+    std::string line;
+    if (!lines_->ReadLine(line)) {
+      throw FatalLoad{};
+    }
+    return line;
+  }
+  std::string Record() { return LoadVLMrecord(Line(), encoded_, prefix_); }
+  void Expect(const char* keyword) {
+    if (Record() != keyword) {
+      throw FatalLoad{};
+    }
+  }
+
+  Gradebook& book_;
+  GradebookFileState& file_;
+  GradebookWindow& window_;
+  Ui& ui_;
+  DialogRunner& dialogs_;
+  RemoteAuthenticator& authenticator_;
+
+  std::string bytes_;
+  std::optional<LineReader> lines_;
+  bool encoded_ = false;
+  std::string prefix_;
+  int l1_ = 0;
+  int l2_ = 0;
+  std::string collected_;  // prefixes of the PIN-carrying header records
+  std::string instructorUsername_;
+  std::string departmentUsername_;
+  FilePins pins_;
+};
+
+bool Loader::OpenAndFindHeader(std::string& header) {
+  if (!LockGradebookFile(file_.CurrentFile, file_.LockFnum)) {
+    MessageBox(ui_, "Unable to Lock File?", MsgStyle::kCritical);
+    throw FatalLoad{};
+  }
+  ui_.SetBusy(true);
+  ui_.ProcessPendingEvents();
+  bytes_ = ReadAllBytes(file_.LockFnum.Descriptor());
+  lines_.emplace(bytes_);
+  do {
+    header = Line();
+  } while (Left(header, 15) != vlm::kHeaderMark);
+  if (header.find('\n') == std::string::npos) {
+    return true;
+  }
+  ui_.SetBusy(false);
+  if (ConvertLineFeedOnlyFiles(ui_, file_.LockFnum.Descriptor(), file_.CurrentFile) != 1) {
+    throw QuietAbandon{};
+  }
+  file_.LockFnum.Close();
+  return false;
+}
+
+void Loader::ReadIdentity(Gradebook& local) {
+  std::string identity = Line();
+  if (InStr(identity, vlm::kFieldSeparator) == 0) {
+    identity = Mid(Encrypt("D", identity), 2);
+  }
+  std::vector<std::string> f = Split(identity, vlm::kFieldSeparator);
+  const int u = static_cast<int>(f.size()) - 1;
+  if (u == -1) {
+    return;
+  }
+  if (u < 1) {
+    throw FatalLoad{};
+  }
+  local.Settings.CourseName = f[0];
+  local.Settings.InstructorName = f[1];
+  if (u <= 2) {
+    return;  // an old plain file without PINs
+  }
+  encoded_ = true;
+  l1_ = CInt(Val(f[2]));
+  l2_ = CInt(Val(f[3]));
+  if (u == 3) {
+    throw FatalLoad{};
+  }
+  instructorUsername_ = f[4];
+  if (u == 5) {
+    departmentUsername_ = f[5];
+  }
+  if (l1_ < 1 && l2_ < 1) {
+    throw FatalLoad{};
+  }
+}
+
+void Loader::ReadMailSettings(Gradebook& local, std::string& record) {
+  GradebookSettings& s = local.Settings;
+  s.MailFormat = record == "HTML" || record == "Text" ? record : "HTML";
+  s.MailFrom = Trim(Record());
+  std::string r = Trim(Record());
+  if (!r.empty()) {
+    size_t comma = r.find(',');
+    if (comma != std::string::npos) {
+      s.SmtpServer = r.substr(0, comma);
+      s.SmtpAuth = r.substr(comma + 1);
+    } else {
+      s.SmtpServer = r;
+      s.SmtpAuth = "No";
+    }
+  }
+  record = Record();
+}
+
+void Loader::ReadColumnHeaders(Gradebook& local) {
+  int count = 0;
+  for (int c = 1;; ++c) {
+    for (int j = HeaderRow::Title; j <= HeaderRow::Formula; ++j) {
+      std::string record = Record();
+      if (record == vlm::kEndColHeaders) {
+        return;
+      }
+      if (c > kNumColumns) {
+        throw FatalLoad{};
+      }
+      local.ColHeaders[j][c] = record;
+      if (encoded_ && ++count <= l1_ + l2_) {
+        collected_ += prefix_;
+      }
+    }
+  }
+}
+
+void Loader::ReadStatistics(Gradebook& local) {
+  Expect(vlm::kBeginStats);
+  for (int c = 1;; ++c) {
+    std::string first = Record();
+    if (first == vlm::kEndStats) {
+      break;
+    }
+    if (c > kNumColumns) {
+      throw FatalLoad{};
+    }
+    local.ColStats[1][c] = first;
+    for (int k = 2; k <= kNumColStats; ++k) {
+      local.ColStats[k][c] = Record();
+    }
+  }
+  std::string next = Record();
+  if (next == vlm::kBeginBarPie) {
+    for (int c = 1; c <= kNumColumns; ++c) {
+      local.BarPieData[c] = Record();
+    }
+    Expect(vlm::kEndBarPie);
+    Expect(vlm::kBeginFreq);
+    for (int c = 1; c <= kNumColumns; ++c) {
+      local.FreqData[c] = Record();
+    }
+    Expect(vlm::kEndFreq);
+  } else if (next == vlm::kBeginHistogram) {
+    for (int i = 0; i < vlm::kHistogramLines; ++i) {
+      Line();
+    }
+    Expect(vlm::kEndHistogram);
+  } else {
+    throw FatalLoad{};
+  }
+}
+
+void Loader::ReadStudents(Gradebook& local) {
+  int n = 0;
+  while (!lines_->AtEnd()) {
+    std::string record = Record();
+    if (record == vlm::kEof) {
+      Finish(local, n);
+      return;
+    }
+    if (n + 1 > kMaxStudents) {
+      MessageBox(ui_, "Error..VLM student limit exceeded", MsgStyle::kExclamation);
+      throw FatalLoad{};
+    }
+    ++n;
+    auto& info = local.StudentInfo[n];
+    if (record == vlm::kBeginStudent || record == vlm::kBeginStudentOld) {
+      const bool withEMail = record == vlm::kBeginStudent;
+      info[Slot::LastName] = Record();
+      info[Slot::GivenName] = Record();
+      info[Slot::StudentNumber] = Record();
+      std::vector<std::string> career = Split(Record(), vlm::kFieldSeparator);
+      if (career.size() == 1) {
+        info[Slot::CareerCodes] = career[0];
+      } else if (career.size() == 2) {
+        info[Slot::CareerCodes] = career[0];
+        local.StudentRegistrarCode[n] = career[1];
+      }
+      info[Slot::Section] = Record();
+      info[Slot::Status] = Record();
+      if (withEMail) {
+        info[Slot::EMail] = Record();
+      }
+    } else {
+      throw FatalLoad{};
+    }
+    for (int c = 1; c <= kNumColumns; ++c) {
+      local.Grades[n][c] = Record();
+      if (!local.Grades[n][c].empty()) {
+        local.ColInUse[c] = kColumnInUse;
+      }
+    }
+    Expect(vlm::kBeginNote);
+    std::string note;
+    bool any = false;
+    for (std::string part = Record(); part != vlm::kEndStudent; part = Record()) {
+      any = any || !part.empty();
+      note += part;
+      if (!encoded_) {
+        note += vlm::kCrLf;
+      }
+    }
+    local.StudentNotes[n] = any ? note : "";
+  }
+  throw FatalLoad{};  // the end of the file before "eof"
+}
+
+void Loader::Finish(Gradebook& local, int numStudents) {
+  local.NumStudents = numStudents;
+  if (encoded_) {
+    PinSet& p = local.Pins;
+    p.InstructorPIN = pins_.PIN1;
+    p.InstructorUsername = pins_.PIN1.empty() ? "" : instructorUsername_;
+    p.DepartmentPIN = pins_.PIN2;
+    p.DepartmentUsername = pins_.PIN2.empty() ? "" : departmentUsername_;
+  }
+}
+
+void Loader::Parse(Gradebook& local, const std::string& header) {
+  if (Mid(header, 17) == "True") {
+    SetModifyCalcFlags(local, 3, 1);
+  }
+  ReadIdentity(local);
+  local.Settings.RegistrarCode = Record();
+  std::string record = Record();
+  if (record != vlm::kBeginColHeaders) {
+    ReadMailSettings(local, record);
+  }
+  if (record != vlm::kBeginColHeaders) {
+    throw FatalLoad{};
+  }
+  ReadColumnHeaders(local);
+  HeadersInUse(local);
+
+  if (encoded_) {
+    pins_.PIN1 = l1_ > 0 ? Left(collected_, l1_) : "";
+    pins_.PIN2 = l2_ > 0 ? Right(collected_, l2_) : "";
+    pins_.InstructorUsername = instructorUsername_;
+    pins_.DepartmentUsername = departmentUsername_;
+    ui_.SetBusy(false);
+    if (!PinGate(pins_, book_.Pins.EnteredPIN, ui_, dialogs_, authenticator_)) {
+      throw QuietAbandon{};
+    }
+  }
+  ui_.SetBusy(true);
+  ui_.ProcessPendingEvents();
+
+  ReadStatistics(local);
+  ReadStudents(local);
+}
+
+void Loader::Abandon() {
+  GridReset(book_, window_);
+  file_.LockFnum.Close();
+  file_.CurrentFile.clear();
+  ui_.SetBusy(false);
+}
+
+bool Loader::Run() {
+  try {
+    if (!file_.CurrentFile.empty() && file_.CurrentFile[0] != '/') {
+      file_.CurrentFile = std::filesystem::absolute(file_.CurrentFile).string();
+    }
+    std::string header;
+    while (!OpenAndFindHeader(header)) {
+    }
+    Gradebook local = book_;
+    Parse(local, header);
+
+    std::string entered = std::move(book_.Pins.EnteredPIN);
+    book_ = std::move(local);
+    book_.Pins.EnteredPIN = std::move(entered);
+  } catch (const QuietAbandon&) {
+    Abandon();
+    return false;
+  } catch (...) {
+    // Every other failure (a missing field, an unreadable line, a bad number) is fatal too.
+    MessageBox(
+        ui_,
+        "Fatal Load Error: " + file_.CurrentFile + "\r\nData Truncation Detected..Load Abandoned",
+        MsgStyle::kExclamation);
+    Abandon();
+    return false;
+  }
+
+  const GradebookSettings& s = book_.Settings;
+  window_.SetLabelCaption(0, s.CourseName);
+  window_.SetLabelCaption(1, s.InstructorName);
+  window_.SetLabelCaption(2, "Registrar Code: " + s.RegistrarCode);
+  window_.SetLabelCaption(3, "Number\r\nof\r\nStudents\r\n\r\n" + Str(book_.NumStudents));
+  for (int index = 4; index <= 7; ++index) {
+    window_.SetMailSendCaption(index, MailSendCaption(s, index));
+  }
+  window_.SetVscrollMax();
+  window_.SetPasswordTypeChecked(1, !book_.Pins.InstructorPIN.empty());
+  window_.SetPasswordTypeChecked(2, !book_.Pins.DepartmentPIN.empty());
+  ui_.SetBusy(false);
+  return true;
+}
+
+}  // namespace
+
+bool LoadVLM(Gradebook& book, GradebookFileState& file, GradebookWindow& window, Ui& ui,
+             DialogRunner& dialogs, RemoteAuthenticator& authenticator) {
+  return Loader(book, file, window, ui, dialogs, authenticator).Run();
+}
+
+}  // namespace velmar

@@ -1,0 +1,255 @@
+#include "velmar/model/gradebook_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "common/conversions.h"
+#include "common/scrambler.h"
+#include "common/text.h"
+#include "common/text_file.h"
+#include "velmar/model/descriptor_io.h"
+#include "velmar/model/gradebook_format.h"
+#include "velmar/model/gradebook_lock.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+
+namespace {
+
+// Nothing in a field may be read as the "||" separator: runs of bars collapse to one, and a
+// field followed by the separator loses a trailing bar ("a|" + "||" would split as "a", "|...").
+std::string SeparatorSafe(const std::string& field, bool followedBySeparator) {
+  std::string out;
+  out.reserve(field.size());
+  for (char ch : field) {
+    if (ch == '|' && !out.empty() && out.back() == '|') {
+      continue;
+    }
+    out += ch;
+  }
+  if (followedBySeparator && !out.empty() && out.back() == '|') {
+    out.pop_back();
+  }
+  return out;
+}
+
+// A value that equals the keyword ending its block would end the block early and make the
+// file unreadable; a trailing blank keeps it apart.
+std::string KeywordSafe(const std::string& content, const char* keyword) {
+  return content == keyword ? content + " " : content;
+}
+
+class RecordWriter {
+ public:
+  RecordWriter(std::string& out, RandomDigitSource& digits) : out_(out), digits_(digits) {}
+  void Write(const std::string& content, const std::string& prefix = "") {
+    AppendLine(out_, UnloadVLMrecord(content, prefix, digits_));
+  }
+
+ private:
+  std::string& out_;
+  RandomDigitSource& digits_;
+};
+
+bool Flagged(const std::string& section) {
+  return !section.empty() && section[0] == '*';
+}
+
+}  // namespace
+
+std::string UnloadVLMrecord(const std::string& content, const std::string& prefix,
+                            RandomDigitSource& digits) {
+  if (content.empty() && prefix.empty()) {
+    return "";
+  }
+  return Encrypt("E", (prefix.empty() ? digits.RandomDigit() : prefix) + content);
+}
+
+std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSource& digits) {
+  const GradebookSettings& s = book.Settings;
+  const PinSet& pins = book.Pins;
+  std::string out;
+  AppendLine(out, std::string(vlm::kHeader) + (s.CalculateRecommended ? "True" : "False"));
+  digits.Seed();
+  RecordWriter w(out, digits);
+  const std::string sep = vlm::kFieldSeparator;
+
+  const int l1 = static_cast<int>(pins.InstructorPIN.size());
+  const int l2 = static_cast<int>(pins.DepartmentPIN.size());
+  w.Write(SeparatorSafe(s.CourseName, true) + sep + SeparatorSafe(s.InstructorName, true) + sep +
+          Format(l1, "###0") + sep + Format(l2, "###0") + sep +
+          SeparatorSafe(pins.InstructorUsername, true) + sep +
+          SeparatorSafe(pins.DepartmentUsername, false));
+  w.Write(s.RegistrarCode);
+  w.Write(s.MailFormat);
+  w.Write(s.MailFrom);
+  w.Write(s.SmtpServer + "," + s.SmtpAuth);
+
+  w.Write(vlm::kBeginColHeaders);
+  const std::string carried = pins.InstructorPIN + pins.DepartmentPIN;
+  size_t k = 0;
+  for (int c = 1; c <= kNumColumns; ++c) {
+    for (int j = HeaderRow::Title; j <= HeaderRow::Formula; ++j) {
+      std::string prefix = k < carried.size() ? std::string(1, carried[k]) : "";
+      ++k;
+      w.Write(KeywordSafe(book.ColHeaders[j][c], vlm::kEndColHeaders), prefix);
+    }
+  }
+  w.Write(vlm::kEndColHeaders);
+
+  const bool statistics = flaged < 1;
+  w.Write(vlm::kBeginStats);
+  for (int c = 1; c <= kNumColumns; ++c) {
+    for (int k9 = 1; k9 <= kNumColStats; ++k9) {
+      const std::string& value = book.ColStats[k9][c];
+      w.Write(!statistics ? "" : k9 == 1 ? KeywordSafe(value, vlm::kEndStats) : value);
+    }
+  }
+  w.Write(vlm::kEndStats);
+  w.Write(vlm::kBeginBarPie);
+  for (int c = 1; c <= kNumColumns; ++c) {
+    w.Write(statistics ? book.BarPieData[c] : "");
+  }
+  w.Write(vlm::kEndBarPie);
+  w.Write(vlm::kBeginFreq);
+  for (int c = 1; c <= kNumColumns; ++c) {
+    w.Write(statistics ? book.FreqData[c] : "");
+  }
+  w.Write(vlm::kEndFreq);
+
+  for (int row = 1; row <= book.NumStudents && row <= kMaxStudents; ++row) {
+    const auto& info = book.StudentInfo[row];
+    const bool flagged = Flagged(info[Slot::Section]);
+    if ((flaged == SaveStudents::kFlagged && !flagged) ||
+        (flaged == SaveStudents::kNotFlagged && flagged)) {
+      continue;
+    }
+    w.Write(vlm::kBeginStudent);
+    w.Write(info[Slot::LastName]);
+    w.Write(info[Slot::GivenName]);
+    w.Write(info[Slot::StudentNumber]);
+    w.Write(SeparatorSafe(info[Slot::CareerCodes], true) + sep +
+            SeparatorSafe(book.StudentRegistrarCode[row], false));
+    w.Write(info[Slot::Section]);
+    w.Write(info[Slot::Status]);
+    w.Write(info[Slot::EMail]);
+    for (int c = 1; c <= kNumColumns; ++c) {
+      w.Write(book.Grades[row][c]);
+    }
+    w.Write(vlm::kBeginNote);
+    const std::string& note = book.StudentNotes[row];
+    if (note == vlm::kEndStudent) {
+      // The reader joins the note's records as they are, so two records keep the note whole.
+      w.Write(note.substr(0, 1));
+      w.Write(note.substr(1));
+    } else {
+      w.Write(note);
+    }
+    w.Write(vlm::kEndStudent);
+  }
+  w.Write(vlm::kEof);
+  return out;
+}
+
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+// folder + seconds since midnight + ".ENC", created exclusively and locked. A name already
+// taken waits for the clock to give another.
+int CreateTemporary(const std::string& folder, Clock& clock, std::string& path) {
+  std::string last;
+  for (int waits = 0; waits < 500;) {
+    std::string name = folder + Format(clock.Now().timer, "########") + ".ENC";
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      if (!TryLockDescriptor(fd)) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(name.c_str());
+        errno = error;
+        ThrowErrno("lock " + name);
+      }
+      path = name;
+      return fd;
+    }
+    if (errno != EEXIST) {
+      ThrowErrno("create " + name);
+    }
+    if (name == last) {
+      ++waits;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    last = name;
+  }
+  throw std::runtime_error("no free temporary name in " + folder);
+}
+
+// So that the rename itself survives a crash; a folder that cannot be synced is no failure.
+void SyncFolder(const std::string& folder) {
+  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+}  // namespace
+
+bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& ui, Clock& clock,
+               RandomDigitSource& digits) {
+  std::string tempPath;
+  int fd = -1;
+  bool busy = false;
+  try {
+    if (book.Pins.InstructorPIN.empty() && book.Pins.DepartmentPIN.empty()) {
+      throw std::runtime_error("a book without a PIN cannot be read back");
+    }
+    const std::string& target = file.CurrentFile;
+    size_t slash = target.rfind('/');
+    if (slash == std::string::npos) {
+      throw std::runtime_error("no folder in " + target);
+    }
+    const std::string folder = target.substr(0, slash + 1);
+    fd = CreateTemporary(folder, clock, tempPath);
+    ui.SetBusy(true);
+    busy = true;
+    WriteAllAndSync(fd, GradebookFileText(book, flaged, digits));
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+      ThrowErrno("rename to " + target);
+    }
+    tempPath.clear();
+    SyncFolder(folder);
+    if (flaged < 1) {
+      file.LockFnum.Adopt(fd);
+    } else {
+      ::close(fd);
+    }
+    fd = -1;
+    ui.SetBusy(false);
+    return true;
+  } catch (const std::exception&) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    if (!tempPath.empty()) {
+      ::unlink(tempPath.c_str());
+    }
+    if (busy) {
+      ui.SetBusy(false);
+    }
+    MessageBox(ui, "Unexpected Save Error\r\nPossible Data Loss", MsgStyle::kExclamation);
+    return false;
+  }
+}
+
+}  // namespace velmar

@@ -1,0 +1,32 @@
+#pragma once
+
+// The access-PIN check between the column headers and the grades of a gradebook being opened.
+
+#include <string>
+
+#include "platform/dialog_runner.h"
+#include "platform/ui.h"
+#include "velmar/model/remote_authenticator.h"
+
+namespace velmar {
+
+// What the file says about its PINs; every value scrambled (Encrypt "E"), "" for none.
+struct FilePins {
+  std::string PIN1;  // instructor
+  std::string PIN2;  // department
+  std::string InstructorUsername;
+  std::string DepartmentUsername;
+};
+
+// The Authenticate dialog's request of the gate.
+inline constexpr const char* kEnterAccessPinRequest = "Enter Access PIN,NoLock,GetPassword,";
+inline constexpr int kAuthenticateForm = 8;
+
+// True when the book may be opened: enteredPIN (scrambled) equals one of its PINs, or one of
+// two PINs typed now does, or after two wrong ones the user proves by remote login to be one of
+// the file's user names and is shown that PIN. Every PIN typed stays in enteredPIN, right or
+// wrong; the reveal does not change it. False when the user cancels or the reveal is refused.
+bool PinGate(const FilePins& pins, std::string& enteredPIN, Ui& ui, DialogRunner& dialogs,
+             RemoteAuthenticator& authenticator);
+
+}  // namespace velmar
