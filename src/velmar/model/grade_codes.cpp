@@ -1,0 +1,54 @@
+#include "velmar/model/grade_codes.h"
+
+#include "common/text.h"
+
+namespace velmar {
+
+const std::array<std::string, NumCodes + 1> CodeDescriptions = {
+    "",
+    "NGR (No Grade Recorded)",
+    "INC (Incomplete)",
+    "IPR (Inprogress)",
+    "SPC (Special)",
+    "AUD (Audit)",
+    "FAIL (Fail)",
+    "PASS (Pass)",
+    "SAT (Satisfactory)",
+    "COM (Completed)",
+    "HON (Honours)",
+    "SPR (Supplemental)",
+    "XTRA (Extra)",
+    "EXCU (Excused-VLM code)",
+    "NGZ (No Grade Zero-VLM code)",
+};
+
+namespace {
+
+// Each code is the first four characters of its description, blanks trimmed.
+std::array<std::string, NumCodes + 1> CodesFromDescriptions() {
+  std::array<std::string, NumCodes + 1> codes;
+  for (int k = 1; k <= NumCodes; ++k) {
+    codes[k] = Trim(Left(CodeDescriptions[k], 4));
+  }
+  return codes;
+}
+
+}  // namespace
+
+const std::array<std::string, NumCodes + 1> GradeCodes = CodesFromDescriptions();
+
+bool NGRboolean(const std::string& argorg) {
+  const std::string t = Trim(argorg);
+  if (!t.empty() && t[0] >= '0' && t[0] <= '9') {
+    return false;
+  }
+  // NGZ, the last code, lies outside this range on purpose: it is a grade.
+  for (int k = 0; k <= NumCodes - 1; ++k) {
+    if (t == GradeCodes[k]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace velmar
