@@ -1,9 +1,7 @@
 #include "common/vb_random.h"
 
 #include <bit>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace velmar {
 
@@ -51,17 +49,8 @@ void VbRandom::Randomize(double seed) {
   state_ = (state_ & 0xFF) | (mixed << 8);
 }
 
-void VbRandom::RandomizeFromClock() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
-  // The clock value is a single, as the run time's timer gives it.
-  const float timer =
-      static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
-  Randomize(static_cast<double>(timer));
+void VbRandom::RandomizeFromClock(Clock& clock) {
+  Randomize(static_cast<double>(static_cast<float>(clock.Now().timer)));
 }
 
 int VbRandom::Between(int lo, int hi) {

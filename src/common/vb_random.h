@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/clock.h"
+
 namespace velmar {
 
 // The run time's seeded generator, state for state: files encrypted by earlier
@@ -20,8 +22,9 @@ class VbRandom {
   void Reset();
   // Mixes the high half of the double's bits into the middle of the state.
   void Randomize(double seed);
-  // Re-seeds from the local clock's seconds since midnight.
-  void RandomizeFromClock();
+  // Re-seeds from the clock's seconds since midnight, taken as a single as the
+  // run time's timer gives it.
+  void RandomizeFromClock(Clock& clock);
   // A whole number lo..hi from the next draw, computed in double precision.
   int Between(int lo, int hi);
 

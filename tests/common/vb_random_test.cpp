@@ -117,3 +117,35 @@ TEST(VbRandomTest, ValuesStayInTheirRange) {
 
 }  // namespace
 }  // namespace velmar
+
+namespace velmar {
+namespace {
+
+class StoppedClock : public Clock {
+ public:
+  explicit StoppedClock(double timer) : timer_(timer) {}
+  ClockReading Now() override {
+    ClockReading reading;
+    reading.timer = timer_;
+    return reading;
+  }
+
+ private:
+  double timer_;
+};
+
+TEST(VbRandomTest, ClockSeedUsesTheTimerAsASingle) {
+  // 45296.123456789 as a single is 45296.125, whose double bits differ in the high half.
+  StoppedClock clock(45296.123456789);
+  VbRandom from_clock;
+  from_clock.RandomizeFromClock(clock);
+  VbRandom direct;
+  direct.Randomize(45296.125);
+  EXPECT_EQ(from_clock.state(), direct.state());
+  VbRandom unrounded;
+  unrounded.Randomize(45296.123456789);
+  EXPECT_NE(from_clock.state(), unrounded.state());
+}
+
+}  // namespace
+}  // namespace velmar
