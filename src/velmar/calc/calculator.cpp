@@ -1,0 +1,204 @@
+#include "velmar/calc/calculator.h"
+
+#include <exception>
+
+#include "common/conversions.h"
+#include "platform/ui.h"
+#include "velmar/calc/calc_window.h"
+#include "velmar/calc/equation.h"
+#include "velmar/calc/forward_references.h"
+#include "velmar/calc/run_guard.h"
+#include "velmar/model/column_letters.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+
+namespace {
+
+// Command1 stays disabled for the guard's lifetime, whatever ends the run.
+class CalculateButtonDisabled {
+ public:
+  explicit CalculateButtonDisabled(CalcWindow& window) : window_(window) {
+    window_.SetCalculateEnabled(false);
+  }
+  ~CalculateButtonDisabled() { window_.SetCalculateEnabled(true); }
+  CalculateButtonDisabled(const CalculateButtonDisabled&) = delete;
+  CalculateButtonDisabled& operator=(const CalculateButtonDisabled&) = delete;
+
+ private:
+  CalcWindow& window_;
+};
+
+}  // namespace
+
+std::string ColumnWarningText(int column) {
+  return NumberToLetter(column) + " Column is Non-empty.. Overwrite";
+}
+std::string BadEquationText(int column) {
+  return "Fatal Error.. Equation Syntax Error in Column " + NumberToLetter(column);
+}
+std::string DamagedFormulaText(int column) {
+  return "Fatal Error.. Damaged Formula in Column " + NumberToLetter(column);
+}
+std::string CalculationStoppedText(int column) {
+  return "Fatal Error.. Calculation stopped in Column " + NumberToLetter(column);
+}
+
+Calculator::Calculator(Gradebook& book, CalcWindow& window, Ui& ui, DialogRunner& dialogs)
+    : book_(book), window_(window), ui_(ui), dialogs_(dialogs) {}
+
+void Calculator::Command1_Click() {
+  RunGuard run(running_);
+  if (!run.Acquired()) {
+    return;
+  }
+  Calculate();
+}
+
+void Calculator::Picture8_Click() {
+  if (running_) {
+    return;
+  }
+  window_.FocusCalculate();
+  Command1_Click();
+}
+
+void Calculator::FlaggedStatistics_Click() {
+  StatisticsRun(true);
+}
+
+void Calculator::RegistrarStatistics_Click() {
+  StatisticsRun(false);
+}
+
+void Calculator::StatisticsRun(bool flaggedOnly) {
+  RunGuard run(running_);
+  if (!run.Acquired()) {
+    return;
+  }
+  bool& mode = flaggedOnly ? Switches.FlaggedOnlyStats : Switches.Substitute40Stats;
+  mode = true;
+  bool completed = false;
+  try {
+    completed = Calculate();
+  } catch (...) {
+    mode = false;
+    throw;
+  }
+  mode = false;
+  if (completed) {
+    (flaggedOnly ? book_.FlaggedOnlyStatsDone : book_.Substitute40StatsDone) = true;
+  }
+  // The statistics now describe only part of the class, or raised marks.
+  SetModifyCalcFlags(book_, 3, 1);
+}
+
+bool Calculator::Calculate() {
+  window_.TurnOffText1and4();
+  SetModifyCalcFlags(book_, 1, 2);
+  book_.FlaggedOnlyStatsDone = false;
+  book_.Substitute40StatsDone = false;
+
+  int failedColumn = 0;
+  {
+    CalculateButtonDisabled disabled(window_);
+    BusyCursor busy(ui_);
+    ui_.ProcessPendingEvents();
+    int column = 1;
+    try {
+      for (; column <= kNumColumns; ++column) {
+        CalculateColumn(column);
+      }
+    } catch (const std::exception&) {
+      failedColumn = column;
+    }
+  }
+  window_.GridRefresh(1);
+  if (failedColumn != 0) {
+    ReportStopped(failedColumn);
+    return false;
+  }
+  return true;
+}
+
+void Calculator::ReportStopped(int column) {
+  // Columns from here on may be stale.
+  SetModifyCalcFlags(book_, 1, 1);
+  MessageBox(ui_, CalculationStoppedText(column), MsgStyle::kInformation);
+}
+
+void Calculator::CalculateColumn(int column) {
+  const auto c = static_cast<std::size_t>(column);
+  const FormulaDispatch dispatch = DispatchFormula(book_.ColHeaders[HeaderRow::Formula][c]);
+  if (dispatch.damaged) {
+    MessageBox(ui_, DamagedFormulaText(column), MsgStyle::kInformation);
+    return;
+  }
+  switch (dispatch.kind) {
+    case FormulaKind::NoFormula:
+      break;
+    case FormulaKind::Equation: {
+      const PostfixList polish = PolishNotation(dispatch.text);
+      if (PostfixRejected(polish)) {
+        MessageBox(ui_, BadEquationText(column), MsgStyle::kInformation);
+        return;
+      }
+      DoFormula(book_, column, QuickForm(polish));
+      book_.ColInUse[c] = kColumnInUse;
+      break;
+    }
+    case FormulaKind::Round:
+      BumpNines = false;
+      OperationNotBuilt(dispatch, column);
+      break;
+    case FormulaKind::Bump:
+      BumpNines = true;
+      OperationNotBuilt(dispatch, column);
+      break;
+    default:
+      OperationNotBuilt(dispatch, column);
+      break;
+  }
+  if (dispatch.statisticsAfter && book_.ColInUse[c] == kColumnInUse) {
+    Statistics(book_, column, Switches);
+  }
+}
+
+void Calculator::OperationNotBuilt(const FormulaDispatch& /*dispatch*/, int /*column*/) {
+  // Standardize, Normalize, the best-of, final, term and excused averages,
+  // rank, percentile, percentage, letters, pass/fail, round, bump and
+  // if-then-else operations come with their formula commands. Until then the
+  // column keeps its cells and its in-use mark.
+}
+
+bool Calculator::CalcWarning() {
+  if (!book_.Settings.CalculateRecommended) {
+    return false;
+  }
+  MessageBox(ui_, kCalcWarningText, MsgStyle::kInformation);
+  return true;
+}
+
+int Calculator::ColumnWarning(int column) {
+  if (column < 1 || column > kNumColumns) {
+    return MsgAnswer::kCancel;
+  }
+  if (book_.ColInUse[static_cast<std::size_t>(column)] != kColumnInUse) {
+    return MsgAnswer::kYes;
+  }
+  return MessageBox(ui_, ColumnWarningText(column), MsgStyle::kYesNoCancel + MsgStyle::kQuestion);
+}
+
+void Calculator::CommonSubExit(int direction) {
+  book_.Modified = true;
+  if (PutCol >= 1 && PutCol <= kNumColumns) {
+    book_.ColInUse[static_cast<std::size_t>(PutCol)] = kColumnInUse;
+    if (CheckForwardReferences(book_, PutCol + 1, NumberToLetter(PutCol))) {
+      SetModifyCalcFlags(book_, 1, 1);
+    }
+  }
+  window_.GridRefresh(direction);
+}
+
+}  // namespace velmar

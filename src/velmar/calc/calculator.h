@@ -1,0 +1,99 @@
+#pragma once
+
+// Calculate, the recalculation state and the shared frame of the formula
+// commands. Form1 owns one Calculator and forwards its commands to it.
+
+#include <string>
+
+#include "velmar/calc/formula_dispatch.h"
+#include "velmar/calc/statistics.h"
+#include "velmar/calc/tree_sort.h"
+
+namespace velmar {
+
+struct Gradebook;
+class CalcWindow;
+class DialogRunner;
+class Ui;
+
+class Calculator {
+ public:
+  Calculator(Gradebook& book, CalcWindow& window, Ui& ui, DialogRunner& dialogs);
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
+
+  // The Calculate button: every column left to right, then statistics.
+  void Command1_Click();
+  // The calculator picture beside the button.
+  void Picture8_Click();
+  // Formula > "Statistics for Flagged Students Only".
+  void FlaggedStatistics_Click();
+  // Formula > "Statistics using 40% substitute rule".
+  void RegistrarStatistics_Click();
+  // Formula > "Specific Equations eg. (A+B+C)/3".
+  void EnterFormula_Click();
+
+  // True (after telling the user) while "** Calculate Recommended **" shows;
+  // the caller then stops.
+  bool CalcWarning();
+  // 6 (Yes) without asking for a column not in use, else the button pressed.
+  // A column outside 1..52 answers Cancel.
+  int ColumnWarning(int column);
+  // The common end of a formula command on PutCol. The caller holds the
+  // hourglass (BusyCursor) and releases it right after.
+  void CommonSubExit(int direction);
+
+  // While Calculate or a formula command runs, every other command refuses.
+  bool Running() const { return running_; }
+
+  // Main-window state shared by the formula commands.
+  int UseCol = 0;
+  int PutCol = 0;
+  bool BumpNines = false;
+  StatisticsSwitches Switches;
+  SortValuesArray SortValues = MakeSortValues();
+
+ private:
+  // The walk; false when a run-time failure stopped it (already reported).
+  bool Calculate();
+  void CalculateColumn(int column);
+  void RunEquation(const FormulaDispatch& dispatch, int column);
+  // Kinds whose operations this program does not run yet: the column is left
+  // exactly as it is.
+  void OperationNotBuilt(const FormulaDispatch& dispatch, int column);
+  void ReportStopped(int column);
+  void StatisticsRun(bool flaggedOnly);
+  void EnterFormula();
+
+  Gradebook& book_;
+  CalcWindow& window_;
+  Ui& ui_;
+  DialogRunner& dialogs_;
+  bool running_ = false;
+};
+
+// Texts of the messages that Calculate and the formula commands show.
+inline constexpr const char* kCalcWarningText =
+    "Click the Calculate Button before Printing, Web Reports, E-mail, Registrar Reports or CSV "
+    "Exports";
+inline constexpr const char* kEquationSyntaxError = "Equation Syntax Error";
+std::string ColumnWarningText(int column);
+std::string BadEquationText(int column);
+std::string DamagedFormulaText(int column);
+std::string CalculationStoppedText(int column);
+
+// The request that opens the formula builder for an equation: "-1|Equation",
+// or Str(preset) & "|Equation" followed by the column's formula unless it is
+// one of the named formula kinds.
+std::string EquationRequest(const Gradebook& book, int presetPutCol);
+
+struct FormulaAnswer {
+  int useCol = 0;
+  int putCol = 0;
+  std::string formula;  // the text after the first "|"
+};
+// Reads a formula builder answer ("2p6|(A+B+C)/3"); false for "CANCEL" and
+// for any answer whose output column is not 1..52.
+bool ReadFormulaAnswer(const std::string& tag, FormulaAnswer& answer);
+
+}  // namespace velmar

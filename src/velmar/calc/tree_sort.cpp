@@ -1,0 +1,180 @@
+#include "velmar/calc/tree_sort.h"
+
+#include <stdexcept>
+
+#include "common/text.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/gradebook_window.h"
+
+namespace velmar {
+namespace {
+
+// Builds the tree over keys 1..n and returns the item numbers in order.
+template <typename Key>
+std::vector<int> SortedItems(const std::vector<Key>& key, int n) {
+  std::vector<int> left(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> right(static_cast<std::size_t>(n) + 1, 0);
+  int maxNode = 1;
+  int minNode = 1;
+  for (int i = 2; i <= n; ++i) {
+    const Key& x = key[static_cast<std::size_t>(i)];
+    if (x >= key[static_cast<std::size_t>(maxNode)]) {
+      right[static_cast<std::size_t>(maxNode)] = i;
+      maxNode = i;
+    } else if (x <= key[static_cast<std::size_t>(minNode)]) {
+      left[static_cast<std::size_t>(minNode)] = i;
+      minNode = i;
+    } else {
+      int node = 1;
+      while (true) {
+        auto& child = x < key[static_cast<std::size_t>(node)]
+                          ? left[static_cast<std::size_t>(node)]
+                          : right[static_cast<std::size_t>(node)];
+        if (child == 0) {
+          child = i;
+          break;
+        }
+        node = child;
+      }
+    }
+  }
+
+  std::vector<int> order;
+  order.reserve(static_cast<std::size_t>(n));
+  std::vector<int> path;
+  path.reserve(static_cast<std::size_t>(n));
+  int node = n >= 1 ? 1 : 0;
+  while (node != 0 || !path.empty()) {
+    while (node != 0) {
+      path.push_back(node);
+      node = left[static_cast<std::size_t>(node)];
+    }
+    node = path.back();
+    path.pop_back();
+    order.push_back(node);
+    node = right[static_cast<std::size_t>(node)];
+  }
+  return order;
+}
+
+std::string ClassRegistrarWords(const Gradebook& book) {
+  const std::vector<std::string> words = Split(book.Settings.RegistrarCode, " ");
+  std::vector<std::string> picked;
+  for (std::size_t w = 2; w < words.size() && w < 6; ++w) {
+    picked.push_back(words[w]);
+  }
+  return Join(picked, " ");
+}
+
+}  // namespace
+
+SortValuesArray MakeSortValues() {
+  return SortValuesArray(kMaxStudents + 1, 0.0);
+}
+
+std::string SortTextKey(const Gradebook& book, int row, int alphacolumn,
+                        const std::string& classWords) {
+  const auto& info = book.StudentInfo[static_cast<std::size_t>(row)];
+  const std::string names = info[Slot::LastName] + " " + info[Slot::GivenName];
+  std::string key;
+  if (alphacolumn == SortKey::LastName) {
+    key = names;
+  } else if (alphacolumn == SortKey::Career) {
+    key = info[Slot::CareerCodes] + " " + names;
+  } else if (alphacolumn == SortKey::Section) {
+    key = info[Slot::Section] + " " + names;
+  } else if (alphacolumn == SortKey::Registrar) {
+    const std::string& own = book.StudentRegistrarCode[static_cast<std::size_t>(row)];
+    key = info[Slot::Section] + " " + (Trim(own).empty() ? classWords : own) + " " + names;
+  } else if (alphacolumn <= -1 && alphacolumn >= -kNumColumns) {
+    key = book.Grades[static_cast<std::size_t>(row)][static_cast<std::size_t>(-alphacolumn)] + " " +
+          names;
+  } else {
+    throw std::invalid_argument("unknown sort key code");
+  }
+  return UCase(key);
+}
+
+void TreeSort(Gradebook& book, SortValuesArray& SortValues, int NumItems, bool indexsort,
+              bool alphanumeric, int alphacolumn) {
+  book.FlagBlockBegin = 0;
+  book.FlagBlockEnd = 0;
+  if (NumItems > kMaxStudents || static_cast<long>(SortValues.size()) <= NumItems) {
+    throw std::invalid_argument("too many items to sort");
+  }
+  if (NumItems < 1) {
+    return;
+  }
+  const auto n = static_cast<std::size_t>(NumItems);
+
+  std::vector<int> order;
+  std::vector<double> numericKeys;
+  if (alphanumeric) {
+    if (NumItems > book.NumStudents) {
+      throw std::invalid_argument("more items than students");
+    }
+    const std::string classWords =
+        alphacolumn == SortKey::Registrar ? ClassRegistrarWords(book) : "";
+    std::vector<std::string> keys(n + 1);
+    for (int i = 1; i <= NumItems; ++i) {
+      keys[static_cast<std::size_t>(i)] = SortTextKey(book, i, alphacolumn, classWords);
+    }
+    order = SortedItems(keys, NumItems);
+  } else {
+    numericKeys.assign(SortValues.begin(), SortValues.begin() + static_cast<long>(n) + 1);
+    order = SortedItems(numericKeys, NumItems);
+  }
+
+  for (std::size_t k = 0; k < n; ++k) {
+    const int item = order[k];
+    SortValues[k + 1] =
+        indexsort ? static_cast<double>(item) : numericKeys[static_cast<std::size_t>(item)];
+  }
+}
+
+bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
+                          const SortValuesArray& SortValues, int nvalues,
+                          const std::string& direction) {
+  if (nvalues < 0 || nvalues > book.NumStudents ||
+      static_cast<long>(SortValues.size()) <= nvalues) {
+    return false;
+  }
+  const auto n = static_cast<std::size_t>(nvalues);
+  std::vector<bool> seen(n + 1, false);
+  std::vector<std::size_t> source(n + 1, 0);
+  for (std::size_t k = 1; k <= n; ++k) {
+    const double entry = SortValues[k];
+    if (!(entry >= 1 && entry <= static_cast<double>(n)) ||
+        entry != static_cast<double>(static_cast<std::size_t>(entry))) {
+      return false;
+    }
+    const auto row = static_cast<std::size_t>(entry);
+    if (seen[row]) {
+      return false;
+    }
+    seen[row] = true;
+    source[k] = row;
+  }
+
+  const bool descending = direction == "descending";
+  auto info = book.StudentInfo;
+  auto grades = book.Grades;
+  auto notes = book.StudentNotes;
+  auto codes = book.StudentRegistrarCode;
+  for (std::size_t k = 1; k <= n; ++k) {
+    const std::size_t to = descending ? n + 1 - k : k;
+    const std::size_t from = source[k];
+    info[to] = book.StudentInfo[from];
+    grades[to] = book.Grades[from];
+    notes[to] = book.StudentNotes[from];
+    codes[to] = book.StudentRegistrarCode[from];
+  }
+  book.StudentInfo = std::move(info);
+  book.Grades = std::move(grades);
+  book.StudentNotes = std::move(notes);
+  book.StudentRegistrarCode = std::move(codes);
+  window.GridRefresh(2);
+  return true;
+}
+
+}  // namespace velmar
