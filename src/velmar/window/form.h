@@ -30,6 +30,7 @@
 // Tab: when another enabled, visible control with tabStop can take the focus, Tab and Shift+Tab
 // move the focus (by tabIndex) and raise no KeyDown; otherwise KeyDown sees key code 9.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,6 +204,8 @@ class Form {
   void NoteFocus(Control* control) { activeControl_ = control; }
   // Creates the surface a new picture box draws on; the host puts in its own before Form_Load.
   static std::shared_ptr<Surface> MakeDefaultSurface();
+  // How LoadPictureInto reads a file for a control without a surface (an Image).
+  static void SetPictureLoader(std::function<Picture(const std::string&)> loader);
 
  private:
   template <typename... Args>
