@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui.h"
+
+namespace velmar {
+
+inline constexpr const char* kMessageBoxTitle = "Velmar System";
+
+// The main window's message box: message with the style code buttons (MsgStyle), titled
+// "Velmar System"; returns the button pressed (MsgAnswer).
+int MessageBox(Ui& ui, const std::string& message, int buttons);
+
+}  // namespace velmar
