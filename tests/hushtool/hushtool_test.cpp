@@ -51,6 +51,19 @@ TEST(SharedToolValueTest, IsTheUnscrambledEightCharacters) {
   }
 }
 
+TEST(KeyDigitsTest, SecureDigitsAreOneToNine) {
+  std::string all;
+  for (int i = 0; i < 20; ++i) {
+    const std::string digits = SecureKeyDigits();
+    ASSERT_EQ(digits.size(), 128u);
+    all += digits;
+  }
+  EXPECT_EQ(all.find_first_not_of("123456789"), std::string::npos);
+  for (const char d : std::string("123456789")) {
+    EXPECT_NE(all.find(d), std::string::npos) << d;  // 2560 draws miss a digit almost never
+  }
+}
+
 std::string Line(const std::string& verb, const std::string& in, const std::string& out,
                  const std::string& handshake = kShared) {
   return handshake + "," + verb + ",secret," + in + "," + out + ",11112222,,";
