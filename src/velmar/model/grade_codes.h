@@ -5,7 +5,8 @@
 
 namespace velmar {
 
-// Index 0 of both lists is "". GradeCodes(k) is the first four characters of
+// Index 0 of both lists is "". Filled during static initialisation: read them from
+// functions, not from other static initialisers. GradeCodes(k) is the first four characters of
 // CodeDescriptions(k) without surrounding blanks.
 inline constexpr int NumCodes = 14;
 extern const std::array<std::string, NumCodes + 1> CodeDescriptions;

@@ -5,7 +5,8 @@
 
 namespace velmar {
 
-// Fixed texts read by the grid and the reports. Arrays count from 1.
+// Fixed texts read by the grid and the reports. Arrays count from 1. Filled during static
+// initialisation: read them from functions, not from other static initialisers.
 extern const std::array<std::string, 21> StatLabels;      // 1..20, 10 characters each
 extern const std::array<std::string, 10> StatNames;       // 1..9
 extern const std::array<std::string, 8> StudentHeadings;  // 1..7, by Slot
