@@ -7,7 +7,7 @@ namespace {
 
 TEST(ScreenRez, SmallScreenOnly) {
   struct Case {
-    ScreenMetrics screen;
+    ScreenInfo screen;
     const char* expected;
   } cases[] = {
       {{15, 15, 9600, 7200}, "640x480"},           // 640 x 480 with small fonts
@@ -20,7 +20,7 @@ TEST(ScreenRez, SmallScreenOnly) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScreenRez(c.screen), c.expected)
-        << c.screen.TwipsPerPixelX << " " << c.screen.Width << "x" << c.screen.Height;
+        << c.screen.twipsPerPixelX << " " << c.screen.width << "x" << c.screen.height;
   }
 }
 

@@ -4,12 +4,12 @@
 
 namespace velmar {
 
-std::string ScreenRez(const ScreenMetrics& screen) {
-  const long tx = std::lround(screen.TwipsPerPixelX);
-  const long ty = std::lround(screen.TwipsPerPixelY);
+std::string ScreenRez(const ScreenInfo& screen) {
+  const long tx = std::lround(screen.twipsPerPixelX);
+  const long ty = std::lround(screen.twipsPerPixelY);
   const bool largeFonts = tx == 12 && ty == 12;
-  const long w = std::lround(screen.Width);
-  const long h = std::lround(screen.Height);
+  const long w = std::lround(screen.width);
+  const long h = std::lround(screen.height);
   if ((largeFonts && w == 12000 && h == 9000) || (w == 9600 && h == 7200))
     return "640x480";
   return "";

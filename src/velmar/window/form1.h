@@ -1,0 +1,163 @@
+#pragma once
+
+// The main window: the class grid in eight panes, the captions, the Calculate button, the
+// student summary, notes and photos, and the menus. The declarations of the controls and menus
+// are in form1_controls.cpp and form1_menus.cpp; each concern has its own file:
+//   form1_startup.cpp   Form_Initialize, Form_Load and the rest of start-up
+//   form1_close.cpp     Form_QueryUnload, Form_Unload
+//   form1_resize.cpp    Form_Resize, ScreenRez, ViewDisplay_Click
+//   form1_window.cpp    what GridReset and the other book procedures ask of the window
+//   form1_recent.cpp    the recent-file entries
+//   form1_help.cpp      the Help menu
+//   form1_events.cpp    event dispatch by control name
+
+#include <string>
+
+#include "common/clock.h"
+#include "common/site_config.h"
+#include "platform/dialog_runner.h"
+#include "platform/launcher.h"
+#include "platform/remote_login.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/gradebook_file_state.h"
+#include "velmar/model/gradebook_window.h"
+#include "velmar/model/random_digit.h"
+#include "velmar/model/remote_authenticator.h"
+#include "velmar/window/form.h"
+#include "velmar/window/form1_layout.h"
+#include "velmar/window/pane_geometry.h"
+
+namespace velmar {
+
+// What the main window needs from outside. References must outlive the window.
+struct Form1Services {
+  Ui& ui;
+  DialogRunner& dialogs;
+  Settings& settings;
+  Launcher& launcher;
+  RemoteAuthenticator& authenticator;
+  Clock& clock;
+  RandomDigitSource& digits;    // the random prefixes of a saved file
+  RemoteLogin* sftp = nullptr;  // the login component, disconnected at unload
+  SiteConfig site;
+  std::string programFolder;  // the running executable's folder, ending in "/"
+};
+
+// The settings the window keeps in application "VLM".
+namespace RegistryKey {
+inline constexpr const char* kLastView = "LastView";
+inline constexpr const char* kGraphView = "GraphView";
+inline constexpr const char* kFilesLastUsed = "FilesLastUsed";
+inline constexpr const char* kPhotoFolderLibrary = "PhotoFolderLibrary";
+inline constexpr const char* kLastUsedPath = "LastUsedPath";
+}  // namespace RegistryKey
+
+inline constexpr const char* kForm1Caption = "Velmar System";
+inline constexpr const char* kHelpFileName = "vlmhelp.html";
+inline constexpr const char* kUpdatesPageName = "UpdatesURL.html";
+// The program that opens the help file and the updates page, unless the site names another.
+inline constexpr const char* kDefaultViewer = "xdg-open";
+
+class Form1 : public Form, public GradebookWindow {
+ public:
+  // commandLine: the gradebook named on the command line, as given ("" for none).
+  Form1(Form1Services services, std::string commandLine);
+  ~Form1() override;
+
+  // Window events.
+  void Form_Initialize() override;
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+  void Click(const std::string& control, int index) override;
+
+  // Menu commands.
+  void ViewDisplay_Click(int Index);
+  void Help_Click();
+  void VisitWebSite_Click();
+  void Exit_Click();
+
+  // The small-screen check; sets ScreenRezText.
+  void ScreenRez();
+  // The checked entry of ViewDisplay.
+  int CurrentView() const;
+
+  // Commits an open in-cell or caption editor.
+  void TurnOffText1and4();
+  // The save-first question: 6 saved, 7 not saved by choice, 2 cancel (also a failed save).
+  int FileLostWarning();
+  // Saves; index 0 is the silent save of the save-first question.
+  void SaveVLM_Click(int Index);
+  // The PIN menu; index 0 is the read-me note (the only entry built so far).
+  void mnuPasswordType_Click(int Index);
+  // Puts a path at the top of the recent-file entries.
+  void UpdateMenu(const std::string& arg);
+
+  // GradebookWindow.
+  void SetVscrollMax() override;
+  void ResetPanes() override;
+  void ResetScrollBars() override;
+  void ClearSummaryAndNotes() override;
+  void SetLabelCaption(int index, const std::string& caption) override;
+  void SetMailSendCaption(int index, const std::string& caption) override;
+  void SetFrameCaption(const std::string& caption) override;
+  void UncheckRecentFiles() override;
+  void SetPasswordTypeChecked(int index, bool checked) override;
+  void FormResize() override { Form_Resize(); }
+  void GridRefresh(int direction) override;
+  void SetBusy(bool busy) override { services_.ui.SetBusy(busy); }
+  void ProcessPendingEvents() override { services_.ui.ProcessPendingEvents(); }
+
+  // The book and its file.
+  Gradebook book;
+  GradebookFileState file;
+
+  // Window state, named as the program's documents name it.
+  PaneGeometry Panes = PaneGeometry::AtLoad();
+  int EditPane = 0;
+  std::string ScreenRezText;
+  bool Loading = false;
+  bool Resizing = false;
+  bool HScrollMuted = false;
+  bool VScrollMuted = false;
+  int GraphView = 1;  // chart type of pane 4: 1 bar, 2 pie, 3 frequency
+  std::string PhotoFolder;
+  int NumLastUsed = 0;
+  int SheetFirst = 1;
+  bool SheetFlaggedOnly = false;
+  bool SaveSucceeded = false;
+  bool NotesLoading = false;
+  int MaxStudents = 0;
+  std::string HelpFile;
+  std::string ClipTempFile;
+
+  // The command-line book, after its quotes are stripped and it is made absolute.
+  const std::string& CommandLineBook() const { return commandLineBook_; }
+  // Where start-up ended: true when the photo folder could not be reached.
+  bool PhotoFolderFailed() const { return photoFolderFailed_; }
+
+ private:
+  void DeclareControls();
+  void DeclareMenus();
+  void SetPaneGeometryAtLoad();
+  void CompleteStartUp();
+  void RestoreLastFolderAndBook();
+  void ApplyLayout(const LayoutResult& layout);
+  void SaveCloseSettings();
+  std::string Viewer() const;
+  void OpenWithViewer(const std::string& path);
+
+  Form1Services services_;
+  std::string commandLineBook_;
+  bool photoFolderFailed_ = false;
+  bool resizeAgain_ = false;
+};
+
+// The command-line argument as a book path: a matching pair of surrounding double quotes is
+// dropped, and a relative path is made absolute against `currentFolder`. "" stays "".
+std::string CommandLineBookPath(const std::string& argument, const std::string& currentFolder);
+
+}  // namespace velmar

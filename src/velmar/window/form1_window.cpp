@@ -1,0 +1,68 @@
+// What the book's procedures (GridReset, EraseColumn, the reader) ask of the main window.
+
+#include "velmar/window/form1.h"
+
+namespace velmar {
+
+void Form1::SetVscrollMax() {
+  Control& v = Ctl("VScroll1");
+  VScrollMuted = true;
+  SetMax(v, VscrollMax(book.NumStudents, Panes.PaneVisRows[0]));
+  VScrollMuted = false;
+}
+
+void Form1::ResetPanes() {
+  Panes.PaneTopRow.fill(1);
+  Panes.PaneLeftCol.fill(1);
+  Panes.PaneRow.fill(1);
+  Panes.PaneCol.fill(1);
+}
+
+void Form1::ResetScrollBars() {
+  HScrollMuted = true;
+  VScrollMuted = true;
+  SetValue(Ctl("HScroll1"), 1);
+  SetValue(Ctl("VScroll1"), 1);
+  HScrollMuted = false;
+  VScrollMuted = false;
+}
+
+void Form1::ClearSummaryAndNotes() {
+  Ctl("Text2").text.clear();
+  // Left set on purpose: the next LoadNotes clears it, so emptying Text3 stores nothing.
+  NotesLoading = true;
+  SetText(Ctl("Text3"), "");
+  SetText(Ctl("Text4"), "");
+}
+
+void Form1::SetLabelCaption(int index, const std::string& caption) {
+  Ctl("Label1", index).caption = caption;
+}
+
+void Form1::SetMailSendCaption(int index, const std::string& caption) {
+  Menu("MailSend", index).caption = caption;
+}
+
+void Form1::SetFrameCaption(const std::string& caption) {
+  Ctl("Frame1").caption = caption;
+}
+
+void Form1::UncheckRecentFiles() {
+  for (int k = 1; k <= NumLastUsed; ++k)
+    Menu("LastUsed", k).checked = false;
+}
+
+void Form1::SetPasswordTypeChecked(int index, bool checked) {
+  Menu("mnuPasswordType", index).checked = checked;
+}
+
+void Form1::GridRefresh(int direction) {
+  // The panes are painted by the grid; until it is built there is nothing to draw.
+  (void)direction;
+}
+
+void Form1::TurnOffText1and4() {
+  // The in-cell and caption editors commit here once they exist; nothing opens them yet.
+}
+
+}  // namespace velmar
