@@ -221,6 +221,7 @@ TEST_F(GradebookReaderTest, IdentityRecordShapes) {
   const std::vector<Case> cases{
       {"A||B||C", false, true, "A", ""},                // three fields: an old plain file
       {"A||B", false, true, "A", ""},                   // two fields: plain too
+      {"", false, true, "Course Name", ""},             // no field at all: plain, defaults
       {"A", true, false, "", ""},                       // one field
       {"A||B||32||0", true, false, "", ""},             // four fields
       {"A||B||32||0||" + user, true, true, "A", user},  // five fields: instructor name only
