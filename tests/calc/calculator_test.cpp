@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -192,6 +193,27 @@ TEST_F(CalcTest, AFailureRestoresTheButtonAndTheCursor) {
   EXPECT_FALSE(calc->Running());
   EXPECT_TRUE(book->Settings.CalculateRecommended);  // G was not recomputed
   EXPECT_EQ(ColumnCells(*book, 7), (std::vector<std::string>{"5", "6", "7", "8"}));
+}
+
+TEST_F(CalcTest, AFailureBeforeTheWalkIsReportedToo) {
+  ui.duringPendingEvents = [] { throw std::runtime_error("probe"); };
+  ui.ExpectMessage("Fatal Error.. Calculation stopped", 64, "Velmar System", MsgAnswer::kOk);
+  calc->Command1_Click();
+  EXPECT_TRUE(window.calculateEnabled);
+  EXPECT_FALSE(ui.Busy());
+  EXPECT_FALSE(calc->Running());
+  EXPECT_EQ(ColumnCells(*book, 3), (std::vector<std::string>{"", "", "", ""}));
+}
+
+TEST_F(CalcTest, AFailingFormulaCommandRestoresTheCursor) {
+  dialogs.Expect(2, "-1|Equation", "2p4|A+B");
+  ui.duringPendingEvents = [] { throw std::runtime_error("probe"); };
+  ui.ExpectMessage("Fatal Error.. Calculation stopped in Column D", 64, "Velmar System",
+                   MsgAnswer::kOk);
+  calc->EnterFormula_Click();
+  EXPECT_FALSE(ui.Busy());
+  EXPECT_FALSE(calc->Running());
+  EXPECT_TRUE(book->Settings.CalculateRecommended);
 }
 
 TEST_F(CalcTest, ColumnWarning) {

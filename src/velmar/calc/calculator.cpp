@@ -42,6 +42,9 @@ std::string DamagedFormulaText(int column) {
   return "Fatal Error.. Damaged Formula in Column " + NumberToLetter(column);
 }
 std::string CalculationStoppedText(int column) {
+  if (column < 1 || column > kNumColumns) {
+    return "Fatal Error.. Calculation stopped";
+  }
   return "Fatal Error.. Calculation stopped in Column " + NumberToLetter(column);
 }
 
@@ -100,23 +103,23 @@ bool Calculator::Calculate() {
   book_.FlaggedOnlyStatsDone = false;
   book_.Substitute40StatsDone = false;
 
-  int failedColumn = 0;
+  bool failed = false;
+  int column = 0;
   {
     CalculateButtonDisabled disabled(window_);
     BusyCursor busy(ui_);
-    ui_.ProcessPendingEvents();
-    int column = 1;
     try {
-      for (; column <= kNumColumns; ++column) {
+      ui_.ProcessPendingEvents();
+      for (column = 1; column <= kNumColumns; ++column) {
         CalculateColumn(column);
       }
     } catch (const std::exception&) {
-      failedColumn = column;
+      failed = true;
     }
   }
   window_.GridRefresh(1);
-  if (failedColumn != 0) {
-    ReportStopped(failedColumn);
+  if (failed) {
+    ReportStopped(column);
     return false;
   }
   return true;
