@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -393,6 +394,49 @@ TEST_F(GradebookWriterTest, SaveKeepsTheBookLockedAndTakesAFreeTemporaryName) {
   EXPECT_EQ(ReadBytes(state.CurrentFile).substr(0, 20), "VLM SYSTEM FILE True");
   state.LockFnum.Close();
   EXPECT_TRUE(IsFileAvailable(state.CurrentFile));
+}
+
+TEST_F(GradebookWriterTest, SavedFileKeepsTheBooksPermissions) {
+  auto book = SampleBook();
+  GradebookFileState state;
+  state.CurrentFile = folder.File("private.vlm");
+  WriteBytes(state.CurrentFile, "old\r\n");
+  ASSERT_EQ(::chmod(state.CurrentFile.c_str(), 0640), 0);
+  ASSERT_TRUE(Save(*book, state));
+  struct stat st {};
+  ASSERT_EQ(::stat(state.CurrentFile.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  mode_t mask = ::umask(022);
+  state.CurrentFile = folder.File("new.vlm");
+  ASSERT_TRUE(Save(*book, state));
+  ::umask(mask);
+  ASSERT_EQ(::stat(state.CurrentFile.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST(VbRandomDigitsTest, DigitsFromTheSeededGenerator) {
+  FixedClock clock{2026, 12, 16, 9, 30, 15};
+  VbRandomDigits digits(clock);
+  digits.Seed();
+  std::string seen;
+  for (int i = 0; i < 200; ++i) {
+    std::string d = digits.RandomDigit();
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_TRUE(d[0] >= '0' && d[0] <= '9');
+    seen += d;
+  }
+  for (char d = '0'; d <= '9'; ++d) {
+    EXPECT_NE(seen.find(d), std::string::npos) << d;
+  }
+  // The same seed gives the same digits: the sequence depends on the clock alone.
+  VbRandomDigits again(clock);
+  again.Seed();
+  std::string repeat;
+  for (int i = 0; i < 200; ++i) {
+    repeat += again.RandomDigit();
+  }
+  EXPECT_EQ(repeat, seen);
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ int CreateTemporary(const std::string& folder, Clock& clock, std::string& path) 
   std::string last;
   for (int waits = 0; waits < 500;) {
     std::string name = folder + Format(clock.Now().timer, "########") + ".ENC";
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Private while it is written; it takes the book's permissions before the rename.
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
       if (!TryLockDescriptor(fd)) {
         int error = errno;
@@ -192,6 +193,21 @@ int CreateTemporary(const std::string& folder, Clock& clock, std::string& path) 
     last = name;
   }
   throw std::runtime_error("no free temporary name in " + folder);
+}
+
+// The replaced book's permissions, or those of any new file, so that a private book stays
+// private and a new one is what the user's umask makes it.
+void TakePermissions(int fd, const std::string& target) {
+  struct stat st {};
+  mode_t mode;
+  if (::stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
 }
 
 // So that the rename itself survives a crash; a folder that cannot be synced is no failure.
@@ -224,6 +240,7 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
     ui.SetBusy(true);
     busy = true;
     WriteAllAndSync(fd, GradebookFileText(book, flaged, digits));
+    TakePermissions(fd, target);
     if (::rename(tempPath.c_str(), target.c_str()) != 0) {
       ThrowErrno("rename to " + target);
     }
