@@ -3,18 +3,17 @@
 #include <exception>
 #include <optional>
 #include <thread>
-#include <vector>
 
 #include "common/conversions.h"
 #include "common/scrambler.h"
 #include "common/text.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/authenticate_request.h"
 
 namespace velmar {
 
 namespace {
 
-constexpr int kAuthenticateForm = 8;
 constexpr int kMaxFailuresBeforeRefusing = 5;
 // Between two looks at the component, so that the wait does not spin.
 constexpr std::chrono::milliseconds kPollPause{10};
@@ -83,13 +82,13 @@ bool RemoteLoginAuthenticator::RemoteAuthenticate(std::string& username, std::st
       }
       std::string host = Encrypt("D", settings_.scrambledHost);
       std::string tag = kRemoteLoginRequest;
-      dialogs_.ShowForm(kAuthenticateForm, tag);
-      if (tag == "CANCEL") {
+      dialogs_.ShowForm(kAuthenticateFormNumber, tag);
+      AuthenticateAnswer answer = AuthenticateAnswer::Decode(tag);
+      if (answer.cancelled) {
         return false;
       }
-      std::vector<std::string> lines = Split(tag, "\r\n");
-      std::string user = lines.size() > 0 ? lines[0] : "";
-      std::string pass = lines.size() > 1 ? lines[1] : "";
+      const std::string& user = answer.box0;
+      const std::string& pass = answer.box1;
       if (!user.empty() && !pass.empty() && authFailures_ <= kMaxFailuresBeforeRefusing &&
           Attempt(host, user, pass)) {
         sftp_.Disconnect();

@@ -1,0 +1,46 @@
+#pragma once
+
+// The Authenticate dialog: asks for a PIN (GetPassword), a new PIN with its verify copy and
+// user name (SetPassword), or a user name and password (login). Request in `tag` at load
+// (AuthenticateRequest), answer in `tag` when it unloads (AuthenticateAnswer; "CANCEL" unless
+// "Ok" accepted the entries).
+
+#include "platform/ui.h"
+#include "velmar/window/authenticate_request.h"
+#include "velmar/window/form.h"
+
+namespace velmar {
+
+inline constexpr const char* kPinNumericOnly = "PIN must be numeric only";
+
+class Form8 : public Form {
+ public:
+  explicit Form8(Ui& ui);
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Click(const std::string& control, int index) override;
+  void KeyPress(const std::string& control, int index, int& keyAscii) override;
+
+  void Command2_Click(int Index);
+  void Text3_KeyPress(int Index, int& KeyAscii);
+
+  const AuthenticateRequest& Request() const { return request_; }
+  bool PinMode() const { return pinMode_; }
+
+ private:
+  Control& Box(int index) const { return Ctl("Text3", index); }
+  int Message(const std::string& text, int style);
+  // Empties the entry and verify boxes and sends the focus back to the entry box.
+  void EnterAgain();
+  AuthenticateAnswer Answer() const;
+
+  Ui& ui_;
+  AuthenticateRequest request_;
+  bool pinMode_ = false;
+};
+
+// The small padlock shown in login mode.
+Picture LockPicture();
+
+}  // namespace velmar
