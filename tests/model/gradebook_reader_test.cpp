@@ -229,6 +229,7 @@ TEST_F(GradebookReaderTest, IdentityRecordShapes) {
       {"A||B||0||0||" + user + "||", true, false, "", ""},       // no PIN at all
       {"A||B||x||0||" + user + "||", true, false, "", ""},       // L1 not a number: 0
       {"A||B||31.6||0||" + user + "||", true, true, "A", user},  // rounded to 32
+      {"A||B||99999||0||" + user + "||", true, false, "", ""},   // too large: a run-time error
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.identity);
