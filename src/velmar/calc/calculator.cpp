@@ -143,11 +143,10 @@ void Calculator::CalculateColumn(int column) {
       break;
     case FormulaKind::Equation: {
       const PostfixList polish = PolishNotation(dispatch.text);
-      if (PostfixRejected(polish)) {
+      if (PostfixRejected(polish) || !DoFormula(book_, column, QuickForm(polish))) {
         MessageBox(ui_, BadEquationText(column), MsgStyle::kInformation);
         return;
       }
-      DoFormula(book_, column, QuickForm(polish));
       book_.ColInUse[c] = kColumnInUse;
       break;
     }
