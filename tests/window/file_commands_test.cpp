@@ -1,0 +1,427 @@
+#include "velmar/window/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+#include "common/scrambler.h"
+#include "model/gradebook_file_support.h"
+#include "model/recording_window.h"
+#include "platform/fake/scripted_dialog_runner.h"
+#include "platform/fake/scripted_ui.h"
+#include "velmar/model/gradebook_lock.h"
+#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/reject_unc_path.h"
+
+namespace velmar {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+
+constexpr const char* kTitle = "Velmar System";
+const std::string kPin = "24681357";
+
+class NoLogin : public RemoteAuthenticator {
+ public:
+  bool RemoteAuthenticate(std::string&, std::string&, const std::string&) override {
+    ADD_FAILURE() << "no remote login expected";
+    return false;
+  }
+};
+
+// The File menu's recent entries and what the commands start elsewhere in the window.
+class FileForm : public Form, public FileCommandsWindow {
+ public:
+  FileForm() : Form("Form1") {
+    MenuItem& file = AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
+    for (int k = 0; k <= 3; ++k) {
+      AddMenu(&file, "LastUsed", k, k == 0 ? "-" : "").visible = false;
+    }
+  }
+  void ShowPinReadMe() override { readMeHeaders.push_back(pinNoteHeader()); }
+  void RegistrarLoad() override { ++registrarLoads; }
+
+  std::function<std::string()> pinNoteHeader;
+  std::vector<std::string> readMeHeaders;
+  int registrarLoads = 0;
+};
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  FileCommandsTest() {
+    form.pinNoteHeader = [this] { return book.Pins.PinNoteHeader; };
+    savedFolder_ = std::filesystem::current_path();
+    GridReset(book, window);
+    window.calls.clear();
+  }
+  ~FileCommandsTest() override { std::filesystem::current_path(savedFolder_); }
+
+  void GiveBookAPin() {
+    book.Pins.InstructorPIN = Encrypt("E", kPin);
+    book.Pins.EnteredPIN = book.Pins.InstructorPIN;  // reopening asks nothing
+  }
+  void AddStudent(const std::string& lastName, const std::string& section) {
+    ++book.NumStudents;
+    book.StudentInfo[book.NumStudents][Slot::LastName] = lastName;
+    book.StudentInfo[book.NumStudents][Slot::Section] = section;
+    book.Modified = true;
+  }
+  std::vector<std::string> Recent() {
+    std::vector<std::string> out;
+    for (int k = 1; k <= NumLastUsed; ++k)
+      out.push_back(form.Menu("LastUsed", k).caption);
+    return out;
+  }
+  void ExpectSaved(const std::string& path) {
+    ui.ExpectMessage("File Saved...\r\n" + path, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  }
+  void ExpectSaveError() {
+    ui.ExpectMessage("Unexpected Save Error\r\nPossible Data Loss", MsgStyle::kExclamation, kTitle,
+                     MsgAnswer::kOk);
+  }
+  // Reads a saved file into a fresh book.
+  Gradebook ReadBack(const std::string& path) {
+    Gradebook other;
+    RecordingWindow w;
+    GridReset(other, w);
+    other.Pins.EnteredPIN = Encrypt("E", kPin);
+    GradebookFileState state;
+    state.CurrentFile = path;
+    ScriptedDialogRunner noDialogs;
+    EXPECT_TRUE(LoadVLM(other, state, w, ui, noDialogs, login));
+    return other;
+  }
+
+  ScratchFolder folder;
+  ScriptedUi ui;
+  ScriptedDialogRunner dialogs;
+  NoLogin login;
+  FixedClock clock{2026, 12, 16, 9, 30};
+  testing::CyclingDigits digits;
+  RecordingWindow window;
+  FileForm form;
+  Gradebook book;
+  GradebookFileState file;
+  int NumLastUsed = 0;
+  bool SaveSucceeded = false;
+  FileCommands files{form,
+                     book,
+                     file,
+                     window,
+                     FileCommandsServices{ui, dialogs, login, clock, digits},
+                     form,
+                     NumLastUsed,
+                     SaveSucceeded};
+
+ private:
+  std::filesystem::path savedFolder_;
+};
+
+TEST_F(FileCommandsTest, UpdateMenuSwapsAKnownPathAndPushesANewOne) {
+  struct Case {
+    std::vector<std::string> before;
+    std::string arg;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases = {
+      {{}, "A", {"A"}},
+      {{"A"}, "B", {"B", "A"}},
+      {{"A", "B"}, "B", {"B", "A"}},
+      {{"A", "B", "C"}, "A", {"A", "B", "C"}},
+      {{"A", "B", "C"}, "C", {"C", "B", "A"}},  // swapped with entry 1, not moved to the top
+      {{"A", "B", "C"}, "D", {"D", "A", "B"}},  // C falls off
+      {{"A", "B", "C"}, "a", {"a", "A", "B"}},  // compared exactly
+  };
+  for (const Case& c : cases) {
+    NumLastUsed = static_cast<int>(c.before.size());
+    for (int k = 1; k <= 3; ++k) {
+      MenuItem& entry = form.Menu("LastUsed", k);
+      entry.caption = k <= NumLastUsed ? c.before[k - 1] : "";
+      entry.visible = k <= NumLastUsed;
+      entry.checked = false;
+    }
+    form.Menu("LastUsed", 0).visible = false;
+    files.UpdateMenu(c.arg);
+    EXPECT_EQ(Recent(), c.after) << c.arg;
+    EXPECT_TRUE(form.Menu("LastUsed", 0).visible);
+    EXPECT_TRUE(form.Menu("LastUsed", 1).checked);
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(form.Menu("LastUsed", k).visible, k <= NumLastUsed) << c.arg << " entry " << k;
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, FileLostWarningMatrix) {
+  for (int answer : {MsgAnswer::kYes, MsgAnswer::kNo, MsgAnswer::kCancel}) {
+    for (bool pin : {true, false}) {
+      for (bool writeWorks : {true, false}) {
+        ScratchFolder where;
+        GridReset(book, window);
+        book.Pins = PinSet{};
+        if (pin)
+          GiveBookAPin();
+        AddStudent("Mbeki", "A");
+        file.LockFnum.Close();
+        file.CurrentFile = writeWorks ? where.File("class.vlm") : where.File("gone/class.vlm");
+        form.readMeHeaders.clear();
+        const std::string what = "answer " + std::to_string(answer) + (pin ? ", PIN" : "") +
+                                 (writeWorks ? ", write works" : ", write fails");
+
+        ui.ExpectMessage("Save First ? (changes will be lost)", 35, kTitle, answer);
+        const bool saves = answer == MsgAnswer::kYes && pin;
+        if (saves && !writeWorks)
+          ExpectSaveError();
+        const int expected = answer != MsgAnswer::kYes ? answer
+                             : saves && writeWorks     ? MsgAnswer::kYes
+                                                       : MsgAnswer::kCancel;
+
+        EXPECT_EQ(files.FileLostWarning(), expected) << what;
+        ui.VerifyAndClear();
+        EXPECT_EQ(book.Modified, !(saves && writeWorks)) << what;
+        EXPECT_EQ(std::filesystem::exists(file.CurrentFile), saves && writeWorks) << what;
+        EXPECT_EQ(file.LockFnum.IsHeld(), saves && writeWorks) << what;
+        const bool readMe = answer == MsgAnswer::kYes && !pin;
+        EXPECT_EQ(form.readMeHeaders, readMe ? std::vector<std::string>{kFileNotSavedHeader}
+                                             : std::vector<std::string>{})
+            << what;
+        EXPECT_EQ(book.Pins.PinNoteHeader, "") << what;
+        file.LockFnum.Close();
+      }
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, SaveOfANeverSavedBookGoesToSaveAs) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  const std::string path = folder.File("new.vlm");
+  ui.ExpectSaveFile("Save As", path);
+  ExpectSaved(path);
+
+  files.SaveVLM_Click(1);
+
+  ASSERT_EQ(ui.Shown().size(), 2u);
+  const FileDialogRequest& request = ui.Shown()[0].request;
+  EXPECT_EQ(request.filter, "VLM Files (*.vlm *.VLM);;All (*)");
+  EXPECT_TRUE(request.confirmOverwrite);
+  EXPECT_TRUE(SaveSucceeded);
+  EXPECT_FALSE(book.Modified);
+  EXPECT_EQ(file.CurrentFile, path);
+  EXPECT_TRUE(file.LockFnum.IsHeld());
+  EXPECT_EQ(Recent(), std::vector<std::string>{path});
+  file.LockFnum.Close();  // our own lock denies every second open
+  EXPECT_EQ(ReadBack(path).StudentInfo[1][Slot::LastName], "Sato");
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndOnlyMenuSaveSaysSo) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  file.CurrentFile = folder.File("book.vlm");
+  ExpectSaved(file.CurrentFile);
+  files.SaveVLM_Click(1);
+  EXPECT_TRUE(SaveSucceeded);
+  EXPECT_FALSE(book.Modified);
+
+  AddStudent("Ito", "A");
+  files.SaveVLM_Click(0);  // the close question's save: no message
+  EXPECT_TRUE(SaveSucceeded);
+  EXPECT_TRUE(file.LockFnum.IsHeld());
+  file.LockFnum.Close();
+  EXPECT_EQ(ReadBack(file.CurrentFile).NumStudents, 2);
+}
+
+TEST_F(FileCommandsTest, FailedWritesLeaveTheBookModifiedAndItsFileName) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  file.CurrentFile = folder.File("missing/book.vlm");
+  ExpectSaveError();
+  files.SaveVLM_Click(1);
+  EXPECT_FALSE(SaveSucceeded);
+  EXPECT_TRUE(book.Modified);
+  ui.VerifyAndClear();
+
+  // Save as into a folder that cannot be written keeps the old name too.
+  std::filesystem::create_directory(folder.File("locked"));
+  std::filesystem::permissions(folder.File("locked"), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+  if (::geteuid() != 0) {
+    ui.ExpectSaveFile("Save As", folder.File("locked/copy.vlm"));
+    ExpectSaveError();
+    files.SaveVLM_Click(2);
+    EXPECT_FALSE(SaveSucceeded);
+    EXPECT_TRUE(book.Modified);
+    EXPECT_EQ(file.CurrentFile, folder.File("missing/book.vlm"));
+    EXPECT_EQ(NumLastUsed, 0);
+  }
+}
+
+TEST_F(FileCommandsTest, NoPinWritesNothing) {
+  AddStudent("Sato", "A");
+  file.CurrentFile = folder.File("book.vlm");
+  files.SaveVLM_Click(1);
+  EXPECT_FALSE(SaveSucceeded);
+  EXPECT_TRUE(book.Modified);
+  EXPECT_EQ(form.readMeHeaders, std::vector<std::string>{kFileNotSavedHeader});
+  EXPECT_FALSE(std::filesystem::exists(file.CurrentFile));
+}
+
+TEST_F(FileCommandsTest, CancelledOrRefusedSaveDialogSavesNothing) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  ui.ExpectSaveFile("Save As", "");
+  files.SaveVLM_Click(2);
+  EXPECT_FALSE(SaveSucceeded);
+  ui.ExpectSaveFile("Save As", "relative.vlm");
+  ui.ExpectMessage(kRejectUncPathMessage, MsgStyle::kOk, kApplicationTitle, MsgAnswer::kOk);
+  files.SaveVLM_Click(2);
+  EXPECT_FALSE(SaveSucceeded);
+  EXPECT_TRUE(book.Modified);
+  EXPECT_EQ(file.CurrentFile, "");
+}
+
+TEST_F(FileCommandsTest, SubsetSaveKeepsTheBooksFileStateEvenWhenNeverSaved) {
+  GiveBookAPin();
+  AddStudent("Flagged", "*A");
+  AddStudent("Plain", "A");
+  AddStudent("Flagged too", "*B");
+  const std::string flagged = folder.File("flagged.vlm");
+  const std::string plain = folder.File("plain.vlm");
+  ui.ExpectSaveFile("Save As", flagged);
+  ExpectSaved(flagged);
+  files.SaveVLM_Click(3);
+  EXPECT_TRUE(SaveSucceeded);  // written, and no file of the book's own to lock
+  ui.ExpectSaveFile("Save As", plain);
+  ExpectSaved(plain);
+  files.SaveVLM_Click(4);
+  EXPECT_TRUE(SaveSucceeded);
+
+  EXPECT_EQ(file.CurrentFile, "");
+  EXPECT_TRUE(book.Modified);
+  EXPECT_EQ(NumLastUsed, 0);
+  EXPECT_FALSE(file.LockFnum.IsHeld());
+  Gradebook f = ReadBack(flagged);
+  EXPECT_EQ(f.NumStudents, 2);
+  EXPECT_EQ(f.StudentInfo[2][Slot::LastName], "Flagged too");
+  Gradebook p = ReadBack(plain);
+  EXPECT_EQ(p.NumStudents, 1);
+  EXPECT_EQ(p.StudentInfo[1][Slot::LastName], "Plain");
+}
+
+TEST_F(FileCommandsTest, SubsetSaveOfASavedBookKeepsItsLock) {
+  GiveBookAPin();
+  AddStudent("Flagged", "*A");
+  file.CurrentFile = folder.File("book.vlm");
+  files.SaveVLM_Click(0);
+  book.Modified = true;
+  ui.ExpectSaveFile("Save As", folder.File("subset.vlm"));
+  ExpectSaved(folder.File("subset.vlm"));
+  files.SaveVLM_Click(3);
+  EXPECT_TRUE(SaveSucceeded);
+  EXPECT_EQ(file.CurrentFile, folder.File("book.vlm"));
+  EXPECT_TRUE(book.Modified);
+  EXPECT_FALSE(IsFileAvailable(folder.File("book.vlm")));  // still ours
+}
+
+TEST_F(FileCommandsTest, TheOpenBookIsRefusedAsInUse) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  const std::string path = folder.File("open.vlm");
+  file.CurrentFile = path;
+  files.SaveVLM_Click(0);
+  files.UpdateMenu(path);
+  book.Modified = true;  // nothing below may ask about saving
+
+  ui.ExpectOpenFile("Open", path);
+  ui.ExpectMessage("File is Currently in Use\r\n", MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  book.Modified = false;
+  files.OpenVLM_Click();
+  book.Modified = true;
+
+  ui.ExpectMessage("File Currently In Use\r\n" + path, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  files.LastUsed_Click(1);
+
+  ui.ExpectSaveFile("Save As", path);
+  ui.ExpectMessage("File Currently In Use or Locked\r\n\r\n" + path, MsgStyle::kOk, kTitle,
+                   MsgAnswer::kOk);
+  files.SaveVLM_Click(2);
+  EXPECT_FALSE(SaveSucceeded);
+
+  EXPECT_EQ(book.StudentInfo[1][Slot::LastName], "Sato");
+  EXPECT_EQ(file.CurrentFile, path);
+  EXPECT_TRUE(file.LockFnum.IsHeld());
+}
+
+TEST_F(FileCommandsTest, RecentFileThatIsGoneAsksNothingElse) {
+  book.Modified = true;
+  NumLastUsed = 1;
+  form.Menu("LastUsed", 1).caption = folder.File("deleted.vlm");
+  ui.ExpectMessage("File Not Found\r\n" + folder.File("deleted.vlm"), MsgStyle::kOk, kTitle,
+                   MsgAnswer::kOk);
+  files.LastUsed_Click(1);
+  EXPECT_TRUE(book.Modified);
+  EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(FileCommandsTest, NewThenReopenFromTheRecentList) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  const std::string path = folder.File("sub/round.vlm");
+  std::filesystem::create_directory(folder.File("sub"));
+  file.CurrentFile = path;
+  files.SaveVLM_Click(0);
+  files.UpdateMenu(path);
+
+  ui.ExpectMessage("Initialize Student Information from a Registrar Class List?", 36, kTitle,
+                   MsgAnswer::kNo);
+  files.NewFile_Click();
+  EXPECT_EQ(file.CurrentFile, "");
+  EXPECT_FALSE(file.LockFnum.IsHeld());
+  EXPECT_TRUE(IsFileAvailable(path));
+  EXPECT_EQ(book.NumStudents, 0);
+  EXPECT_FALSE(form.Menu("LastUsed", 1).checked);
+  EXPECT_EQ(form.registrarLoads, 0);
+  EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "GridRefresh(3)"),
+            window.calls.end());
+
+  window.calls.clear();
+  files.LastUsed_Click(1);
+  EXPECT_EQ(book.NumStudents, 1);
+  EXPECT_EQ(book.StudentInfo[1][Slot::LastName], "Sato");
+  EXPECT_EQ(file.CurrentFile, path);
+  EXPECT_TRUE(file.LockFnum.IsHeld());
+  EXPECT_TRUE(form.Menu("LastUsed", 1).checked);
+  EXPECT_EQ(Recent(), std::vector<std::string>{path});
+  EXPECT_EQ(window.calls.back(), "GridRefresh(3)");
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.File("sub")));
+  EXPECT_FALSE(ui.Busy());
+}
+
+TEST_F(FileCommandsTest, CancelAtTheSaveQuestionLeavesEverything) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  ui.ExpectMessage("Save First ? (changes will be lost)", 35, kTitle, MsgAnswer::kCancel);
+  files.NewFile_Click();
+  ui.ExpectMessage("Save First ? (changes will be lost)", 35, kTitle, MsgAnswer::kCancel);
+  files.OpenVLM_Click();
+  EXPECT_EQ(book.NumStudents, 1);
+  EXPECT_TRUE(book.Modified);
+  EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(FileCommandsTest, NewCanStartAClassListLoad) {
+  ui.ExpectMessage("Initialize Student Information from a Registrar Class List?", 36, kTitle,
+                   MsgAnswer::kYes);
+  files.NewFile_Click();
+  EXPECT_EQ(form.registrarLoads, 1);
+}
+
+}  // namespace
+}  // namespace velmar
