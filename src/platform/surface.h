@@ -76,6 +76,13 @@ class Surface {
  public:
   virtual ~Surface() = default;
 
+  // A pen as the backends get it.
+  struct Stroke {
+    Color color = 0;
+    double width = 15;  // twips
+    int style = 0;      // DrawStyle
+  };
+
   // State, in the current scale (twips, or pixels when ScaleMode is kScalePixels).
   double CurrentX = 0;
   double CurrentY = 0;
@@ -141,12 +148,6 @@ class Surface {
   Extent CurrentExtent() const;
 
  protected:
-  struct Stroke {
-    Color color = 0;
-    double width = 15;  // twips
-    int style = 0;      // DrawStyle
-  };
-
   // Called before every primitive (a page surface begins its document here).
   virtual void BeforeDrawing() {}
   // The extent when no source is set (a page: its printable area).

@@ -29,6 +29,7 @@ class QWidget;
 namespace velmar {
 
 class FormWindow;
+class FormCanvas;
 
 class FormHost : public QObject {
   Q_OBJECT
@@ -64,6 +65,7 @@ class FormHost : public QObject {
 
  private:
   friend class FormWindow;
+  friend class FormCanvas;
   friend class HostEventFilter;
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -1,0 +1,267 @@
+#include "platform/qt/page_surface.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/qt/painter_drawing.h"
+#include "platform/qt/qt_style.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr int kResolution = 1440;
+// Printers cannot print to the edge of the sheet; a quarter inch all round.
+constexpr double kMarginPoints = 18.0;
+
+QPageSize PageSizeFor(int paperSize) {
+  return QPageSize(paperSize == 5 ? QPageSize::Legal : QPageSize::Letter);
+}
+
+QPageLayout LayoutFor(int paperSize, int orientation) {
+  return QPageLayout(
+      PageSizeFor(paperSize), orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+      QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point);
+}
+
+}  // namespace
+
+std::vector<std::string> PrinterFontNames() {
+  std::vector<std::string> names;
+  for (const QString& family : QFontDatabase::families()) {
+    names.push_back(FromQString(family));
+  }
+  struct Alias {
+    const char* name;
+    const char* face;
+    bool fixedPitch;
+  };
+  static const Alias aliases[] = {{"Courier", "Liberation Mono", true},
+                                  {"Courier New", "Liberation Mono", true},
+                                  {"Times New Roman", "Liberation Serif", false},
+                                  {"Arial", "Liberation Sans", false}};
+  for (const Alias& alias : aliases) {
+    QFontInfo info(TwipFont(FontSpec{alias.name, 10}));
+    if (info.family() == QLatin1String(alias.face) && info.fixedPitch() == alias.fixedPitch) {
+      names.push_back(alias.name);
+    }
+  }
+  return names;
+}
+
+QtPageSurface::QtPageSurface(std::string deviceName, std::function<std::string()> pdfDestination)
+    : deviceName_(std::move(deviceName)), pdfDestination_(std::move(pdfDestination)) {
+  ReresolveFont();
+}
+
+QtPageSurface::~QtPageSurface() {
+  if (painter_.isActive()) {
+    painter_.end();
+  }
+}
+
+QPagedPaintDevice* QtPageSurface::device() const {
+  if (pdf_) {
+    return pdf_.get();
+  }
+  return printer_.get();
+}
+
+void QtPageSurface::Begin() {
+  if (started_) {
+    return;
+  }
+  if (deviceName_ == kPdfPrinterName) {
+    buffer_.close();
+    buffer_.setData(QByteArray());
+    buffer_.open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(&buffer_);
+    pdf_->setResolution(kResolution);
+    pdf_->setCreator(QStringLiteral("Velmar System"));
+  } else {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPrinterName(ToQString(deviceName_));
+    printer_->setResolution(kResolution);
+    printer_->setFullPage(false);
+  }
+  ApplyLayout();
+  if (!painter_.begin(device())) {
+    pdf_.reset();
+    printer_.reset();
+    throw std::runtime_error("cannot start printing on " + deviceName_);
+  }
+  // The painter's origin is the printable area's top-left corner, one unit a twip.
+  started_ = true;
+}
+
+void QtPageSurface::ApplyLayout() {
+  if (QPagedPaintDevice* d = device()) {
+    d->setPageLayout(LayoutFor(paperSize_, orientation_));
+  }
+}
+
+Surface::Extent QtPageSurface::DefaultExtent() const {
+  QRectF paint = LayoutFor(paperSize_, orientation_).paintRect(QPageLayout::Point);
+  return Extent{paint.width() * 20.0, paint.height() * 20.0};
+}
+
+void QtPageSurface::NewPage() {
+  Begin();
+  device()->newPage();
+  ++page_;
+}
+
+void QtPageSurface::EndDoc() {
+  bool hadDocument = started_;
+  if (started_) {
+    painter_.end();
+  }
+  started_ = false;
+  page_ = 1;
+  CurrentX = 0;
+  CurrentY = 0;
+  printer_.reset();
+  if (!pdf_) {
+    return;
+  }
+  pdf_.reset();
+  buffer_.close();
+  QByteArray document = buffer_.data();
+  buffer_.setData(QByteArray());
+  if (!hadDocument) {
+    return;
+  }
+  std::string path = pdfDestination_ ? pdfDestination_() : std::string();
+  if (path.empty()) {
+    return;
+  }
+  QSaveFile file(ToQString(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
+      !file.commit()) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+void QtPageSurface::SetPaperSize(int paperSize) {
+  if (paperSize != 1 && paperSize != 5) {
+    throw std::runtime_error("paper size not supported");
+  }
+  paperSize_ = paperSize;
+  ApplyLayout();  // a started document takes it from its next page
+}
+
+void QtPageSurface::SetOrientation(int orientation) {
+  if (orientation != 1 && orientation != 2) {
+    throw std::runtime_error("orientation not supported");
+  }
+  orientation_ = orientation;
+  ApplyLayout();
+}
+
+std::vector<std::string> QtPageSurface::Fonts() {
+  return PrinterFontNames();
+}
+
+Picture QtPageSurface::LoadPicture(const std::string& path) {
+  return ReadPictureFile(path);
+}
+
+void QtPageSurface::DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) {
+  PaintLine(painter_, x1, y1, x2, y2, stroke);
+}
+
+void QtPageSurface::DrawRect(double x, double y, double width, double height,
+                             const std::optional<Stroke>& stroke, std::optional<Color> fill) {
+  PaintRect(painter_, x, y, width, height, stroke, fill);
+}
+
+void QtPageSurface::DrawEllipse(double cx, double cy, double rx, double ry,
+                                const std::optional<Stroke>& stroke, std::optional<Color> fill) {
+  PaintEllipse(painter_, cx, cy, rx, ry, stroke, fill);
+}
+
+void QtPageSurface::DrawArc(double cx, double cy, double rx, double ry, double start, double span,
+                            const Stroke& stroke) {
+  PaintArc(painter_, cx, cy, rx, ry, start, span, stroke);
+}
+
+void QtPageSurface::DrawPie(double cx, double cy, double rx, double ry, double start, double span,
+                            const std::optional<Stroke>& stroke, std::optional<Color> fill) {
+  PaintPie(painter_, cx, cy, rx, ry, start, span, stroke, fill);
+}
+
+void QtPageSurface::DrawText(double x, double top, std::string_view text, const FontSpec& font,
+                             Color color) {
+  PaintText(painter_, x, top, text, font, color);
+}
+
+void QtPageSurface::DrawPicture(const Picture& picture, double x, double y, double width,
+                                double height) {
+  velmar::PaintPicture(painter_, picture, x, y, width, height);
+}
+
+void QtPageSurface::Clear(Color) {
+  // A page cannot be wiped; a printer has no Cls.
+}
+
+FontSpec QtPageSurface::ResolveFont(const FontSpec& requested) {
+  // Sizes go in whole twips (one device unit).
+  FontSpec resolved = requested;
+  resolved.size = std::max(1.0, std::round(requested.size * 20.0)) / 20.0;
+  return resolved;
+}
+
+double QtPageSurface::MeasureText(std::string_view text, const FontSpec& font) {
+  return TextAdvance(text, font);
+}
+
+double QtPageSurface::LineHeight(const FontSpec& font) {
+  return TextLineHeight(font);
+}
+
+double QtPageSurface::ColumnWidth(const FontSpec& font) {
+  return TextColumnWidth(font);
+}
+
+QtPrinters::QtPrinters(std::function<std::string()> pdfDestination)
+    : pdfDestination_(std::move(pdfDestination)) {
+  QString preferred = QPrinterInfo::defaultPrinterName();
+  current_ = preferred.isEmpty() ? std::string(kPdfPrinterName) : FromQString(preferred);
+}
+
+std::vector<std::string> QtPrinters::DeviceNames() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+    names.push_back(FromQString(name));
+  }
+  names.push_back(kPdfPrinterName);
+  return names;
+}
+
+PageSurface& QtPrinters::Current() {
+  auto& surface = surfaces_[current_];
+  if (!surface) {
+    surface = std::make_unique<QtPageSurface>(current_, pdfDestination_);
+  }
+  return *surface;
+}
+
+void QtPrinters::Choose(const std::string& deviceName) {
+  for (const std::string& name : DeviceNames()) {
+    if (name == deviceName) {
+      current_ = name;
+      return;
+    }
+  }
+  throw std::runtime_error("no printer " + deviceName);
+}
+
+}  // namespace velmar

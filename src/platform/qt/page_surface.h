@@ -1,0 +1,104 @@
+#pragma once
+
+// Printer pages at 1440 dpi, so that one device unit is one twip: a CUPS printer through
+// QPrinter, or the "PDF File" printer through QPdfWriter. The document begins at the first
+// drawing call (or NewPage); EndDoc of a document that was never drawn on prints nothing.
+
+#include <QBuffer>
+#include <QPainter>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+namespace velmar {
+
+inline constexpr const char* kPdfPrinterName = "PDF File";
+
+class QtPageSurface : public PageSurface {
+ public:
+  // For "PDF File": at EndDoc `pdfDestination` names the file to write ("" discards the
+  // document). For any other name, the CUPS printer of that name.
+  QtPageSurface(std::string deviceName, std::function<std::string()> pdfDestination = {});
+  ~QtPageSurface() override;
+
+  Picture Image() override { return {}; }
+  Picture LoadPicture(const std::string& path) override;
+  double TwipsPerPixel() const override { return 1.0; }
+
+  int Page() const override { return page_; }
+  void NewPage() override;
+  void EndDoc() override;
+  int PaperSize() const override { return paperSize_; }
+  void SetPaperSize(int paperSize) override;
+  int Orientation() const override { return orientation_; }
+  void SetOrientation(int orientation) override;
+  std::string DeviceName() const override { return deviceName_; }
+  std::vector<std::string> Fonts() override;
+
+ protected:
+  void BeforeDrawing() override { Begin(); }
+  Extent DefaultExtent() const override;
+  // A pen of DrawWidth 1 is one dot of a 600-dpi printer.
+  double DotTwips() const override { return 1440.0 / 600.0; }
+  void DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) override;
+  void DrawRect(double x, double y, double width, double height,
+                const std::optional<Stroke>& stroke, std::optional<Color> fill) override;
+  void DrawEllipse(double cx, double cy, double rx, double ry, const std::optional<Stroke>& stroke,
+                   std::optional<Color> fill) override;
+  void DrawArc(double cx, double cy, double rx, double ry, double start, double span,
+               const Stroke& stroke) override;
+  void DrawPie(double cx, double cy, double rx, double ry, double start, double span,
+               const std::optional<Stroke>& stroke, std::optional<Color> fill) override;
+  void DrawText(double x, double top, std::string_view text, const FontSpec& font,
+                Color color) override;
+  void DrawPicture(const Picture& picture, double x, double y, double width,
+                   double height) override;
+  void Clear(Color color) override;
+  FontSpec ResolveFont(const FontSpec& requested) override;
+  double MeasureText(std::string_view text, const FontSpec& font) override;
+  double LineHeight(const FontSpec& font) override;
+  double ColumnWidth(const FontSpec& font) override;
+
+ private:
+  void Begin();
+  void ApplyLayout();
+  QPagedPaintDevice* device() const;
+
+  std::string deviceName_;
+  std::function<std::string()> pdfDestination_;
+  int paperSize_ = 1;
+  int orientation_ = 1;
+  int page_ = 1;
+  bool started_ = false;
+  QBuffer buffer_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+};
+
+// The machine's CUPS printers and the "PDF File" printer, which is always there.
+class QtPrinters : public Printers {
+ public:
+  explicit QtPrinters(std::function<std::string()> pdfDestination);
+  std::vector<std::string> DeviceNames() override;
+  PageSurface& Current() override;
+  void Choose(const std::string& deviceName) override;
+
+ private:
+  std::function<std::string()> pdfDestination_;
+  std::string current_;
+  std::map<std::string, std::unique_ptr<QtPageSurface>> surfaces_;
+};
+
+// The printer fonts: the installed families, and the program's names ("Courier",
+// "Courier New", "Times New Roman", "Arial") for each that resolves to its Liberation face.
+std::vector<std::string> PrinterFontNames();
+
+}  // namespace velmar

@@ -1,0 +1,156 @@
+#include "platform/qt/painter_drawing.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "platform/qt/qt_style.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmar {
+
+namespace {
+
+QPen ToPen(const Surface::Stroke& stroke) {
+  QPen pen(ToQColor(stroke.color));
+  pen.setWidthF(stroke.width);
+  switch (stroke.style) {
+    case 1:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case 2:
+      pen.setStyle(Qt::DotLine);
+      break;
+    case 3:
+      pen.setStyle(Qt::DashDotLine);
+      break;
+    case 4:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    default:
+      pen.setStyle(Qt::SolidLine);
+      break;
+  }
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+void Prepare(QPainter& p, const std::optional<Surface::Stroke>& stroke, std::optional<Color> fill) {
+  p.setPen(stroke ? ToPen(*stroke) : QPen(Qt::NoPen));
+  p.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
+}
+
+int SixteenthsOfDegree(double radians) {
+  return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+}
+
+QRectF Bounds(double cx, double cy, double rx, double ry) {
+  return QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry);
+}
+
+}  // namespace
+
+void PaintLine(QPainter& p, double x1, double y1, double x2, double y2,
+               const Surface::Stroke& stroke) {
+  p.setPen(ToPen(stroke));
+  p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PaintRect(QPainter& p, double x, double y, double w, double h,
+               const std::optional<Surface::Stroke>& stroke, std::optional<Color> fill) {
+  if (fill) {
+    // The fill covers the whole box, edges included, as a filled box does.
+    p.fillRect(QRectF(x, y, w, h), ToQColor(*fill));
+  }
+  if (stroke) {
+    Prepare(p, stroke, std::nullopt);
+    p.drawRect(QRectF(x, y, w, h));
+  }
+}
+
+void PaintEllipse(QPainter& p, double cx, double cy, double rx, double ry,
+                  const std::optional<Surface::Stroke>& stroke, std::optional<Color> fill) {
+  Prepare(p, stroke, fill);
+  p.drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void PaintArc(QPainter& p, double cx, double cy, double rx, double ry, double start, double span,
+              const Surface::Stroke& stroke) {
+  Prepare(p, stroke, std::nullopt);
+  p.drawArc(Bounds(cx, cy, rx, ry), SixteenthsOfDegree(start), SixteenthsOfDegree(span));
+}
+
+void PaintPie(QPainter& p, double cx, double cy, double rx, double ry, double start, double span,
+              const std::optional<Surface::Stroke>& stroke, std::optional<Color> fill) {
+  Prepare(p, stroke, fill);
+  p.drawPie(Bounds(cx, cy, rx, ry), SixteenthsOfDegree(start), SixteenthsOfDegree(span));
+}
+
+void PaintText(QPainter& p, double x, double top, std::string_view text, const FontSpec& font,
+               Color color) {
+  QFont f = TwipFont(font);
+  p.setFont(f);
+  p.setPen(ToQColor(color));
+  QFontMetricsF metrics(f);
+  p.drawText(QPointF(x, top + metrics.ascent()), ToQString(std::string(text)));
+}
+
+void PaintPicture(QPainter& p, const Picture& picture, double x, double y, double w, double h) {
+  if (picture.Empty()) {
+    return;
+  }
+  p.drawImage(QRectF(x, y, w, h), ToQImage(picture));
+}
+
+double TextAdvance(std::string_view text, const FontSpec& font) {
+  return QFontMetricsF(TwipFont(font)).horizontalAdvance(ToQString(std::string(text)));
+}
+
+double TextLineHeight(const FontSpec& font) {
+  return QFontMetricsF(TwipFont(font)).height();
+}
+
+double TextColumnWidth(const FontSpec& font) {
+  return QFontMetricsF(TwipFont(font)).averageCharWidth();
+}
+
+QImage ToQImage(const Picture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < picture.width; ++x) {
+      line[x] = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+    }
+  }
+  return image;
+}
+
+Picture FromQImage(const QImage& source) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32);
+  Picture picture;
+  picture.width = image.width();
+  picture.height = image.height();
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  for (int y = 0; y < picture.height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < picture.width; ++x) {
+      picture.pixels[static_cast<size_t>(y) * picture.width + x] = line[x];
+    }
+  }
+  return picture;
+}
+
+Picture ReadPictureFile(const std::string& path) {
+  QImageReader reader(ToQString(path));
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    throw std::runtime_error("cannot read picture " + path);
+  }
+  return FromQImage(image);
+}
+
+}  // namespace velmar

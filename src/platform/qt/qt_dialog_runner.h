@@ -1,0 +1,29 @@
+#pragma once
+
+// DialogRunner on the form host: makes the numbered form, gives it the request in its Tag,
+// shows it modally over the owner and hands back its Tag.
+
+#include <functional>
+#include <memory>
+
+#include "platform/dialog_runner.h"
+#include "velmar/window/form.h"
+
+class QWidget;
+
+namespace velmar {
+
+class QtDialogRunner : public DialogRunner {
+ public:
+  using FormFactory = std::function<std::unique_ptr<Form>(int formNumber)>;
+  QtDialogRunner(FormFactory factory, std::function<QWidget*()> owner);
+
+  // Throws std::out_of_range for a form number the factory does not know.
+  void ShowForm(int formNumber, std::string& tag) override;
+
+ private:
+  FormFactory factory_;
+  std::function<QWidget*()> owner_;
+};
+
+}  // namespace velmar

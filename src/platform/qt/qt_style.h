@@ -1,0 +1,28 @@
+#pragma once
+
+// Colours and fonts of the program's vocabulary, as Qt takes them.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "platform/font_spec.h"
+#include "platform/surface.h"
+
+namespace velmar {
+
+// &HBBGGRR, or a system colour (&H800000xx) from the application palette.
+QColor ToQColor(Color color);
+Color FromQColor(const QColor& color);
+
+// The installed face that stands in for a font name of the program (Times New Roman ->
+// Liberation Serif, Courier New and Courier -> Liberation Mono, MS Sans Serif and Arial ->
+// Liberation Sans, Small Fonts -> DejaVu Sans); other names are passed on.
+QString FaceFor(const std::string& fontName);
+
+// A font whose pixel size is in twips (20 per point), for painters whose unit is the twip.
+QFont TwipFont(const FontSpec& font);
+// A font for a widget on a screen of the given logical dpi.
+QFont WidgetFont(const FontSpec& font, double logicalDpi);
+
+}  // namespace velmar

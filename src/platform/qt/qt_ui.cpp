@@ -1,0 +1,210 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/qt/form_host.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmar {
+
+namespace {
+
+QString TitleOf(const std::string& title) {
+  return ToQString(title.empty() ? std::string(kApplicationTitle) : title);
+}
+
+// A box without a Cancel button cannot be closed or escaped except with OK alone.
+class NoEscape : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      return true;
+    }
+    if (event->type() == QEvent::Close && watched == parent()) {
+      if (!allowClose) {
+        event->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
+  bool allowClose = false;
+};
+
+}  // namespace
+
+QWidget* DialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    return modal;
+  }
+  return QApplication::activeWindow();
+}
+
+int QtUi::MessageBox(const std::string& message, int style, const std::string& title) {
+  QMessageBox box(DialogParent());
+  box.setWindowTitle(TitleOf(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQStringLf(message));
+  switch (style & 0x70) {
+    case MsgStyle::kCritical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgStyle::kQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgStyle::kExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgStyle::kInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int answer;
+  };
+  std::vector<Choice> choices;
+  switch (style & 0x7) {
+    case MsgStyle::kOkCancel:
+      choices = {{QMessageBox::Ok, MsgAnswer::kOk}, {QMessageBox::Cancel, MsgAnswer::kCancel}};
+      break;
+    case 2:
+      choices = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+      break;
+    case MsgStyle::kYesNoCancel:
+      choices = {{QMessageBox::Yes, MsgAnswer::kYes},
+                 {QMessageBox::No, MsgAnswer::kNo},
+                 {QMessageBox::Cancel, MsgAnswer::kCancel}};
+      break;
+    case MsgStyle::kYesNo:
+      choices = {{QMessageBox::Yes, MsgAnswer::kYes}, {QMessageBox::No, MsgAnswer::kNo}};
+      break;
+    case 5:
+      choices = {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, MsgAnswer::kCancel}};
+      break;
+    default:
+      choices = {{QMessageBox::Ok, MsgAnswer::kOk}};
+      break;
+  }
+  std::vector<QAbstractButton*> buttons;
+  QAbstractButton* cancel = nullptr;
+  for (const Choice& choice : choices) {
+    QAbstractButton* b = box.addButton(choice.button);
+    buttons.push_back(b);
+    if (choice.answer == MsgAnswer::kCancel) {
+      cancel = b;
+    }
+  }
+  // The first button is the default unless the style names the second or third.
+  size_t defaultIndex = static_cast<size_t>((style >> 8) & 0x3);
+  if (defaultIndex >= buttons.size()) {
+    defaultIndex = 0;
+  }
+  box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex]));
+  NoEscape guard(&box);
+  if (cancel) {
+    box.setEscapeButton(cancel);
+  } else if (buttons.size() == 1) {
+    box.setEscapeButton(buttons.front());
+  } else {
+    box.installEventFilter(&guard);
+  }
+  box.exec();
+  guard.allowClose = true;
+  QAbstractButton* clicked = box.clickedButton();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i] == clicked) {
+      return choices[i].answer;
+    }
+  }
+  // Closed without a button: Cancel when there is one, else the only button.
+  return cancel ? MsgAnswer::kCancel : choices.front().answer;
+}
+
+std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
+                           const std::string& defaultAnswer) {
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(TitleOf(title));
+  dialog.setLabelText(ToQStringLf(prompt));
+  dialog.setTextValue(ToQString(defaultAnswer));
+  dialog.setInputMode(QInputDialog::TextInput);
+  if (dialog.exec() != QDialog::Accepted) {
+    return "";
+  }
+  return FromQString(dialog.textValue());
+}
+
+namespace {
+
+std::string RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(DialogParent(), ToQString(request.title), ToQString(request.initialFolder),
+                     ToQString(request.filter));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  if (!request.fileName.empty()) {
+    dialog.selectFile(ToQString(request.fileName));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return "";
+  }
+  return FromQString(dialog.selectedFiles().front());
+}
+
+}  // namespace
+
+std::string QtUi::OpenFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::string QtUi::SaveFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+std::string QtUi::BrowseFolder(const std::string& prompt) {
+  QFileDialog dialog(DialogParent(), ToQString(prompt));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return "";
+  }
+  std::string folder = FromQString(dialog.selectedFiles().front());
+  if (folder.empty() || folder.back() != '/') {
+    folder += '/';
+  }
+  return folder;
+}
+
+void QtUi::SetBusy(bool busy) {
+  if (busy) {
+    if (busy_++ == 0) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+  } else if (busy_ > 0) {
+    if (--busy_ == 0) {
+      QApplication::restoreOverrideCursor();
+    }
+  }
+}
+
+void QtUi::ProcessPendingEvents() {
+  FormHost::SyncAll();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace velmar
