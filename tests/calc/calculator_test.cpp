@@ -113,6 +113,17 @@ TEST_F(CalcTest, BumpFormulaSetsBumpNines) {
   EXPECT_TRUE(calc->BumpNines);
 }
 
+TEST_F(CalcTest, ColumnsOfKindsNotRunYetKeepTheirCellsAndGetStatistics) {
+  SetFormula(*book, 9, "Stan(B,u=65.0,sd=10.0)");
+  for (int r = 1; r <= 4; ++r) {
+    book->Grades[r][9] = "50";
+  }
+  book->ColInUse[9] = kColumnInUse;
+  calc->Command1_Click();
+  EXPECT_EQ(ColumnCells(*book, 9), (std::vector<std::string>{"50", "50", "50", "50"}));
+  EXPECT_EQ(book->ColStats[1][9], "50.");
+}
+
 TEST_F(CalcTest, PictureFocusesTheButtonFirst) {
   calc->Picture8_Click();
   ASSERT_GE(window.calls.size(), 2u);
