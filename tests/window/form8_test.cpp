@@ -73,7 +73,8 @@ TEST(Form8, PinModeRefusesAnythingButDigits) {
                    MsgAnswer::kOk);
   get.Type(1, "12a3");
   EXPECT_EQ(get.Text(1), "123");
-  EXPECT_EQ(get.Press(1, 8), 8);  // Backspace goes through
+  EXPECT_EQ(get.Press(1, 8), 8);    // Backspace goes through
+  EXPECT_EQ(get.Press(1, 27), 27);  // and Esc, to the Cancel button
 
   Form8Session set(ui, SetPinRequest("", ""));
   ui.ExpectMessage("PIN must be numeric only", MsgStyle::kInformation, kApplicationTitle,

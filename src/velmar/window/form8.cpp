@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
 
 // The full layout, with the user name row; the other modes take rows away.
 constexpr double kFormWidth = 4815;
@@ -183,6 +184,10 @@ void Form8::KeyPress(const std::string& control, int index, int& keyAscii) {
 }
 
 void Form8::Text3_KeyPress(int Index, int& KeyAscii) {
+  // Esc belongs to the Cancel button, not to the box.
+  if (KeyAscii == kKeyEscape) {
+    return;
+  }
   if (pinMode_ && (Index == 0 || Index == 1) && !(KeyAscii >= '0' && KeyAscii <= '9') &&
       KeyAscii != kKeyBackspace && KeyAscii != kKeyEnter) {
     KeyAscii = 0;
