@@ -1,0 +1,55 @@
+// The committed demo class must open with the PIN the README states.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/scrambler.h"
+#include "model/recording_window.h"
+#include "platform/fake/scripted_dialog_runner.h"
+#include "platform/fake/scripted_ui.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/gradebook_file_state.h"
+#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/pin_gate.h"
+
+namespace velmar {
+namespace {
+
+class NoLogin : public RemoteAuthenticator {
+ public:
+  bool RemoteAuthenticate(std::string&, std::string&, const std::string&) override { return false; }
+};
+
+TEST(DemoClass, OpensWithTheStatedPinAndHoldsTheClass) {
+  Gradebook book;
+  RecordingWindow window;
+  GridReset(book, window);
+  GradebookFileState file;
+  file.CurrentFile = std::string(VELMAR_SOURCE_DIR) + "/examples/demo.vlm";
+  ScriptedUi ui;
+  ScriptedDialogRunner dialogs;
+  // The PIN prompt answers with the PIN typed, as the Authenticate dialog does.
+  dialogs.Expect(kAuthenticateForm, kEnterAccessPinRequest, "\r\n24681357\r\n");
+  NoLogin login;
+
+  ASSERT_TRUE(LoadVLM(book, file, window, ui, dialogs, login));
+  EXPECT_EQ(book.NumStudents, 40);
+  EXPECT_EQ(book.Settings.CourseName, "Demo 101 Introduction to Statistics");
+  EXPECT_EQ(book.StudentInfo[1][Slot::LastName], "Abara");
+  EXPECT_EQ(book.StudentInfo[40][Slot::EMail], "elif.yilmaz@students.example.org");
+  EXPECT_EQ(book.ColHeaders[HeaderRow::Title][3], "Midterm");
+  EXPECT_EQ(book.ColHeaders[HeaderRow::Perfect][4], "100");
+  EXPECT_EQ(book.ColHeaders[HeaderRow::Weight][4], "50");
+  EXPECT_EQ(book.ColInUse[4], kColumnInUse);
+  EXPECT_EQ(book.ColInUse[5], kColumnEmpty);
+  EXPECT_EQ(book.Grades[1][4], "77.5");
+  int flagged = 0;
+  for (int r = 1; r <= book.NumStudents; ++r) {
+    flagged += book.StudentInfo[r][Slot::Section].rfind('*', 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(flagged, 4);
+}
+
+}  // namespace
+}  // namespace velmar
