@@ -56,9 +56,14 @@ unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb "$velmar" >"$work/velmar.log" 2>&1 &
 velmar_pid=$!
 
-win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null | head -n1)"
-[ -n "$win" ] || fail "the window \"Velmar System\" never appeared"
-kill -0 "$velmar_pid" 2>/dev/null || fail "velmar ended right after showing its window"
+win=""
+for _ in $(seq 150); do
+  win="$(timeout 5 xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | head -n1)"
+  [ -n "$win" ] && break
+  kill -0 "$velmar_pid" 2>/dev/null || fail "velmar ended before its window appeared"
+  sleep 0.2
+done
+[ -n "$win" ] || fail "the window \"Velmar System\" never appeared (30 s)"
 
 # Let the first layout and paint happen before the picture is taken.
 sleep 1

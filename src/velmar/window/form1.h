@@ -91,7 +91,7 @@ class Form1 : public Form, public GradebookWindow {
   int FileLostWarning();
   // Saves; index 0 is the silent save of the save-first question.
   void SaveVLM_Click(int Index);
-  // The PIN menu; index 0 is the read-me note (the only entry built so far).
+  // File > PIN(s): 0 the read-me note, 1 the instructor PIN, 2 the department PIN.
   void mnuPasswordType_Click(int Index);
   // Puts a path at the top of the recent-file entries.
   void UpdateMenu(const std::string& arg);

@@ -16,7 +16,7 @@ void Form1::Click(const std::string& control, int index) {
     VisitWebSite_Click();
   } else if (control == "Exit") {
     Exit_Click();
-  } else if (control == "mnuPasswordType" && index == 0) {
+  } else if (control == "mnuPasswordType") {
     mnuPasswordType_Click(index);
   }
 }

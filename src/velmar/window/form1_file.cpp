@@ -2,6 +2,7 @@
 
 #include "velmar/model/gradebook_writer.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/pin_commands.h"
 #include "velmar/window/form1.h"
 
 namespace velmar {
@@ -62,24 +63,7 @@ void Form1::SaveVLM_Click(int Index) {
 }
 
 void Form1::mnuPasswordType_Click(int Index) {
-  if (Index != 0)
-    return;
-  std::string note;
-  if (!book.Pins.PinNoteHeader.empty())
-    note = book.Pins.PinNoteHeader + "\r\n\r\n";
-  for (const char* line :
-       {"VLM grade files are access controlled using self-created",
-        "Instructor and/or Department VLM PINs. These must be 8-12 digits.", "",
-        "An instructor PIN with Brandmere username and/or a department",
-        "PIN with Brandmere username is used to control access to the", "VLM file.", "",
-        "Brandmere usernames will only be used if necessary to assist",
-        "with the recovery of a forgotten PIN.", "",
-        "Tip: If you manage multiple VLM files, use the same PIN(s)",
-        "for all of your VLM files and this will reduce prompts."}) {
-    note += line;
-    note += "\r\n";
-  }
-  MessageBox(services_.ui, note, MsgStyle::kOk);
+  PinCommands(book, *this, services_.ui, services_.dialogs).mnuPasswordType_Click(Index);
 }
 
 }  // namespace velmar

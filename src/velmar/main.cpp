@@ -1,0 +1,85 @@
+// velmar: the gradebook window. Wires the main window to the Qt host and the platform.
+//
+//   velmar [gradebook.vlm]
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "common/clock.h"
+#include "common/site_config.h"
+#include "platform/program_files.h"
+#include "platform/qt/form_host.h"
+#include "platform/qt/qt_dialog_runner.h"
+#include "platform/qt/qt_launcher.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/ssh/ssh_remote_login.h"
+#include "velmar/model/random_digit.h"
+#include "velmar/window/form1.h"
+#include "velmar/window/form8.h"
+#include "velmar/window/remote_authenticate.h"
+
+namespace {
+
+// Ends the program when the main window has been unloaded: File > Exit hides the window, which
+// does not count as closing it.
+class QuitWhenUnloaded : public QObject {
+ public:
+  explicit QuitWhenUnloaded(const velmar::Form& form) : form_(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !form_.visible)
+      QApplication::quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const velmar::Form& form_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Qt has taken its own options out of argv; what is left is ours. Qt also sets the process
+  // locale, which none of our conversions use.
+  const std::string book = argc > 1 ? argv[1] : "";
+
+  using namespace velmar;
+  const SiteConfig site = SiteConfig::Load();
+  QtUi ui;
+  QtSettings settings;
+  QtLauncher launcher;
+  SystemClock clock;
+  VbRandomDigits digits(clock);
+
+  std::unique_ptr<FormHost> host;
+  // The dialogs, by form number.
+  QtDialogRunner dialogs(
+      [&ui](int formNumber) -> std::unique_ptr<Form> {
+        if (formNumber == 8)
+          return std::make_unique<Form8>(ui);
+        return nullptr;
+      },
+      [&host] { return host ? host->window() : nullptr; });
+
+  SshRemoteLogin sftp(site.Value("AuthServerHostKey"));
+  RemoteLoginAuthenticator authenticator(sftp, dialogs, ui, RemoteAuthSettings::FromSite(site));
+
+  Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, &sftp,
+                           site, ProgramFolder()},
+             book);
+  host = std::make_unique<FormHost>(form);
+  host->Load();
+  QuitWhenUnloaded quitWhenUnloaded(form);
+  if (QWidget* window = host->window())
+    window->installEventFilter(&quitWhenUnloaded);
+  host->Show();
+  const int status = app.exec();
+  host.reset();
+  return status;
+}
