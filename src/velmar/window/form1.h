@@ -7,8 +7,9 @@
 //   form1_close.cpp     Form_QueryUnload, Form_Unload
 //   form1_resize.cpp    Form_Resize, ScreenRez, ViewDisplay_Click
 //   form1_window.cpp    what GridReset and the other book procedures ask of the window
-//   form1_recent.cpp    the recent-file entries
+//   form1_file.cpp      the File menu (FileCommands) and File > PIN(s) (PinCommands)
 //   form1_help.cpp      the Help menu
+// The panes are painted by GridPainter.
 //   form1_events.cpp    event dispatch by control name
 
 #include <string>
@@ -25,8 +26,10 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
+#include "velmar/window/file_commands.h"
 #include "velmar/window/form.h"
 #include "velmar/window/form1_layout.h"
+#include "velmar/window/grid_painter.h"
 #include "velmar/window/pane_geometry.h"
 
 namespace velmar {
@@ -60,7 +63,7 @@ inline constexpr const char* kUpdatesPageName = "UpdatesURL.html";
 // The program that opens the help file and the updates page, unless the site names another.
 inline constexpr const char* kDefaultViewer = "xdg-open";
 
-class Form1 : public Form, public GradebookWindow {
+class Form1 : public Form, public GradebookWindow, public GridWindow, public FileCommandsWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -73,6 +76,7 @@ class Form1 : public Form, public GradebookWindow {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Click(const std::string& control, int index) override;
+  void Change(const std::string& control, int index) override;
 
   // Menu commands.
   void ViewDisplay_Click(int Index);
@@ -82,11 +86,16 @@ class Form1 : public Form, public GradebookWindow {
 
   // The small-screen check; sets ScreenRezText.
   void ScreenRez();
-  // The checked entry of ViewDisplay.
-  int CurrentView() const;
+  // GridWindow: the checked entry of ViewDisplay, and the editors' commit.
+  int CurrentView() const override;
+  void TurnOffText1and4() override;
+  void LoadNotes() override;
+  void LoadPhoto() override;
+  void GraphControl(int pcolumn, int column) override;
 
-  // Commits an open in-cell or caption editor.
-  void TurnOffText1and4();
+  // FileCommandsWindow.
+  void ShowPinReadMe() override { mnuPasswordType_Click(0); }
+  void RegistrarLoad() override;
   // The save-first question: 6 saved, 7 not saved by choice, 2 cancel (also a failed save).
   int FileLostWarning();
   // Saves; index 0 is the silent save of the save-first question.
@@ -151,6 +160,8 @@ class Form1 : public Form, public GradebookWindow {
   void OpenWithViewer(const std::string& path);
 
   Form1Services services_;
+  GridPainter grid_;
+  FileCommands files_;
   std::string commandLineBook_;
   bool photoFolderFailed_ = false;
   bool resizeAgain_ = false;

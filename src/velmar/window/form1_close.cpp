@@ -41,9 +41,4 @@ void Form1::Form_Unload(int& cancel) {
     sftp->Disconnect();
 }
 
-void Form1::Exit_Click() {
-  // Closing runs the close sequence: the save question, the settings, the lock.
-  RequestUnload();
-}
-
 }  // namespace velmar

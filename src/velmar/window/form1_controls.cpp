@@ -25,7 +25,14 @@ FontSpec Times(double size, bool bold = false) {
 }  // namespace
 
 Form1::Form1(Form1Services services, std::string commandLine)
-    : Form("Form1"), services_(std::move(services)), commandLineBook_(std::move(commandLine)) {
+    : Form("Form1"),
+      services_(std::move(services)),
+      grid_(*this, book, Panes, HScrollMuted, VScrollMuted, *this),
+      files_(*this, book, file, *this,
+             FileCommandsServices{services_.ui, services_.dialogs, services_.authenticator,
+                                  services_.clock, services_.digits},
+             *this, NumLastUsed, SaveSucceeded),
+      commandLineBook_(std::move(commandLine)) {
   caption = kForm1Caption;
   backColor = kGrey;
   // The layout counts 700 twips of the outer height for frame, caption and menu bar, and the

@@ -16,8 +16,27 @@ void Form1::Click(const std::string& control, int index) {
     VisitWebSite_Click();
   } else if (control == "Exit") {
     Exit_Click();
+  } else if (control == "NewFile") {
+    files_.NewFile_Click();
+  } else if (control == "OpenVLM") {
+    files_.OpenVLM_Click();
+  } else if (control == "SaveVLM") {
+    files_.SaveVLM_Click(index);
+  } else if (control == "LastUsed") {
+    files_.LastUsed_Click(index);
+  } else if (control == "RegistrarLoad") {
+    RegistrarLoad();
   } else if (control == "mnuPasswordType") {
     mnuPasswordType_Click(index);
+  }
+}
+
+void Form1::Change(const std::string& control, int index) {
+  (void)index;
+  if (control == "HScroll1") {
+    grid_.HScroll1_Change();
+  } else if (control == "VScroll1") {
+    grid_.VScroll1_Change();
   }
 }
 

@@ -129,6 +129,11 @@ void Form1::ApplyLayout(const LayoutResult& r) {
   }
 
   // Panes 5 to 7 hold fixed texts and are painted only here; then everything is repainted.
+  if (CurrentView() == View::GridWithStatistics || CurrentView() == View::GridWithPhoto) {
+    grid_.GridFill(StatNamesTable(), 5);
+    grid_.GridFill(GraphNamesTable(), 7);
+  }
+  grid_.GridFill(StudentHeadingsTable(), 6);
   GridRefresh(3);
 }
 

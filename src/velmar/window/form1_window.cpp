@@ -5,10 +5,7 @@
 namespace velmar {
 
 void Form1::SetVscrollMax() {
-  Control& v = Ctl("VScroll1");
-  VScrollMuted = true;
-  SetMax(v, VscrollMax(book.NumStudents, Panes.PaneVisRows[0]));
-  VScrollMuted = false;
+  grid_.SetVscrollMax();
 }
 
 void Form1::ResetPanes() {
@@ -57,8 +54,21 @@ void Form1::SetPasswordTypeChecked(int index, bool checked) {
 }
 
 void Form1::GridRefresh(int direction) {
-  // The panes are painted by the grid; until it is built there is nothing to draw.
-  (void)direction;
+  grid_.GridRefresh(direction);
+}
+
+void Form1::LoadNotes() {
+  // The student summary and notes come with the notes view.
+}
+
+void Form1::LoadPhoto() {
+  // Photos come with the photo views.
+}
+
+void Form1::GraphControl(int pcolumn, int column) {
+  // The charts come with the statistics.
+  (void)pcolumn;
+  (void)column;
 }
 
 void Form1::TurnOffText1and4() {
