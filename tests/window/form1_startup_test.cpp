@@ -322,3 +322,70 @@ TEST(CommandLineBookPath, StripsQuotesAndMakesAbsolute) {
 
 }  // namespace
 }  // namespace velmar
+
+namespace velmar {
+namespace {
+
+class Form1OpensTheBook : public Form1Test {
+ protected:
+  // The demo class, copied under a name with a blank.
+  std::string CopyDemo() {
+    const std::string folder = MakeFolder("class books");
+    const std::string path = folder + "demo class.vlm";
+    std::filesystem::copy_file(VELMAR_SOURCE_DIR "/examples/demo.vlm", path);
+    return path;
+  }
+};
+
+TEST_F(Form1OpensTheBook, QuotedCommandLinePathOpensAndBecomesTheFolder) {
+  const std::string path = CopyDemo();
+  dialogs.answer = "\r\n24681357\r\n";  // the Authenticate dialog: the demo's instructor PIN
+  Form1& f = Start("\"" + path + "\"");
+  EXPECT_EQ(dialogs.shown, std::vector<int>{8});
+  EXPECT_EQ(f.file.CurrentFile, path);
+  EXPECT_EQ(f.book.NumStudents, 40);
+  EXPECT_TRUE(f.file.LockFnum.IsHeld());
+  EXPECT_FALSE(IsFileAvailable(path));
+  EXPECT_EQ(Cwd(), dir_ + "/class books/");
+  EXPECT_EQ(f.NumLastUsed, 1);
+  EXPECT_EQ(f.Menu("LastUsed", 1).caption, path);
+  EXPECT_TRUE(f.Menu("LastUsed", 1).checked);
+
+  // 40 students with 19 rows shown.
+  f.Form_Resize();
+  EXPECT_EQ(f.Ctl("VScroll1").max, 40 - 19 + 1);
+
+  // Closing releases the file and remembers it.
+  int cancel = 0;
+  f.Form_QueryUnload(cancel, UnloadMode::kControlMenu);
+  EXPECT_EQ(cancel, 0);
+  EXPECT_TRUE(IsFileAvailable(path));
+  EXPECT_EQ(settings.values.at({"FilesLastUsed", " 1"}), path);
+  EXPECT_EQ(settings.values.at({"LastUsedPath", "1"}), dir_ + "/class books/");
+}
+
+TEST_F(Form1OpensTheBook, CancelledPinLeavesAnEmptyBook) {
+  const std::string path = CopyDemo();
+  dialogs.answer = "CANCEL";
+  Form1& f = Start(path);
+  EXPECT_EQ(dialogs.shown, std::vector<int>{8});
+  EXPECT_EQ(f.book.NumStudents, 0);
+  EXPECT_EQ(f.NumLastUsed, 0);
+  EXPECT_FALSE(f.file.LockFnum.IsHeld());
+  EXPECT_TRUE(IsFileAvailable(path));
+}
+
+TEST_F(Form1OpensTheBook, ReadOnlyBookOpensNothing) {
+  const std::string path = CopyDemo();
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  Form1& f = Start(path);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(f.file.CurrentFile, "");
+  EXPECT_EQ(f.book.NumStudents, 0);
+  EXPECT_TRUE(ui.Shown().empty());
+}
+
+}  // namespace
+}  // namespace velmar
