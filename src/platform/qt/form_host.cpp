@@ -148,6 +148,9 @@ struct FormHost::Impl {
   Color lastBack = 0;
   bool activated = false;
   bool resizePending = false;
+  QEvent::Type lastInputType = QEvent::None;
+  quint64 lastInputTime = 0;
+  QPointF lastInputPlace;
 
   Impl(FormHost& h, Form& f, QWidget* o) : host(h), form(f), owner(o) {}
 
@@ -385,20 +388,17 @@ FormHost::Impl::Entry& FormHost::Impl::Create(Control& c) {
     }
     case ControlKind::PictureBox: {
       auto surface = std::make_shared<ImageSurface>(tpp());
+      // The box starts from its design values; the drawing state it had keeps its scale.
       if (c.surface) {
         surface->ScaleMode = c.surface->ScaleMode;
-        surface->ForeColor = c.surface->ForeColor;
-        surface->BackColor = c.surface->BackColor;
         surface->FillColor = c.surface->FillColor;
         surface->FillStyle = c.surface->FillStyle;
         surface->DrawStyle = c.surface->DrawStyle;
         surface->DrawWidth = c.surface->DrawWidth;
-        surface->SetFont(c.surface->Font());
-      } else {
-        surface->BackColor = c.backColor;
-        surface->ForeColor = c.foreColor;
-        surface->SetFont(c.font);
       }
+      surface->BackColor = c.backColor;
+      surface->ForeColor = c.foreColor;
+      surface->SetFont(c.font);
       Control* box = &c;
       Impl* self = this;
       surface->SetExtentSource([box, self] {
@@ -902,11 +902,13 @@ void FormHost::Impl::Build() {
   for (MenuItem* top : form.MenuBar()) {
     BuildMenu(top, nullptr);
   }
+  syncing = true;
   for (const auto& c : form.Controls()) {
     if (!entries.count(c.get())) {
       Create(*c);
     }
   }
+  syncing = false;
 }
 
 bool FormHost::Impl::MatchesMenuShortcut(QKeyEvent* event) const {
@@ -1125,9 +1127,14 @@ void FormHost::Impl::CanvasResized() {
     return;
   }
   QSize inner = canvas->size();
+  // The size the host asked for keeps the form's own twips; only a new size is converted.
+  if (inner.width() != Px(form.ScaleWidth())) {
+    form.width = inner.width() * tpp() + form.nonClientWidth;
+  }
+  if (inner.height() != Px(form.ScaleHeight())) {
+    form.height = inner.height() * tpp() + form.nonClientHeight;
+  }
   lastInner = inner;
-  form.width = inner.width() * tpp() + form.nonClientWidth;
-  form.height = inner.height() * tpp() + form.nonClientHeight;
   UpdateScreen();
   Dispatch([&] { form.Form_Resize(); });
 }
@@ -1142,6 +1149,24 @@ bool HostEventFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   FormHost::Impl::Entry* e = found->second;
+  // A key or mouse event a child left unaccepted comes again to its parents: once is enough.
+  // Keys belong to the focus widget; a mouse event is known by its time and place.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    if (watched != QApplication::focusWidget()) {
+      return false;
+    }
+  } else if (event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonRelease ||
+             event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (impl.lastInputType == event->type() && impl.lastInputTime == mouse->timestamp() &&
+        impl.lastInputPlace == mouse->globalPosition()) {
+      return false;
+    }
+    impl.lastInputType = event->type();
+    impl.lastInputTime = mouse->timestamp();
+    impl.lastInputPlace = mouse->globalPosition();
+  }
   switch (event->type()) {
     case QEvent::ShortcutOverride: {
       // Text boxes keep Ctrl+A, Ctrl+E, Ctrl+U and the like for themselves unless told: a menu

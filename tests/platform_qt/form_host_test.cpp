@@ -1,0 +1,287 @@
+#include "platform/qt/form_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_text.h"
+#include "qt_test_app.h"
+
+namespace velmar {
+namespace {
+
+std::string Name(const std::string& c, int i) {
+  return i == kNoIndex ? c : c + "(" + std::to_string(i) + ")";
+}
+
+class HostForm : public Form {
+ public:
+  HostForm() : Form("FormH") {
+    caption = "Velmar System";
+    nonClientWidth = 0;
+    nonClientHeight = 700;
+    width = 6000;
+    height = 4700;
+    auto& text = Add(ControlKind::TextBox, "Text1");
+    text.SetBounds(120, 120, 2400, 300);
+    auto& box = Add(ControlKind::PictureBox, "Picture1", 0);
+    box.SetBounds(120, 600, 1500, 1500);
+    box.borderStyle = 0;
+    box.backColor = 0xFFFFFF;
+    auto& label = Add(ControlKind::Label, "Label1", 3);
+    label.SetBounds(3000, 120, 1200, 255);
+    label.caption = "count";
+    auto& button = Add(ControlKind::CommandButton, "Command1");
+    button.SetBounds(3000, 600, 1200, 400);
+    button.caption = "&Go";
+    auto& bar = Add(ControlKind::HScrollBar, "HScroll1");
+    bar.SetBounds(0, 3600, 6000, 255);
+    bar.min = 1;
+    bar.max = 40;
+    bar.value = 1;
+    for (const auto& c : Controls()) {
+      c->tabStop = false;
+    }
+    MenuItem& file = AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
+    AddMenu(&file, "mnuSelectAll", kNoIndex, "Select &All", "Ctrl+A");
+    AddMenu(&file, "mnuCheck", kNoIndex, "&Check");
+  }
+
+  void Form_Resize() override {
+    log.push_back("Resize " + std::to_string(static_cast<int>(width)) + "x" +
+                  std::to_string(static_cast<int>(height)));
+  }
+  void Form_QueryUnload(int& cancel, int mode) override {
+    log.push_back("QueryUnload " + std::to_string(mode));
+    cancel = refuseClose ? 1 : 0;
+  }
+  void Form_Unload(int&) override { log.push_back("Unload"); }
+  void Click(const std::string& c, int i) override {
+    log.push_back("Click " + Name(c, i));
+    if (c == "Command1") {
+      Ctl("Label1", 3).caption = "19";
+      Ctl("Text1").left = 1200;
+      Ctl("Picture1", 0).visible = false;
+      Menu("mnuCheck").checked = true;
+      Menu("mnuCheck").caption = "&Checked";
+    }
+  }
+  void Change(const std::string& c, int i) override {
+    log.push_back("Change " + Name(c, i) +
+                  (c == "HScroll1" ? " " + std::to_string(Ctl(c).value) : " " + Ctl(c, i).text));
+  }
+  void Scroll(const std::string& c, int) override {
+    log.push_back("Scroll " + c + " " + std::to_string(Ctl(c).value));
+  }
+  void KeyDown(const std::string& c, int i, int& keyCode, int shift) override {
+    log.push_back("KeyDown " + Name(c, i) + " " + std::to_string(keyCode) + " " +
+                  std::to_string(shift));
+  }
+  void KeyPress(const std::string& c, int i, int& keyAscii) override {
+    log.push_back("KeyPress " + Name(c, i) + " " + std::to_string(keyAscii));
+    if (keyAscii == 'x') {
+      keyAscii = 0;
+    } else if (keyAscii == 'q') {
+      keyAscii = 'Q';
+    }
+  }
+  void MouseDown(const std::string& c, int i, int button, int shift, double x, double y) override {
+    log.push_back("MouseDown " + Name(c, i) + " " + std::to_string(button) + " " +
+                  std::to_string(shift) + " " + std::to_string(static_cast<int>(x)) + " " +
+                  std::to_string(static_cast<int>(y)));
+  }
+  void MouseUp(const std::string& c, int i, int button, int, double, double) override {
+    log.push_back("MouseUp " + Name(c, i) + " " + std::to_string(button));
+  }
+
+  std::vector<std::string> Take() {
+    std::vector<std::string> taken;
+    taken.swap(log);
+    return taken;
+  }
+
+  std::vector<std::string> log;
+  bool refuseClose = false;
+};
+
+class FormHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    host = std::make_unique<FormHost>(form);
+    host->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host->window()));
+    host->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->window()));
+    form.Take();
+  }
+  void TearDown() override { host.reset(); }
+
+  template <typename W>
+  W* Widget(const char* name, int index = kNoIndex) {
+    return qobject_cast<W*>(host->widgetOf(name, index));
+  }
+
+  HostForm form;
+  std::unique_ptr<FormHost> host;
+};
+
+TEST_F(FormHostTest, KeysArriveWithTheOriginalCodes) {
+  auto* edit = Widget<QLineEdit>("Text1");
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  form.Take();
+  QTest::keyClick(edit, 'A', Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QTest::keyClick(edit, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(edit, Qt::Key_5, Qt::KeypadModifier);
+  std::vector<std::string> keys;
+  for (const std::string& line : form.Take()) {
+    // Shift, Ctrl and Alt have their own KeyDown (16, 17, 18); they are not what this checks.
+    bool modifier = line.find(" 16 ") != std::string::npos ||
+                    line.find(" 17 ") != std::string::npos ||
+                    line.find(" 18 ") != std::string::npos;
+    if (line.rfind("Key", 0) == 0 && !modifier) {
+      keys.push_back(line);
+    }
+  }
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{
+                "KeyDown Text1 65 1", "KeyPress Text1 65", "KeyDown Text1 13 0",
+                "KeyPress Text1 13", "KeyDown Text1 13 0", "KeyPress Text1 13", "KeyDown Text1 9 1",
+                "KeyPress Text1 9", "KeyDown Text1 9 0", "KeyPress Text1 9", "KeyDown Text1 116 6",
+                "KeyDown Text1 101 0", "KeyPress Text1 53"}));
+  EXPECT_EQ(edit->text(), "A5");  // Tab was the form's alone
+  EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST_F(FormHostTest, KeyPressCanRefuseOrChangeTheCharacter) {
+  auto* edit = Widget<QLineEdit>("Text1");
+  edit->setFocus();
+  QTest::keyClicks(edit, "xqa");
+  EXPECT_EQ(edit->text(), "Qa");
+  EXPECT_EQ(form.Ctl("Text1").text, "Qa");
+  std::vector<std::string> log = form.Take();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Change Text1 Q"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Change Text1 Qa"), 1);
+}
+
+TEST_F(FormHostTest, MouseButtonsArriveInTwipsOfTheBox) {
+  QWidget* box = host->widgetOf("Picture1", 0);
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+  QTest::mouseClick(box, Qt::RightButton, Qt::ControlModifier, QPoint(1, 2));
+  EXPECT_EQ(form.Take(),
+            (std::vector<std::string>{"MouseDown Picture1(0) 1 0 150 300", "MouseUp Picture1(0) 1",
+                                      "Click Picture1(0)", "MouseDown Picture1(0) 2 2 15 30",
+                                      "MouseUp Picture1(0) 2"}));
+}
+
+TEST_F(FormHostTest, MenuShortcutWinsOverTheTextBox) {
+  auto* edit = Widget<QLineEdit>("Text1");
+  edit->setFocus();
+  form.Take();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  // Ctrl itself goes down first; the A belongs to the menu.
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"KeyDown Text1 17 2", "Click mnuSelectAll"}));
+  EXPECT_EQ(edit->text(), "");
+}
+
+TEST_F(FormHostTest, ModelChangesShowInTheWidgets) {
+  QTest::mouseClick(Widget<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"MouseDown Command1 1 0 585 195",
+                                                   "MouseUp Command1 1", "Click Command1"}));
+  EXPECT_EQ(Widget<QLabel>("Label1", 3)->text(), "19");
+  EXPECT_EQ(Widget<QLineEdit>("Text1")->x(), 80);
+  EXPECT_TRUE(host->widgetOf("Picture1", 0)->isHidden());
+  QAction* check = host->actionOf("mnuCheck");
+  EXPECT_TRUE(check->isChecked());
+  EXPECT_EQ(check->text(), "&Checked");
+
+  // Outside an event, Sync brings the widgets in step.
+  form.Ctl("Text1").text = "caf\xE9";
+  form.Ctl("Label1", 3).visible = false;
+  host->Sync();
+  EXPECT_EQ(Widget<QLineEdit>("Text1")->text(), QString::fromUtf8("caf\u00e9"));
+  EXPECT_TRUE(host->widgetOf("Label1", 3)->isHidden());
+
+  // What is drawn on a box shows in its widget.
+  form.Ctl("Picture1", 0).visible = true;
+  form.Ctl("Picture1", 0).Canvas().Line(0, 0, 1485, 300, 0xFF, LineBox::Filled);
+  host->Sync();
+  QImage shot = host->widgetOf("Picture1", 0)->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(50, 10), QColor(255, 0, 0));
+  EXPECT_EQ(shot.pixelColor(50, 40), QColor(255, 255, 255));
+}
+
+TEST_F(FormHostTest, ScrollBarChangesOnReleaseAndClampsToALowerMaximum) {
+  auto* bar = Widget<QScrollBar>("HScroll1");
+  bar->setSliderDown(true);
+  bar->setValue(10);
+  bar->setValue(12);
+  bar->setSliderDown(false);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Scroll HScroll1 10", "Scroll HScroll1 12",
+                                                   "Change HScroll1 12", "Change HScroll1 13"}));
+  form.SetMax(form.Ctl("HScroll1"), 5);
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Change HScroll1 5"}));
+  host->Sync();
+  EXPECT_EQ(bar->maximum(), 5);
+  EXPECT_EQ(bar->value(), 5);
+  EXPECT_TRUE(form.Take().empty());
+}
+
+TEST_F(FormHostTest, ResizeAndCloseReachTheForm) {
+  QMainWindow* window = static_cast<QMainWindow*>(host->window());
+  EXPECT_EQ(window->centralWidget()->size(), QSize(400, 267));
+  EXPECT_EQ(window->windowTitle(), "Velmar System");
+  window->resize(500, 300 + window->menuBar()->height());
+  QTest::qWait(0);
+  EXPECT_EQ(window->centralWidget()->size(), QSize(500, 300));
+  EXPECT_EQ(form.width, 7500);
+  EXPECT_EQ(form.height, 300 * 15 + 700);
+  std::vector<std::string> log = form.Take();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Resize 7500x5200");
+
+  // The form may refuse to close.
+  form.refuseClose = true;
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  form.refuseClose = false;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"QueryUnload 0", "QueryUnload 0", "Unload"}));
+}
+
+TEST_F(FormHostTest, UnloadMeClosesTheWindowAfterTheEvent) {
+  class Closing : public HostForm {
+    void Click(const std::string& c, int) override {
+      if (c == "Command1") {
+        RequestUnload();
+      }
+    }
+  } closing;
+  FormHost other(closing);
+  other.Show();
+  QTest::mouseClick(qobject_cast<QPushButton*>(other.widgetOf("Command1")), Qt::LeftButton);
+  EXPECT_FALSE(other.window()->isVisible());
+  std::vector<std::string> ends;
+  std::copy_if(closing.log.begin(), closing.log.end(), std::back_inserter(ends),
+               [](const std::string& line) { return line.find("Unload") != std::string::npos; });
+  EXPECT_EQ(ends, (std::vector<std::string>{"QueryUnload 1", "Unload"}));
+}
+
+}  // namespace
+}  // namespace velmar
