@@ -189,3 +189,43 @@ TEST_F(Form1Test, UpdateMenuKeepsTheLastThree) {
 
 }  // namespace
 }  // namespace velmar
+
+namespace velmar {
+namespace {
+
+// A window whose photo view lets the window grow while it is being laid out, as a photo
+// that lets pending events run would.
+class GrowingForm1 : public Form1 {
+ public:
+  using Form1::Form1;
+  void LoadPhoto() override {
+    ++photoLoads;
+    if (grow) {
+      grow = false;
+      height = 12000;
+      Form_Resize();  // arrives while the layout runs
+    }
+  }
+  bool grow = false;
+  int photoLoads = 0;
+};
+
+TEST_F(Form1Test, ResizeDuringALayoutIsRunAgainAtItsEnd) {
+  Form1Services services{ui,    dialogs, settings, launcher, authenticator,
+                         clock, digits,  &login,   site,     "/opt/velmar/bin/"};
+  GrowingForm1 f(services, "");
+  f.Form_Initialize();
+  f.Form_Load();
+  f.Menu("ViewDisplay", 0).checked = false;
+  f.Menu("ViewDisplay", 2).checked = true;
+  f.grow = true;
+  f.Form_Resize();
+  EXPECT_EQ(f.photoLoads, 2);
+  EXPECT_FALSE(f.Resizing);
+  // The second layout used the new height: (12000 - 6655) / 300 rows.
+  EXPECT_EQ(f.Panes.PaneVisRows[0], 17);
+  EXPECT_EQ(f.Ctl("Picture1", 0).height, 17 * 300);
+}
+
+}  // namespace
+}  // namespace velmar
