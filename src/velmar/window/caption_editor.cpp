@@ -1,0 +1,127 @@
+#include "velmar/window/caption_editor.h"
+
+#include "platform/ui.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/message_box.h"
+#include "velmar/window/form.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kTab = 9;
+constexpr int kEscape = 27;
+constexpr int kDown = 40;
+constexpr int kCommit = 127;
+
+}  // namespace
+
+bool CaptionAllowed(const std::string& caption) {
+  return caption.find("||") == std::string::npos && (caption.empty() || caption.front() != '|') &&
+         (caption.empty() || caption.back() != '|');
+}
+
+CaptionEditor::CaptionEditor(Form& form, Gradebook& book, Ui& ui, CaptionEditorWindow& window)
+    : form_(form), book_(book), ui_(ui), window_(window) {}
+
+Control& CaptionEditor::Text4() const {
+  return form_.Ctl("Text4");
+}
+
+std::string& CaptionEditor::Caption(int index) const {
+  return index == 0 ? book_.Settings.CourseName : book_.Settings.InstructorName;
+}
+
+void CaptionEditor::Label1_Click(int Index) {
+  window_.TurnOffText1and4();
+  if (Index != 0 && Index != 1) {
+    return;
+  }
+  CaptionEditIndex = Index;
+  const Control& label = form_.Ctl("Label1", Index);
+  Control& t = Text4();
+  t.left = label.left;
+  t.top = label.top;
+  t.text = label.caption;
+  t.selStart = 0;
+  t.selLength = static_cast<int>(t.text.size());
+  t.visible = true;
+  form_.SetFocus(t);
+}
+
+void CaptionEditor::Text4_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  Control& t = Text4();
+  if (KeyCode == kEscape) {
+    t.visible = false;
+    return;
+  }
+  if (KeyCode != kEnter && KeyCode != kDown && KeyCode != kCommit) {
+    return;
+  }
+  if (refusing_) {
+    return;
+  }
+  Control& label = form_.Ctl("Label1", CaptionEditIndex);
+  if (label.caption != t.text) {
+    if (!CaptionAllowed(t.text)) {
+      refused_ = true;
+      KeyCode = 0;
+      refusing_ = true;
+      MessageBox(ui_, kCaptionBarsMessage, MsgStyle::kExclamation);
+      refusing_ = false;
+      form_.SetFocus(t);
+      return;
+    }
+    label.caption = t.text;
+    Caption(CaptionEditIndex) = t.text;
+    book_.Modified = true;
+  }
+  t.visible = false;
+}
+
+void CaptionEditor::Text4_KeyPress(int& KeyAscii) {
+  if (KeyAscii == kEnter || KeyAscii == kTab) {
+    KeyAscii = 0;
+  }
+}
+
+void CaptionEditor::Text4_Change() {
+  Control& t = Text4();
+  std::string kept;
+  for (char ch : t.text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 32 && c != 127) {
+      kept += ch;
+    }
+  }
+  if (kept != t.text) {
+    t.text = kept;
+    t.selStart = static_cast<int>(kept.size());
+    t.selLength = 0;
+  }
+}
+
+void CaptionEditor::Text4_LostFocus() {
+  if (!refusing_) {
+    window_.TurnOffText1and4();
+  }
+}
+
+bool CaptionEditor::CloseText4() {
+  Control& t = Text4();
+  if (!t.visible || refusing_) {
+    return !t.visible;
+  }
+  refused_ = false;
+  int key = kCommit;
+  Text4_KeyDown(key, 0);
+  if (refused_) {
+    return false;
+  }
+  t.visible = false;
+  return true;
+}
+
+}  // namespace velmar
