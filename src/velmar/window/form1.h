@@ -151,6 +151,7 @@ class Form1 : public Form, public GradebookWindow, public GridWindow, public Fil
  private:
   void DeclareControls();
   void DeclareMenus();
+  void DrawCalculator();
   void SetPaneGeometryAtLoad();
   void CompleteStartUp();
   void RestoreLastFolderAndBook();

@@ -210,4 +210,27 @@ void Form1::DeclareControls() {
   sheet.visible = false;
 }
 
+void Form1::DrawCalculator() {
+  // The calculator picture on the Calculate button: a body, a display and four rows of keys.
+  Control& box = Ctl("Picture8");
+  if (!box.surface)
+    return;
+  Surface& s = *box.surface;
+  s.BackColor = kLightGrey;
+  s.Cls();
+  const double w = box.width;
+  const double h = box.height;
+  s.Line(45, 30, w - 45, h - 30, 0x404040, LineBox::Filled);
+  s.Line(90, 75, w - 90, 195, 0xB0E0B0, LineBox::Filled);
+  const double keyW = (w - 180 - 3 * 30) / 4;
+  const double keyH = (h - 255 - 75 - 3 * 30) / 4;
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      const double x = 90 + col * (keyW + 30);
+      const double y = 255 + row * (keyH + 30);
+      s.Line(x, y, x + keyW, y + keyH, col == 3 ? 0x3060E0 : kWhite, LineBox::Filled);
+    }
+  }
+}
+
 }  // namespace velmar

@@ -86,6 +86,7 @@ void Form1::Form_Load() {
     height = kMinFormHeight;
 
   SetPaneGeometryAtLoad();
+  DrawCalculator();
 
   book.DefaultMailFrom = services_.site.Value("DefaultMailFrom");
   book.DefaultSmtpServer = services_.site.Value("DefaultSmtpServer");
