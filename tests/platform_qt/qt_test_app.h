@@ -17,8 +17,10 @@ inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "test_platform_qt";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own globals go first at exit, and a QApplication torn down after
+  // them crashes.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace velmar
