@@ -38,9 +38,9 @@ void Form1::DeclareMenus() {
   AddMenu(&view, "ViewDisplay", 3, "Class Photo Sheets");
 
   MenuItem& photos = AddMenu(nullptr, "mnuStudentPhotos", kNoIndex, "Student Photos");
-  MenuItem& where = AddMenu(&photos, "mnuPhotoFolder", kNoIndex, "Photo Folder");
-  AddMenu(&where, "mnuPhotoFolderLocation", 0, "Default").checked = true;
-  AddMenu(&where, "mnuPhotoFolderLocation", 1, "Browse...");
+  AddMenu(&photos, "mnuPhotoFolderLocation", 0, "Default").checked = true;
+  AddMenu(&photos, "mnuPhotoFolderLocation", 1, "Browse...");
+  separator(&photos);
   AddMenu(&photos, "mnuPrintPhotos", 0, "Print Screen Photo...");
   AddMenu(&photos, "mnuPrintPhotos", 1, "Print All or Flagged Photos...");
 
