@@ -1333,6 +1333,19 @@ void FormHost::Show() {
   Sync();
   if (!impl_->activated) {
     impl_->activated = true;
+    // The focus starts on the first tab stop, as the form's tab order gives it.
+    Impl::Entry* first = nullptr;
+    for (auto& [control, entry] : impl_->entries) {
+      if (control->tabStop && TakesFocus(control->kind) && control->visible && control->enabled &&
+          (!first || control->tabIndex < first->control->tabIndex)) {
+        first = entry.get();
+      }
+    }
+    QWidget* start = first ? first->widget : impl_->canvas;
+    if (auto* combo = qobject_cast<QComboBox*>(start); combo && combo->lineEdit()) {
+      start = combo->lineEdit();
+    }
+    start->setFocus(Qt::OtherFocusReason);
     impl_->window->activateWindow();
     impl_->Dispatch([&] { form_.Form_Activate(); });
   }
