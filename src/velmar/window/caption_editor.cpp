@@ -35,7 +35,8 @@ std::string& CaptionEditor::Caption(int index) const {
 
 void CaptionEditor::Label1_Click(int Index) {
   window_.TurnOffText1and4();
-  if (Index != 0 && Index != 1) {
+  // A refused text stays in its editor.
+  if ((Index != 0 && Index != 1) || Text4().visible || form_.Ctl("Text1").visible) {
     return;
   }
   CaptionEditIndex = Index;

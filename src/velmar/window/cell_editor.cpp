@@ -63,6 +63,9 @@ void CellEditor::Picture1_MouseUp(int Index, int Button, int Shift, float X, flo
 
 void CellEditor::Picture1_Click(int Index) {
   window_.TurnOffText1and4();
+  if (Text1().visible || form_.Ctl("Text4").visible) {
+    return;  // a refused text stays in its editor
+  }
   window_.ProcessPendingEvents();
   editPane_ = Index;
   if (Index == 7) {
@@ -115,13 +118,13 @@ void CellEditor::Picture1_Click(int Index) {
   if (pane == 0) {
     switch (MouseUpShift) {
       case ShiftMask::kCtrl:
-        window_.BlockFromTo_Click(0);
+        window_.GridBlockFromTo(0);
         break;
       case ShiftMask::kShift:
-        window_.BlockFromTo_Click(1);
+        window_.GridBlockFromTo(1);
         break;
       case ShiftMask::kAlt:
-        window_.FlagUnflag_Click();
+        window_.GridFlagUnflag();
         break;
       default:
         break;
@@ -417,13 +420,13 @@ void CellEditor::Text1_MouseUp(int Shift) {
   }
   switch (Shift) {
     case ShiftMask::kCtrl:
-      window_.BlockFromTo_Click(0);
+      window_.GridBlockFromTo(0);
       break;
     case ShiftMask::kShift:
-      window_.BlockFromTo_Click(1);
+      window_.GridBlockFromTo(1);
       break;
     case ShiftMask::kAlt:
-      window_.FlagUnflag_Click();
+      window_.GridFlagUnflag();
       break;
     default:
       break;
@@ -431,7 +434,7 @@ void CellEditor::Text1_MouseUp(int Shift) {
 }
 
 void CellEditor::Text1_DblClick() {
-  window_.FlagUnflag_Click();
+  window_.GridFlagUnflag();
 }
 
 void CellEditor::List1_Click() {

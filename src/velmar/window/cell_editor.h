@@ -32,8 +32,10 @@ class CellEditorWindow {
   virtual void SetVscrollMax() = 0;
   virtual void LoadNotes() = 0;
   virtual void LoadPhoto() = 0;
-  virtual void FlagUnflag_Click() = 0;
-  virtual void BlockFromTo_Click(int Index) = 0;
+  // The flag commands of a modified click: Alt flags or unflags, Ctrl begins and Shift ends a
+  // flag block (FlagUnflag_Click, BlockFromTo_Click).
+  virtual void GridFlagUnflag() = 0;
+  virtual void GridBlockFromTo(int Index) = 0;
   virtual void ProcessPendingEvents() = 0;
   // A click on a chart name: GraphView = 1 bar, 2 pie, 3 frequency, then GridRefresh(1).
   virtual void ChooseChart(int graphView) = 0;

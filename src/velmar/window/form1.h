@@ -26,11 +26,14 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
+#include "velmar/window/caption_editor.h"
+#include "velmar/window/cell_editor.h"
 #include "velmar/window/file_commands.h"
 #include "velmar/window/form.h"
 #include "velmar/window/form1_layout.h"
 #include "velmar/window/grid_painter.h"
 #include "velmar/window/pane_geometry.h"
+#include "velmar/window/student_notes.h"
 
 namespace velmar {
 
@@ -63,7 +66,12 @@ inline constexpr const char* kUpdatesPageName = "UpdatesURL.html";
 // The program that opens the help file and the updates page, unless the site names another.
 inline constexpr const char* kDefaultViewer = "xdg-open";
 
-class Form1 : public Form, public GradebookWindow, public GridWindow, public FileCommandsWindow {
+class Form1 : public Form,
+              public GradebookWindow,
+              public GridWindow,
+              public FileCommandsWindow,
+              public CellEditorWindow,
+              public CaptionEditorWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -77,6 +85,20 @@ class Form1 : public Form, public GradebookWindow, public GridWindow, public Fil
   void Form_Unload(int& cancel) override;
   void Click(const std::string& control, int index) override;
   void Change(const std::string& control, int index) override;
+  void KeyDown(const std::string& control, int index, int& keyCode, int shift) override;
+  void KeyPress(const std::string& control, int index, int& keyAscii) override;
+  void MouseUp(const std::string& control, int index, int button, int shift, double x,
+               double y) override;
+  void DblClick(const std::string& control, int index) override;
+  void LostFocus(const std::string& control, int index) override;
+
+  // CellEditorWindow (form1_editing.cpp).
+  void RepaintPane(int Index) override;
+  void GridFlagUnflag() override;
+  void GridBlockFromTo(int Index) override;
+  void ChooseChart(int graphView) override;
+  // The in-cell editor Text1 (MouseUpX, MouseUpY, PresetPutCol, Picture1_Click, ...).
+  CellEditor& Editor() { return editor_; }
 
   // Menu commands.
   void ViewDisplay_Click(int Index);
@@ -151,6 +173,10 @@ class Form1 : public Form, public GradebookWindow, public GridWindow, public Fil
  private:
   void DeclareControls();
   void DeclareMenus();
+  // Editing events by control name (form1_editing.cpp); false for other controls.
+  bool EditingClick(const std::string& control, int index);
+  bool EditingChange(const std::string& control, int index);
+  bool MenuClosesEditors(const std::string& control, int index) const;
   void DrawCalculator();
   void SetPaneGeometryAtLoad();
   void CompleteStartUp();
@@ -163,6 +189,10 @@ class Form1 : public Form, public GradebookWindow, public GridWindow, public Fil
   Form1Services services_;
   GridPainter grid_;
   FileCommands files_;
+  CellEditor editor_{*this, book, Panes, EditPane, services_.ui, *this};
+  CaptionEditor captions_{*this, book, services_.ui, *this};
+  StudentNotes notes_{*this, book, Panes, NotesLoading};
+  bool closingEditors_ = false;
   std::string commandLineBook_;
   bool photoFolderFailed_ = false;
   bool resizeAgain_ = false;

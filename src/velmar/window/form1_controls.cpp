@@ -208,6 +208,11 @@ void Form1::DeclareControls() {
   sheet.foreColor = kBlack;
   sheet.font = FontSpec{"MS Sans Serif", 8.25, true};
   sheet.visible = false;
+
+  // Tab and Shift+Tab are keys of the in-cell editor, so no other control is a tab stop.
+  for (const auto& control : Controls())
+    if (control->name != "Text1")
+      control->tabStop = false;
 }
 
 void Form1::DrawCalculator() {

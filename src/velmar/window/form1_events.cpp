@@ -6,8 +6,10 @@ namespace velmar {
 
 void Form1::Click(const std::string& control, int index) {
   // Every menu command first stores what an open editor holds.
-  if (FindMenu(control, index))
+  if (MenuClosesEditors(control, index))
     TurnOffText1and4();
+  if (EditingClick(control, index))
+    return;
   if (control == "ViewDisplay") {
     ViewDisplay_Click(index);
   } else if (control == "Help") {
@@ -32,7 +34,8 @@ void Form1::Click(const std::string& control, int index) {
 }
 
 void Form1::Change(const std::string& control, int index) {
-  (void)index;
+  if (EditingChange(control, index))
+    return;
   if (control == "HScroll1") {
     grid_.HScroll1_Change();
   } else if (control == "VScroll1") {

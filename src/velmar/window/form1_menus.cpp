@@ -31,6 +31,11 @@ void Form1::DeclareMenus() {
   separator(&file);
   AddMenu(&file, "Exit", kNoIndex, "Exit");
 
+  // The Edit menu does not close the in-cell editor: its commands need the student it shows.
+  MenuItem& edit = AddMenu(nullptr, "mnuEdit", kNoIndex, "&Edit");
+  AddMenu(&edit, "AddStudent", kNoIndex, "Add Student (Alt Insert Key)");
+  AddMenu(&edit, "DeleteStudent", kNoIndex, "Delete Student (Alt Delete Key)");
+
   MenuItem& view = AddMenu(nullptr, "mnuView", kNoIndex, "&View");
   AddMenu(&view, "ViewDisplay", 0, "Grid Only");
   AddMenu(&view, "ViewDisplay", 1, "Grid with Statistics and Notes");

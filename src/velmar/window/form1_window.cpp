@@ -57,10 +57,6 @@ void Form1::GridRefresh(int direction) {
   grid_.GridRefresh(direction);
 }
 
-void Form1::LoadNotes() {
-  // The student summary and notes come with the notes view.
-}
-
 void Form1::LoadPhoto() {
   // Photos come with the photo views.
 }
@@ -69,10 +65,6 @@ void Form1::GraphControl(int pcolumn, int column) {
   // The charts come with the statistics.
   (void)pcolumn;
   (void)column;
-}
-
-void Form1::TurnOffText1and4() {
-  // The in-cell and caption editors commit here once they exist; nothing opens them yet.
 }
 
 }  // namespace velmar
