@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -48,6 +50,10 @@ class HostForm : public Form {
     bar.min = 1;
     bar.max = 40;
     bar.value = 1;
+    auto& notes = Add(ControlKind::TextBox, "Text3");
+    notes.SetBounds(3000, 1200, 2400, 900);
+    notes.multiLine = true;
+    notes.text = "first\r\nsecond";
     for (const auto& c : Controls()) {
       c->tabStop = false;
     }
@@ -196,6 +202,36 @@ TEST_F(FormHostTest, MenuShortcutWinsOverTheTextBox) {
   // Ctrl itself goes down first; the A belongs to the menu.
   EXPECT_EQ(form.Take(), (std::vector<std::string>{"KeyDown Text1 17 2", "Click mnuSelectAll"}));
   EXPECT_EQ(edit->text(), "");
+}
+
+TEST_F(FormHostTest, OpeningAMenuIsItsClick) {
+  QMenu* menu = host->actionOf("mnuFile")->menu();
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Click mnuFile"}));
+  menu->close();
+}
+
+TEST_F(FormHostTest, MultiLineBoxesKeepCrLfInTheModel) {
+  auto* notes = Widget<QPlainTextEdit>("Text3");
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->toPlainText(), "first\nsecond");
+  notes->setFocus();
+  notes->moveCursor(QTextCursor::End);
+  QTest::keyClick(notes, Qt::Key_Return);
+  QTest::keyClicks(notes, "z");
+  EXPECT_EQ(form.Ctl("Text3").text, "first\r\nsecond\r\nz");
+  // The cursor position counts CR LF as two characters, as the original did; the host reads
+  // it when an event begins.
+  QTest::keyClick(notes, 'y');
+  QTest::mouseClick(Widget<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(form.Ctl("Text3").selStart, 17);
+  EXPECT_EQ(form.Ctl("Text3").selLength, 0);
+  // And a position set by the program lands on the same character.
+  form.Ctl("Text3").selStart = 7;
+  form.Ctl("Text3").selLength = 6;
+  host->Sync();
+  EXPECT_EQ(notes->textCursor().selectedText(), "second");
 }
 
 TEST_F(FormHostTest, ModelChangesShowInTheWidgets) {
