@@ -15,6 +15,7 @@ void QtDialogRunner::ShowForm(int formNumber, std::string& tag) {
     throw std::out_of_range("no dialog Form" + std::to_string(formNumber));
   }
   form->tag = tag;
+  FormHost::SyncAll();
   {
     FormHost host(*form, owner_ ? owner_() : nullptr);
     host.Load();

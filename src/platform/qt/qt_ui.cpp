@@ -51,6 +51,8 @@ QWidget* DialogParent() {
 }
 
 int QtUi::MessageBox(const std::string& message, int style, const std::string& title) {
+  // What the procedure changed so far shows behind the box.
+  FormHost::SyncAll();
   QMessageBox box(DialogParent());
   box.setWindowTitle(TitleOf(title));
   box.setTextFormat(Qt::PlainText);
@@ -136,6 +138,7 @@ int QtUi::MessageBox(const std::string& message, int style, const std::string& t
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& defaultAnswer) {
+  FormHost::SyncAll();
   QInputDialog dialog(DialogParent());
   dialog.setWindowTitle(TitleOf(title));
   dialog.setLabelText(ToQStringLf(prompt));
@@ -150,6 +153,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
 namespace {
 
 std::string RunFileDialog(const FileDialogRequest& request, bool save) {
+  FormHost::SyncAll();
   QFileDialog dialog(DialogParent(), ToQString(request.title), ToQString(request.initialFolder),
                      ToQString(request.filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -176,6 +180,7 @@ std::string QtUi::SaveFileName(const FileDialogRequest& request) {
 }
 
 std::string QtUi::BrowseFolder(const std::string& prompt) {
+  FormHost::SyncAll();
   QFileDialog dialog(DialogParent(), ToQString(prompt));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setFileMode(QFileDialog::Directory);
