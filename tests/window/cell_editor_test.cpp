@@ -1,0 +1,419 @@
+// The in-cell editor of the main window, driven through its events as the form host raises
+// them, on a class of five students whose column C holds a formula.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "velmar/model/labels.h"
+#include "velmar/model/student_rows.h"
+#include "velmar/window/cell_editor.h"
+#include "velmar/window/cell_rules.h"
+#include "window/form1_test_support.h"
+
+namespace velmar {
+namespace {
+
+const char* const kTitle = "Velmar System";
+
+// Five shown grade columns: the window is 5000 twips wider than the student pane.
+constexpr double kWideWindow = 7655 + 5 * 1000;
+
+class CellEditorTest : public Form1Test {
+ protected:
+  Form1& Open() {
+    Form1& f = Start();
+    f.width = kWideWindow;
+    f.Form_Resize();
+    Gradebook& b = f.book;
+    const char* last[] = {"", "Adams", "Baker", "Clark", "Dunn", "Evans"};
+    for (int r = 1; r <= 5; ++r) {
+      b.StudentInfo[r][Slot::LastName] = last[r];
+      b.StudentInfo[r][Slot::GivenName] = "G" + std::to_string(r);
+      b.StudentInfo[r][Slot::StudentNumber] = "00000000" + std::to_string(r);
+      b.StudentInfo[r][Slot::CareerCodes] = "ARTS";
+      b.Grades[r][1] = std::to_string(60 + r);
+      b.Grades[r][2] = std::to_string(70 + r);
+      b.Grades[r][3] = std::to_string(130 + 2 * r);
+      b.StudentNotes[r] = "note " + std::to_string(r);
+      b.StudentRegistrarCode[r] = "REG " + std::to_string(r);
+    }
+    b.NumStudents = 5;
+    b.ColHeaders[HeaderRow::Formula][3] = "A+B";
+    for (int c = 1; c <= 3; ++c)
+      b.ColInUse[c] = kColumnInUse;
+    f.SetVscrollMax();
+    return f;
+  }
+
+  // A left click in pane `pane` on shown row `row`, shown column `col`.
+  static void ClickCell(Form1& f, int pane, int row, int col, int shift = 0) {
+    double x = 0;
+    if (pane == 0)
+      x = f.Panes.InfoColLeft[col] + 20;
+    else
+      x = (col - 1) * f.Panes.PaneColWidth[pane] + 20;
+    const double y = (row - 1) * f.Panes.PaneRowHeight[pane] + 20;
+    f.MouseUp("Picture1", pane, MouseButton::kLeft, shift, x, y);
+    f.Click("Picture1", pane);
+  }
+
+  static int Key(Form1& f, int code, int shift = 0) {
+    f.KeyDown("Text1", kNoIndex, code, shift);
+    return code;
+  }
+
+  // What the text box does when the user types or pastes: new text, then Change.
+  static void Type(Form1& f, const std::string& text) {
+    f.Ctl("Text1").text = text;
+    f.Change("Text1", kNoIndex);
+  }
+
+  static const Control& Text1(Form1& f) { return f.Ctl("Text1"); }
+};
+
+TEST(CellRules, WhatACommitStores) {
+  struct Case {
+    CellKind kind;
+    std::string typed;
+    std::string stored;
+  } cases[] = {
+      {CellKind::StudentNumber, "12345", "000012345"},
+      {CellKind::StudentNumber, "123456789", "123456789"},
+      {CellKind::StudentNumber, "1234567890", "000000000"},
+      {CellKind::StudentNumber, "", "000000000"},
+      {CellKind::Perfect, "0", "perfect"},
+      {CellKind::Perfect, "", "perfect"},
+      {CellKind::Perfect, ".", "perfect"},
+      {CellKind::Perfect, "50", "50"},
+      {CellKind::Weight, "1", "weight"},
+      {CellKind::Weight, "0", "weight"},
+      {CellKind::Weight, "0.25", "0.25"},
+      {CellKind::Weight, "0.99999999", "weight"},  // 1 in single precision
+      {CellKind::Title, "   ", "TitleAB"},
+      {CellKind::Title, " Quiz", " Quiz"},
+      {CellKind::Grade, "1.2.3", "1.2.3"},
+      {CellKind::Grade, "", ""},
+      {CellKind::Name, "O'Hara-Smith", "O'Hara-Smith"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CommittedCellText(c.kind, c.typed, "AB"), c.stored) << c.typed;
+}
+
+TEST(CellRules, KeyFilterAndPastedText) {
+  EXPECT_TRUE(AcceptsKey(CellKind::StudentNumber, '7'));
+  EXPECT_FALSE(AcceptsKey(CellKind::StudentNumber, '.'));
+  EXPECT_TRUE(AcceptsKey(CellKind::Grade, '.'));
+  EXPECT_FALSE(AcceptsKey(CellKind::Grade, 'N'));
+  EXPECT_FALSE(AcceptsKey(CellKind::ReadOnly, 'x'));
+  EXPECT_TRUE(AcceptsKey(CellKind::ReadOnly, 8));  // Backspace
+  EXPECT_FALSE(AcceptsKey(CellKind::Name, 13));
+  EXPECT_FALSE(AcceptsKey(CellKind::Title, 9));
+  EXPECT_TRUE(AcceptsKey(CellKind::Grade, 22));  // Ctrl+V: the paste is filtered on Change
+  EXPECT_EQ(FilterCellText(CellKind::Grade, "8a5.5\r\n"), "85.5");
+  EXPECT_EQ(FilterCellText(CellKind::Name, "Le\tBlanc\r\n"), "LeBlanc");
+  EXPECT_EQ(FilterCellText(CellKind::ReadOnly, "ARTS"), "");
+}
+
+TEST_F(CellEditorTest, StudentNumberCommitsAsNineDigitsAndLeavesCalculateAlone) {
+  Form1& f = Open();
+  ClickCell(f, 0, 2, Slot::StudentNumber);
+  ASSERT_TRUE(Text1(f).visible);
+  EXPECT_EQ(Text1(f).text, "000000002");
+  Type(f, "12345");
+  EXPECT_EQ(Key(f, 13), 0);
+  EXPECT_EQ(f.book.StudentInfo[2][Slot::StudentNumber], "000012345");
+  EXPECT_TRUE(f.book.Modified);
+  EXPECT_FALSE(f.book.Settings.CalculateRecommended);
+  // The editor moved down to the next student, same column.
+  EXPECT_EQ(f.Panes.PaneRow[0], 3);
+  EXPECT_EQ(f.Panes.PaneRow[1], 3);
+  EXPECT_EQ(Text1(f).text, "000000003");
+}
+
+TEST_F(CellEditorTest, GradeAndHeaderCommitsMarkTheColumnAndRecommendCalculate) {
+  Form1& f = Open();
+  ClickCell(f, 1, 1, 4);  // column D, empty so far
+  Type(f, "88");
+  Key(f, 9);
+  EXPECT_EQ(f.book.Grades[1][4], "88");
+  EXPECT_EQ(f.book.ColInUse[4], kColumnInUse);
+  EXPECT_TRUE(f.book.Settings.CalculateRecommended);
+  EXPECT_EQ(f.Panes.PaneCol[1], 5);
+
+  // Blanking the title of column AB while the first shown column is X.
+  f.SetValue(f.Ctl("HScroll1"), 24);
+  ASSERT_EQ(f.Panes.PaneLeftCol[2], 24);
+  ClickCell(f, 2, HeaderRow::Title, 5);
+  EXPECT_EQ(Text1(f).text, "TitleAB");
+  Type(f, " ");
+  Key(f, 40);
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Title][28], "TitleAB");
+  EXPECT_EQ(f.Panes.PaneRow[2], HeaderRow::Perfect);
+  Type(f, "0");
+  Key(f, 40);
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Perfect][28], "perfect");
+  Type(f, "0.25");
+  Key(f, 40);
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Weight][28], "0.25");
+  EXPECT_EQ(f.book.ColInUse[28], kColumnInUse);
+  // Enter in the header pane stops at the last header row.
+  Key(f, 13);
+  Key(f, 13);
+  EXPECT_EQ(f.Panes.PaneRow[2], 5);
+}
+
+TEST_F(CellEditorTest, UnchangedCommitLeavesTheBookUnmodified) {
+  Form1& f = Open();
+  ClickCell(f, 1, 2, 1);
+  Key(f, 13);
+  Key(f, 38);
+  ClickCell(f, 0, 4, Slot::LastName);
+  f.TurnOffText1and4();
+  EXPECT_FALSE(f.book.Modified);
+  EXPECT_FALSE(f.book.Settings.CalculateRecommended);
+  EXPECT_FALSE(Text1(f).visible);
+}
+
+TEST_F(CellEditorTest, TabAtTheLastShownColumnCommitsThereAndScrollsOneColumn) {
+  Form1& f = Open();
+  ASSERT_EQ(f.Panes.PaneVisCols[1], 5);
+  ClickCell(f, 1, 1, 5);
+  const double left = Text1(f).left;
+  Type(f, "77");
+  EXPECT_EQ(Key(f, 9), 0);
+  EXPECT_EQ(f.book.Grades[1][5], "77");  // the cell remembered from before the scroll
+  EXPECT_EQ(f.book.Grades[1][6], "");
+  EXPECT_EQ(f.Panes.PaneLeftCol[1], 2);
+  EXPECT_EQ(f.Panes.PaneCol[1], 5);
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(Text1(f).left, left);
+  Key(f, 9, ShiftMask::kShift);
+  EXPECT_EQ(Text1(f).text, "77");
+  // Shift+Tab at the first shown column scrolls back.
+  ClickCell(f, 1, 1, 1);
+  EXPECT_EQ(Text1(f).text, "71");
+  Key(f, 9, ShiftMask::kShift);
+  EXPECT_EQ(f.Panes.PaneLeftCol[1], 1);
+  EXPECT_EQ(f.Panes.PaneCol[1], 1);
+  EXPECT_EQ(Text1(f).text, "61");
+}
+
+TEST_F(CellEditorTest, EnterOnTheLastStudentCommitsAndStays) {
+  Form1& f = Open();
+  ClickCell(f, 1, 5, 2);
+  Type(f, "99");
+  Key(f, 13);
+  EXPECT_EQ(f.book.Grades[5][2], "99");
+  EXPECT_EQ(f.Panes.PaneRow[1], 5);
+  EXPECT_EQ(f.Panes.PaneRow[0], 5);
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(Text1(f).text, "99");
+}
+
+TEST_F(CellEditorTest, AltInsertOnTheThirdOfFiveOpensAnEmptyRowBelow) {
+  Form1& f = Open();
+  f.book.FlagBlockBegin = 2;  // a pending block names rows that are about to move
+  ClickCell(f, 0, 3, Slot::GivenName);
+  Type(f, "Gina");
+  EXPECT_EQ(Key(f, 45, ShiftMask::kAlt), 0);
+  const Gradebook& b = f.book;
+  EXPECT_EQ(b.NumStudents, 6);
+  EXPECT_EQ(b.StudentInfo[3][Slot::GivenName], "Gina");  // committed by the queued Down
+  EXPECT_EQ(b.StudentInfo[4][Slot::LastName], "");
+  EXPECT_EQ(b.Grades[4][1], "");
+  EXPECT_EQ(b.StudentNotes[4], "");
+  EXPECT_EQ(b.StudentRegistrarCode[4], "");
+  EXPECT_EQ(b.StudentInfo[5][Slot::LastName], "Dunn");
+  EXPECT_EQ(b.StudentNotes[5], "note 4");
+  EXPECT_EQ(b.StudentRegistrarCode[5], "REG 4");
+  EXPECT_EQ(b.Grades[6][2], "75");
+  EXPECT_EQ(b.StudentNotes[6], "note 5");
+  EXPECT_EQ(b.StudentRegistrarCode[6], "REG 5");
+  EXPECT_EQ(b.FlagBlockBegin, 0);
+  EXPECT_TRUE(b.Modified);
+  EXPECT_TRUE(b.Settings.CalculateRecommended);
+  EXPECT_EQ(f.Ctl("Label1", 3).caption, "Number\r\nof\r\nStudents\r\n\r\n 6");
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(f.Panes.CurrentStudent(), 4);
+  EXPECT_EQ(f.Panes.PaneCol[0], Slot::GivenName);
+  EXPECT_EQ(Text1(f).text, "");
+}
+
+TEST_F(CellEditorTest, AltDeleteOnTheLastStudentBlanksItAndClosesTheEditor) {
+  Form1& f = Open();
+  f.book.FlagBlockBegin = 5;
+  ClickCell(f, 0, 5, Slot::LastName);
+  Type(f, "typed but deleted");
+  Key(f, 46, ShiftMask::kAlt);
+  const Gradebook& b = f.book;
+  EXPECT_EQ(b.NumStudents, 4);
+  EXPECT_EQ(b.StudentInfo[5][Slot::LastName], "");
+  EXPECT_EQ(b.StudentNotes[5], "");
+  EXPECT_EQ(b.StudentRegistrarCode[5], "");
+  EXPECT_EQ(b.StudentInfo[4][Slot::LastName], "Dunn");
+  EXPECT_EQ(b.FlagBlockBegin, 0);
+  EXPECT_TRUE(b.Modified);
+  EXPECT_FALSE(Text1(f).visible);
+  EXPECT_FALSE(f.Ctl("Shape1", 0).visible);
+  EXPECT_EQ(f.Ctl("Label1", 3).caption, "Number\r\nof\r\nStudents\r\n\r\n 4");
+  // The notes box now points past the class: typing there stores nothing.
+  f.book.Modified = false;
+  f.NotesLoading = false;
+  f.SetText(f.Ctl("Text3"), "stray");
+  EXPECT_EQ(b.StudentNotes[5], "");
+  EXPECT_FALSE(b.Modified);
+}
+
+TEST_F(CellEditorTest, DeleteInTheMiddleMovesTheRowsUp) {
+  Form1& f = Open();
+  ClickCell(f, 0, 2, Slot::LastName);
+  f.Click("DeleteStudent", kNoIndex);  // Edit > Delete Student
+  EXPECT_EQ(f.book.NumStudents, 4);
+  EXPECT_EQ(f.book.StudentInfo[2][Slot::LastName], "Clark");
+  EXPECT_EQ(f.book.StudentNotes[2], "note 3");
+  EXPECT_EQ(f.book.StudentRegistrarCode[4], "REG 5");
+  EXPECT_EQ(f.book.StudentInfo[5][Slot::LastName], "");
+}
+
+TEST_F(CellEditorTest, TheClassLimitRefusesAnInsert) {
+  Form1& f = Open();
+  f.book.NumStudents = kMaxStudents;
+  ClickCell(f, 0, 3, Slot::LastName);
+  ui.ExpectMessage("Error..VLM student limit exceeded", 48, kTitle, MsgAnswer::kOk);
+  f.Click("AddStudent", kNoIndex);
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.book.NumStudents, kMaxStudents);
+  EXPECT_FALSE(f.book.Modified);
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(f.book.StudentInfo[4][Slot::LastName], "Dunn");
+}
+
+TEST_F(CellEditorTest, AddAndDeleteNeedAStudentInTheEditor) {
+  Form1& f = Open();
+  ui.ExpectMessage("Click on a student to locate insertion point", 0, kTitle, MsgAnswer::kOk);
+  f.Click("AddStudent", kNoIndex);
+  ClickCell(f, 1, 2, 1);  // the grade pane is not the student pane
+  ui.ExpectMessage("First select the student to be removed?", 0, kTitle, MsgAnswer::kOk);
+  f.Click("DeleteStudent", kNoIndex);
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.book.NumStudents, 5);
+  EXPECT_FALSE(f.book.Modified);
+}
+
+TEST_F(CellEditorTest, AFormulaColumnRefusesTheEditor) {
+  Form1& f = Open();
+  ui.ExpectMessage(FormulaColumnWarning, 0, kTitle, MsgAnswer::kOk);
+  ClickCell(f, 1, 1, 3);
+  ui.VerifyAndClear();
+  EXPECT_FALSE(Text1(f).visible);
+  EXPECT_FALSE(f.Ctl("Shape1", 1).visible);
+
+  // Moving into it commits the cell left behind, then refuses.
+  ClickCell(f, 1, 1, 2);
+  Type(f, "80");
+  ui.ExpectMessage(FormulaColumnWarning, 0, kTitle, MsgAnswer::kOk);
+  Key(f, 9);
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.book.Grades[1][2], "80");
+  EXPECT_EQ(f.book.Grades[1][3], "132");
+  EXPECT_FALSE(Text1(f).visible);
+}
+
+TEST_F(CellEditorTest, EscapeLeavesWithoutStoring) {
+  Form1& f = Open();
+  ClickCell(f, 1, 2, 1);
+  Type(f, "55");
+  Key(f, 27);
+  EXPECT_FALSE(Text1(f).visible);
+  f.TurnOffText1and4();
+  EXPECT_EQ(f.book.Grades[2][1], "62");
+  EXPECT_FALSE(f.book.Modified);
+}
+
+TEST_F(CellEditorTest, OpeningAMenuCommitsButTheEditMenuDoesNot) {
+  Form1& f = Open();
+  ClickCell(f, 1, 2, 1);
+  Type(f, "55");
+  f.Click("mnuEdit", kNoIndex);
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(f.book.Grades[2][1], "62");
+  f.Click("mnuFile", kNoIndex);
+  EXPECT_FALSE(Text1(f).visible);
+  EXPECT_EQ(f.book.Grades[2][1], "55");
+  EXPECT_TRUE(f.book.Modified);
+}
+
+TEST_F(CellEditorTest, AClickBelowTheClassOfAnEmptyBookCreatesTheFirstStudent) {
+  Form1& f = Start();
+  f.Form_Resize();
+  ClickCell(f, 1, 4, 1);
+  EXPECT_EQ(f.book.NumStudents, 1);
+  EXPECT_EQ(f.EditPane, 0);
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(f.Panes.PaneRow[0], 1);
+  EXPECT_EQ(f.Panes.PaneCol[0], Slot::LastName);
+  EXPECT_EQ(f.Ctl("Label1", 3).caption, "Number\r\nof\r\nStudents\r\n\r\n 1");
+  EXPECT_FALSE(f.book.Modified);
+  Type(f, "Zhou");
+  f.TurnOffText1and4();
+  EXPECT_EQ(f.book.StudentInfo[1][Slot::LastName], "Zhou");
+  EXPECT_TRUE(f.book.Modified);
+}
+
+TEST_F(CellEditorTest, PastedTextKeepsToTheCellsFilter) {
+  Form1& f = Open();
+  ClickCell(f, 1, 1, 1);  // "61"
+  Type(f, "6NGR1.51");    // "NGR1.5" pasted between 6 and 1
+  EXPECT_EQ(Text1(f).text, "61.51");
+  ClickCell(f, 0, 1, Slot::CareerCodes);
+  Type(f, "ARTSX");
+  EXPECT_EQ(Text1(f).text, "ARTS");
+  ClickCell(f, 0, 1, Slot::LastName);
+  Type(f, "Ad\r\nams");
+  EXPECT_EQ(Text1(f).text, "Adams");
+  int ch = 'x';
+  f.KeyPress("Text1", kNoIndex, ch);
+  EXPECT_EQ(ch, 'x');
+  ClickCell(f, 0, 1, Slot::StudentNumber);
+  ch = 'x';
+  f.KeyPress("Text1", kNoIndex, ch);
+  EXPECT_EQ(ch, 0);
+}
+
+TEST_F(CellEditorTest, ReservedTitleIsRefusedAndTheEditorKeepsIt) {
+  Form1& f = Open();
+  ClickCell(f, 2, HeaderRow::Title, 1);
+  Type(f, "end colheaders");
+  ui.ExpectMessage(kReservedTitleMessage, MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  f.Click("mnuFile", kNoIndex);
+  ui.VerifyAndClear();
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(Text1(f).text, "end colheaders");
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Title][1], "TitleA");
+  Type(f, "end");
+  f.TurnOffText1and4();
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Title][1], "end");
+}
+
+TEST_F(CellEditorTest, CodePickerPutsTheCodeInTheGradeCell) {
+  Form1& f = Open();
+  ClickCell(f, 0, 2, Slot::LastName);
+  Key(f, 67, ShiftMask::kAlt);
+  EXPECT_FALSE(f.Ctl("List1").visible);  // not in the student pane
+  ClickCell(f, 1, 2, 2);
+  Key(f, 67, ShiftMask::kAlt);
+  const Control& list = f.Ctl("List1");
+  ASSERT_TRUE(list.visible);
+  EXPECT_EQ(list.ListCount(), 14);
+  EXPECT_EQ(list.left + list.width, Text1(f).left);
+  f.SetListIndex(f.Ctl("List1"), 11);  // "XTRA ..."
+  EXPECT_EQ(Text1(f).text, "XTRA");
+  f.LostFocus("List1", kNoIndex);
+  EXPECT_FALSE(list.visible);
+  Key(f, 13);
+  EXPECT_EQ(f.book.Grades[2][2], "XTRA");
+}
+
+}  // namespace
+}  // namespace velmar
