@@ -1391,7 +1391,7 @@ bool FormHost::Unload(int unloadMode) {
   impl_->closed = true;
   form_.visible = false;
   if (impl_->window) {
-    impl_->window->hide();
+    impl_->window->close();  // already unloaded: the close event only accepts
   }
   if (impl_->modalLoop) {
     impl_->modalLoop->quit();
