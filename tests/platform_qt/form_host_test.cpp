@@ -204,6 +204,24 @@ TEST_F(FormHostTest, MenuShortcutWinsOverTheTextBox) {
   EXPECT_EQ(edit->text(), "");
 }
 
+TEST_F(FormHostTest, EscPressesTheCancelButtonAndEnterTheFocusedOne) {
+  form.Ctl("Command1").isCancel = true;
+  auto* edit = Widget<QLineEdit>("Text1");
+  edit->setFocus();
+  form.Take();
+  QTest::keyClick(edit, Qt::Key_Escape);
+  std::vector<std::string> log = form.Take();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Click Command1");
+  auto* button = Widget<QPushButton>("Command1");
+  button->setFocus();
+  form.Take();
+  QTest::keyClick(button, Qt::Key_Return);
+  log = form.Take();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Click Command1");
+}
+
 TEST_F(FormHostTest, OpeningAMenuIsItsClick) {
   QMenu* menu = host->actionOf("mnuFile")->menu();
   ASSERT_NE(menu, nullptr);

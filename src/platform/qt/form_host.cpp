@@ -1025,7 +1025,12 @@ bool FormHost::Impl::HandleKey(Entry* e, QKeyEvent* event, bool press) {
   }
   if (typed == 13 || typed == 27) {
     bool onButton = e && e->control->kind == ControlKind::CommandButton;
-    if (Control* button = DefaultButton(typed == 27); button && !(typed == 13 && onButton)) {
+    if (typed == 13 && onButton) {
+      // Enter presses the button that has the focus.
+      Dispatch([&] { form.Click(e->control->name, e->control->index); });
+      return true;
+    }
+    if (Control* button = DefaultButton(typed == 27)) {
       Dispatch([&] { form.Click(button->name, button->index); });
       return true;
     }
