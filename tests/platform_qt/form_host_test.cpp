@@ -222,6 +222,30 @@ TEST_F(FormHostTest, EscPressesTheCancelButtonAndEnterTheFocusedOne) {
   EXPECT_EQ(log.back(), "Click Command1");
 }
 
+TEST_F(FormHostTest, QueuedKeyArrivesAfterTheProcedure) {
+  class Queuing : public HostForm {
+   public:
+    void KeyDown(const std::string& c, int i, int& keyCode, int shift) override {
+      HostForm::KeyDown(c, i, keyCode, shift);
+      if (keyCode == 113) {  // F2 queues a Down
+        QueueKey(40);
+        log.push_back("F2 done");
+      }
+    }
+  } queuing;
+  FormHost other(queuing);
+  other.Show();
+  other.window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other.window()));
+  auto* edit = qobject_cast<QLineEdit*>(other.widgetOf("Text1"));
+  edit->setFocus();
+  queuing.log.clear();
+  QTest::keyClick(edit, Qt::Key_F2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(queuing.log,
+            (std::vector<std::string>{"KeyDown Text1 113 0", "F2 done", "KeyDown Text1 40 0"}));
+}
+
 TEST_F(FormHostTest, OpeningAMenuIsItsClick) {
   QMenu* menu = host->actionOf("mnuFile")->menu();
   ASSERT_NE(menu, nullptr);

@@ -223,6 +223,30 @@ void FormHost::Impl::AfterEvent() {
   } else if (requests.focusFormRequest && canvas) {
     canvas->setFocus(Qt::OtherFocusReason);
   }
+  for (const Form::QueuedKey& key : requests.queuedKeys) {
+    // Posted, so the key arrives after the procedure that sent it has finished.
+    int qtKey = QtKeyOf(key.keyCode);
+    QWidget* target = QApplication::focusWidget();
+    if (qtKey == 0 || !target || target->window() != window) {
+      continue;
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (key.shift & ShiftMask::kShift) {
+      modifiers |= Qt::ShiftModifier;
+    }
+    if (key.shift & ShiftMask::kCtrl) {
+      modifiers |= Qt::ControlModifier;
+    }
+    if (key.shift & ShiftMask::kAlt) {
+      modifiers |= Qt::AltModifier;
+    }
+    QString text;
+    if (key.keyCode == 13) {
+      text = QStringLiteral("\r");
+    }
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, qtKey, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, qtKey, modifiers, text));
+  }
   if (requests.unloadRequested) {
     host.Unload(UnloadMode::kCode);
   }
@@ -554,8 +578,12 @@ void FormHost::Impl::SyncKind(Entry& e) {
     }
     case ControlKind::TextBox:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // setText leaves no selection, so a selection asked for with the new text is set again
+        // even when it equals the one read before the event.
+        bool selectAgain = false;
         if (FromQString(edit->text()) != c.text) {
           edit->setText(ToQString(c.text));
+          selectAgain = c.selLength > 0;
         }
         if (e.fresh || c.passwordChar != last.passwordChar) {
           edit->setEchoMode(c.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -572,8 +600,11 @@ void FormHost::Impl::SyncKind(Entry& e) {
         if (e.fresh || c.borderStyle != last.borderStyle) {
           edit->setFrame(c.borderStyle != 0);
         }
-        if (!e.fresh && (c.selStart != last.selStart || c.selLength != last.selLength)) {
-          edit->setSelection(c.selStart, c.selLength);
+        if (!e.fresh &&
+            (selectAgain || c.selStart != last.selStart || c.selLength != last.selLength)) {
+          const int size = static_cast<int>(edit->text().size());
+          const int start = std::clamp(c.selStart, 0, size);
+          edit->setSelection(start, std::clamp(c.selLength, 0, size - start));
         }
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (FromQStringCrLf(edit->toPlainText()) != c.text) {

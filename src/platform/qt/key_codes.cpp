@@ -194,6 +194,52 @@ int KeyAsciiOf(const QKeyEvent& event) {
   return byte.size() == 1 ? static_cast<unsigned char>(byte[0]) : 0;
 }
 
+int QtKeyOf(int keyCode) {
+  if (keyCode >= 65 && keyCode <= 90) {
+    return Qt::Key_A + (keyCode - 65);
+  }
+  if (keyCode >= 48 && keyCode <= 57) {
+    return Qt::Key_0 + (keyCode - 48);
+  }
+  if (keyCode >= 112 && keyCode <= 135) {
+    return Qt::Key_F1 + (keyCode - 112);
+  }
+  switch (keyCode) {
+    case 8:
+      return Qt::Key_Backspace;
+    case 9:
+      return Qt::Key_Tab;
+    case 13:
+      return Qt::Key_Return;
+    case 27:
+      return Qt::Key_Escape;
+    case 32:
+      return Qt::Key_Space;
+    case 33:
+      return Qt::Key_PageUp;
+    case 34:
+      return Qt::Key_PageDown;
+    case 35:
+      return Qt::Key_End;
+    case 36:
+      return Qt::Key_Home;
+    case 37:
+      return Qt::Key_Left;
+    case 38:
+      return Qt::Key_Up;
+    case 39:
+      return Qt::Key_Right;
+    case 40:
+      return Qt::Key_Down;
+    case 45:
+      return Qt::Key_Insert;
+    case 46:
+      return Qt::Key_Delete;
+    default:
+      return 0;
+  }
+}
+
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:

@@ -15,6 +15,8 @@ int ShiftOf(Qt::KeyboardModifiers modifiers, bool backtab = false);
 // The character a key press types (its 1252 byte, or the control code of Ctrl+letter,
 // Return 13, Backspace 8, Tab 9, Esc 27); 0 when it types none.
 int KeyAsciiOf(const QKeyEvent& event);
+// The Qt key of a key code (the reverse of KeyCodeOf for the keys a program sends); 0 for none.
+int QtKeyOf(int keyCode);
 int ButtonOf(Qt::MouseButton button);
 int ButtonsOf(Qt::MouseButtons buttons);
 

@@ -364,7 +364,8 @@ void Form::SetFocusToForm() {
 }
 
 Form::HostState Form::TakeRequests() {
-  HostState s{focusRequest_, focusFormRequest_, unloadRequested_};
+  HostState s{focusRequest_, focusFormRequest_, unloadRequested_, std::move(queuedKeys_)};
+  queuedKeys_.clear();
   focusRequest_ = nullptr;
   focusFormRequest_ = false;
   unloadRequested_ = false;

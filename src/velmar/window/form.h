@@ -151,6 +151,8 @@ class Form {
   void SetFocus(Control& control);
   void SetFocusToForm();
   void RequestUnload() { unloadRequested_ = true; }  // Unload Me
+  // A key the focused control receives after the current event, as if typed (SendKeys).
+  void QueueKey(int keyCode, int shift = 0) { queuedKeys_.push_back({keyCode, shift}); }
   Control* ActiveControl() const { return activeControl_; }
 
   // Event procedures; override what the form needs.
@@ -195,10 +197,15 @@ class Form {
   }
 
   // For the host.
+  struct QueuedKey {
+    int keyCode = 0;
+    int shift = 0;
+  };
   struct HostState {
     Control* focusRequest = nullptr;
     bool focusFormRequest = false;
     bool unloadRequested = false;
+    std::vector<QueuedKey> queuedKeys;
   };
   HostState TakeRequests();
   void NoteFocus(Control* control) { activeControl_ = control; }
@@ -220,6 +227,7 @@ class Form {
   Control* focusRequest_ = nullptr;
   bool focusFormRequest_ = false;
   bool unloadRequested_ = false;
+  std::vector<QueuedKey> queuedKeys_;
   int nextZ_ = 0;
 };
 
