@@ -1,0 +1,117 @@
+// The main window's in-cell editor and notes box on the real form host: keys and clicks as Qt
+// delivers them.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "platform/qt/form_host.h"
+#include "qt_test_app.h"
+#include "window/form1_test_support.h"
+
+namespace velmar {
+namespace {
+
+class EditorHostTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    TestApp();
+  }
+  void TearDown() override {
+    host_.reset();
+    Form1Test::TearDown();
+  }
+
+  Form1& Show() {
+    Form1& f = MakeForm();
+    host_ = std::make_unique<FormHost>(f);
+    host_->Load();
+    host_->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(host_->window()));
+    host_->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(host_->window()));
+    for (int r = 1; r <= 4; ++r) {
+      f.book.StudentInfo[r][Slot::LastName] = "L" + std::to_string(r);
+      f.book.Grades[r][1] = std::to_string(60 + r);
+      f.book.Grades[r][2] = std::to_string(70 + r);
+      f.book.StudentNotes[r] = "line one\r\nline two " + std::to_string(r);
+    }
+    f.book.NumStudents = 4;
+    f.SetVscrollMax();
+    f.GridRefresh(3);
+    host_->Sync();
+    return f;
+  }
+
+  // A click on shown row `row`, shown column `col` of pane `pane`, in pixels of its widget.
+  void ClickCell(Form1& f, int pane, int row, int col) {
+    const double tpp = host_->twipsPerPixel();
+    const double x =
+        pane == 0 ? f.Panes.InfoColLeft[col] + 60 : (col - 1) * f.Panes.PaneColWidth[pane] + 60;
+    const double y = (row - 1) * f.Panes.PaneRowHeight[pane] + 60;
+    QTest::mouseClick(host_->widgetOf("Picture1", pane), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(static_cast<int>(x / tpp), static_cast<int>(y / tpp)));
+  }
+
+  QLineEdit* Editor() { return qobject_cast<QLineEdit*>(host_->widgetOf("Text1")); }
+
+  std::unique_ptr<FormHost> host_;
+};
+
+TEST_F(EditorHostTest, TypeAGradeAndMoveOnWithTheNextCellSelected) {
+  Form1& f = Show();
+  ClickCell(f, 1, 2, 1);
+  QLineEdit* edit = Editor();
+  ASSERT_TRUE(edit->isVisible());
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectedText(), "62");
+  QTest::keyClicks(edit, "8x5.5");  // the letter is refused by the grade cell
+  EXPECT_EQ(edit->text(), "85.5");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(f.book.Grades[2][1], "85.5");
+  EXPECT_EQ(edit->selectedText(), "63");
+  // A cell left unchanged: the next one of the same length is wholly selected too.
+  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(edit->text(), "64");
+  EXPECT_EQ(edit->selectedText(), "64");
+  QTest::keyClicks(edit, "9");
+  // Tab is the editor's key, not a focus move.
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_EQ(f.book.Grades[4][1], "9");
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->text(), "74");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_FALSE(edit->isVisible());
+}
+
+TEST_F(EditorHostTest, NotesKeepTheirLineBreaksThroughTheBox) {
+  Form1& f = Show();
+  f.ViewDisplay_Click(1);
+  host_->Sync();
+  ClickCell(f, 0, 3, 1);
+  auto* notes = qobject_cast<QPlainTextEdit*>(host_->widgetOf("Text3"));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->toPlainText(), "line one\nline two 3");
+  EXPECT_FALSE(f.book.Modified);
+  QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(Editor()->isVisible());
+  notes->moveCursor(QTextCursor::End);
+  QTest::keyClick(notes, Qt::Key_Return);
+  QTest::keyClicks(notes, "late");
+  EXPECT_EQ(f.book.StudentNotes[3], "line one\r\nline two 3\r\nlate");
+  EXPECT_TRUE(f.book.Modified);
+  // Back on another student and again: each shows its own note, unchanged.
+  ClickCell(f, 0, 1, 1);
+  EXPECT_EQ(notes->toPlainText(), "line one\nline two 1");
+  ClickCell(f, 0, 3, 1);
+  EXPECT_EQ(notes->toPlainText(), "line one\nline two 3\nlate");
+  EXPECT_EQ(f.book.StudentNotes[1], "line one\r\nline two 1");
+}
+
+}  // namespace
+}  // namespace velmar
