@@ -424,9 +424,10 @@ FormHost::Impl::Entry& FormHost::Impl::Create(Control& c) {
       surface->ForeColor = c.foreColor;
       surface->SetFont(c.font);
       Control* box = &c;
-      Impl* self = this;
-      surface->SetExtentSource([box, self] {
-        return Surface::Extent{box->ScaleWidth(self->tpp()), box->ScaleHeight(self->tpp())};
+      // By value: the box may be drawn on after its host has gone.
+      const double twipsPerPixel = tpp();
+      surface->SetExtentSource([box, twipsPerPixel] {
+        return Surface::Extent{box->ScaleWidth(twipsPerPixel), box->ScaleHeight(twipsPerPixel)};
       });
       auto* picture = new PictureWidget(parent, surface);
       surface->SetChangedCallback([picture] { picture->update(); });
