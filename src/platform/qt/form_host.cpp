@@ -1452,6 +1452,12 @@ void FormHost::Sync() {
       for (auto w = impl.byWidget.begin(); w != impl.byWidget.end();) {
         w = w->second == it->second.get() ? impl.byWidget.erase(w) : std::next(w);
       }
+      if (auto* picture = dynamic_cast<PictureWidget*>(it->second->widget)) {
+        // Its control is gone: the image stops asking it for a size.
+        Surface::Extent last{picture->width() * impl.tpp(), picture->height() * impl.tpp()};
+        picture->surface()->SetExtentSource([last] { return last; });
+        picture->surface()->SetChangedCallback({});
+      }
       it->second->widget->disconnect();
       it->second->widget->hide();
       it->second->widget->deleteLater();
