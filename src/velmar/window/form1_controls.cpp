@@ -158,8 +158,10 @@ void Form1::DeclareControls() {
   t2.multiLine = true;
   t2.scrollBars = 2;
   t2.locked = true;
-  t2.font = Times(9.75);
-  t2.backColor = kWhite;
+  // Fixed-width, so the summary's items line up in columns.
+  t2.font = FontSpec{"Courier New", 8.25, false};
+  t2.foreColor = kNavy;
+  t2.backColor = kPaleYellow;
   Control& ph = Add(ControlKind::PictureBox, "Picture7", 0, &f1);
   ph.SetBounds(150, 300, 2000, 2300);
   ph.backColor = kBlack;
@@ -179,8 +181,9 @@ void Form1::DeclareControls() {
   Control& t3 = Add(ControlKind::TextBox, "Text3", kNoIndex, &f2);
   t3.multiLine = true;
   t3.scrollBars = 2;
-  t3.font = Times(9.75);
-  t3.backColor = kWhite;
+  t3.font = FontSpec{"Courier New", 8.25, false, true};
+  t3.foreColor = kNavy;
+  t3.backColor = kPaleYellow;
 
   Control& t1 = Add(ControlKind::TextBox, "Text1");
   t1.borderStyle = 0;
