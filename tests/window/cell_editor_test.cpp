@@ -199,6 +199,33 @@ TEST_F(CellEditorTest, TabAtTheLastShownColumnCommitsThereAndScrollsOneColumn) {
   EXPECT_EQ(Text1(f).text, "61");
 }
 
+TEST_F(CellEditorTest, DownAtTheLastShownRowScrollsAndUpScrollsBack) {
+  Form1& f = Start();
+  f.Form_Resize();
+  const int shown = f.Panes.PaneVisRows[0];
+  for (int r = 1; r <= shown + 3; ++r)
+    f.book.Grades[r][1] = std::to_string(r);
+  f.book.NumStudents = shown + 3;
+  f.SetVscrollMax();
+  ClickCell(f, 1, shown, 1);
+  Type(f, "50");
+  Key(f, 40);
+  EXPECT_EQ(f.book.Grades[shown][1], "50");
+  EXPECT_EQ(f.Panes.PaneTopRow[0], 2);
+  EXPECT_EQ(f.Panes.PaneTopRow[1], 2);
+  EXPECT_EQ(f.Panes.PaneRow[1], shown);
+  EXPECT_EQ(Text1(f).text, std::to_string(shown + 1));
+  // Back at the first shown row, Up scrolls the other way; the commit keeps its row.
+  ClickCell(f, 0, 1, Slot::LastName);
+  EXPECT_EQ(f.Panes.CurrentStudent(), 2);
+  Type(f, "Moved");
+  Key(f, 38);
+  EXPECT_EQ(f.book.StudentInfo[2][Slot::LastName], "Moved");
+  EXPECT_EQ(f.Panes.PaneTopRow[0], 1);
+  EXPECT_EQ(f.Panes.CurrentStudent(), 1);
+  EXPECT_EQ(f.Panes.PaneRow[1], 1);
+}
+
 TEST_F(CellEditorTest, EnterOnTheLastStudentCommitsAndStays) {
   Form1& f = Open();
   ClickCell(f, 1, 5, 2);
