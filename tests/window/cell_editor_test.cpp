@@ -125,6 +125,7 @@ TEST_F(CellEditorTest, StudentNumberCommitsAsNineDigitsAndLeavesCalculateAlone) 
   EXPECT_EQ(f.book.StudentInfo[2][Slot::StudentNumber], "000012345");
   EXPECT_TRUE(f.book.Modified);
   EXPECT_FALSE(f.book.Settings.CalculateRecommended);
+  EXPECT_FALSE(f.Ctl("Label1", 4).visible);
   // The editor moved down to the next student, same column.
   EXPECT_EQ(f.Panes.PaneRow[0], 3);
   EXPECT_EQ(f.Panes.PaneRow[1], 3);
@@ -139,6 +140,7 @@ TEST_F(CellEditorTest, GradeAndHeaderCommitsMarkTheColumnAndRecommendCalculate) 
   EXPECT_EQ(f.book.Grades[1][4], "88");
   EXPECT_EQ(f.book.ColInUse[4], kColumnInUse);
   EXPECT_TRUE(f.book.Settings.CalculateRecommended);
+  EXPECT_TRUE(f.Ctl("Label1", 4).visible);
   EXPECT_EQ(f.Panes.PaneCol[1], 5);
 
   // Blanking the title of column AB while the first shown column is X.
