@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
@@ -87,6 +88,35 @@ TEST_F(EditorHostTest, TypeAGradeAndMoveOnWithTheNextCellSelected) {
   EXPECT_EQ(edit->text(), "74");
   QTest::keyClick(edit, Qt::Key_Escape);
   EXPECT_FALSE(edit->isVisible());
+}
+
+TEST_F(EditorHostTest, AltKeysInsertAStudentAndShowTheCodePicker) {
+  Form1& f = Show();
+  ClickCell(f, 0, 2, 1);
+  QLineEdit* edit = Editor();
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::AltModifier);
+  EXPECT_EQ(f.book.NumStudents, 5);
+  EXPECT_EQ(f.book.StudentInfo[3][Slot::LastName], "");
+  EXPECT_EQ(f.book.StudentInfo[4][Slot::LastName], "L3");
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->text(), "");
+  QTest::keyClicks(edit, "New");
+  QTest::keyClick(edit, Qt::Key_Up);
+  EXPECT_EQ(f.book.StudentInfo[3][Slot::LastName], "New");
+
+  ClickCell(f, 1, 1, 1);
+  QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+  auto* list = qobject_cast<QListWidget*>(host_->widgetOf("List1"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->count(), 14);
+  const QRect item = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  EXPECT_EQ(edit->text(), "NGR");
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_FALSE(list->isVisible());
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(f.book.Grades[1][1], "NGR");
 }
 
 TEST_F(EditorHostTest, NotesKeepTheirLineBreaksThroughTheBox) {
