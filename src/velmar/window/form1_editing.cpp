@@ -54,6 +54,7 @@ void Form1::RepaintPane(int Index) {
   }
 }
 
+// Modified clicks run the Edit menu's flag entries, FlagUnflag and BlockFromTo(0) / (1).
 void Form1::GridFlagUnflag() {
   Click("FlagUnflag", kNoIndex);
 }
