@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -117,6 +120,29 @@ TEST_F(EditorHostTest, AltKeysInsertAStudentAndShowTheCodePicker) {
   EXPECT_FALSE(list->isVisible());
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(f.book.Grades[1][1], "NGR");
+}
+
+TEST_F(EditorHostTest, PastedTextIsFilteredAndTheCaptionEditorTypesOverItsLabel) {
+  Form1& f = Show();
+  ClickCell(f, 1, 1, 1);
+  QLineEdit* edit = Editor();
+  QApplication::clipboard()->setText("8a\n5");
+  edit->paste();
+  EXPECT_EQ(edit->text(), "85");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(f.book.Grades[1][1], "85");
+
+  QTest::mouseClick(host_->widgetOf("Label1", 0), Qt::LeftButton);
+  EXPECT_FALSE(edit->isVisible());
+  auto* caption = qobject_cast<QLineEdit*>(host_->widgetOf("Text4"));
+  ASSERT_TRUE(caption->isVisible());
+  EXPECT_TRUE(caption->hasFocus());
+  EXPECT_EQ(caption->selectedText(), "Course Name");
+  QTest::keyClicks(caption, "Algebra");
+  QTest::keyClick(caption, Qt::Key_Return);
+  EXPECT_FALSE(caption->isVisible());
+  EXPECT_EQ(f.book.Settings.CourseName, "Algebra");
+  EXPECT_EQ(qobject_cast<QLabel*>(host_->widgetOf("Label1", 0))->text(), "Algebra");
 }
 
 TEST_F(EditorHostTest, NotesKeepTheirLineBreaksThroughTheBox) {
