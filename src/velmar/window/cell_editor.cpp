@@ -367,7 +367,6 @@ bool CellEditor::Commit() {
   }
   window_.RepaintPane(cellPane_);
   SetModifyCalcFlags(book_, 1, cellPane_ == 0 ? 3 : 1);
-  ShowCalculateRecommended();
   return true;
 }
 
@@ -468,10 +467,6 @@ void CellEditor::ExceptionChecks() {
   PresetPutCol = 0;
 }
 
-void CellEditor::ShowCalculateRecommended() {
-  form_.Ctl("Label1", 4).visible = book_.Settings.CalculateRecommended;
-}
-
 void CellEditor::ShowStudentCount() {
   form_.Ctl("Label1", 3).caption = StudentCountCaption(book_.NumStudents);
 }
@@ -486,7 +481,6 @@ void CellEditor::InsertStudent() {
     return;
   }
   SetModifyCalcFlags(book_, 1, 1);
-  ShowCalculateRecommended();
   InsertStudentRow(book_, c);
   ShowStudentCount();
   window_.SetVscrollMax();
@@ -508,7 +502,6 @@ void CellEditor::DeleteStudent() {
     return;
   }
   SetModifyCalcFlags(book_, 1, 1);
-  ShowCalculateRecommended();
   DeleteStudentRow(book_, c);
   ShowStudentCount();
   window_.SetVscrollMax();

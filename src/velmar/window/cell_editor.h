@@ -114,8 +114,6 @@ class CellEditor {
   void InsertStudent();
   void DeleteStudent();
   void ShowStudentCount();
-  // Label1(4), "** Calculate Recommended **", as the book says.
-  void ShowCalculateRecommended();
   int LastShownColumn(int pane) const;
   Control& Text1() const;
 

@@ -11,6 +11,8 @@
 //   form1_help.cpp      the Help menu
 // The panes are painted by GridPainter.
 //   form1_events.cpp    event dispatch by control name
+//   form1_calculate.cpp the Calculate button, the statistics runs, the re-entry rule and the
+//                       "** Calculate Recommended **" label
 
 #include <string>
 
@@ -21,6 +23,8 @@
 #include "platform/remote_login.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "velmar/calc/calc_window.h"
+#include "velmar/calc/calculator.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_window.h"
@@ -67,7 +71,7 @@ inline constexpr const char* kUpdatesPageName = "UpdatesURL.html";
 inline constexpr const char* kDefaultViewer = "xdg-open";
 
 class Form1 : public Form,
-              public GradebookWindow,
+              public CalcWindow,
               public GridWindow,
               public FileCommandsWindow,
               public CellEditorWindow,
@@ -142,6 +146,13 @@ class Form1 : public Form,
   void SetBusy(bool busy) override { services_.ui.SetBusy(busy); }
   void ProcessPendingEvents() override { services_.ui.ProcessPendingEvents(); }
 
+  // CalcWindow (form1_calculate.cpp).
+  int PresetPutCol() const override { return editor_.PresetPutCol; }
+  void SetCalculateEnabled(bool enabled) override;
+  void FocusCalculate() override;
+  // Calculate, the statistics runs and the formula commands' shared state.
+  Calculator& Calc() { return calc_; }
+
   // The book and its file.
   Gradebook book;
   GradebookFileState file;
@@ -177,6 +188,27 @@ class Form1 : public Form,
   bool EditingClick(const std::string& control, int index);
   bool EditingChange(const std::string& control, int index);
   bool MenuClosesEditors(const std::string& control, int index) const;
+  // The Calculate button, the calculator picture and the statistics entries
+  // (form1_calculate.cpp); false for other controls.
+  bool CalcClick(const std::string& control, int index);
+  // Label1(4) as the book's CalculateRecommended says.
+  void ShowCalculateRecommended();
+
+  // Every event Form1 receives holds one: while Calculate or a formula command runs, the user's
+  // commands (clicks, keys) are refused; when the outermost event ends, Label1(4) is brought in
+  // line with the book, whatever the event changed.
+  class EventScope {
+   public:
+    EventScope(Form1& form, bool command);
+    ~EventScope();
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+    bool Refused() const { return refused_; }
+
+   private:
+    Form1& form_;
+    bool refused_;
+  };
   void DrawCalculator();
   void SetPaneGeometryAtLoad();
   void CompleteStartUp();
@@ -192,6 +224,8 @@ class Form1 : public Form,
   CellEditor editor_{*this, book, Panes, EditPane, services_.ui, *this};
   CaptionEditor captions_{*this, book, services_.ui, *this};
   StudentNotes notes_{*this, book, Panes, NotesLoading};
+  Calculator calc_{book, *this, services_.ui, services_.dialogs};
+  int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;
   bool photoFolderFailed_ = false;

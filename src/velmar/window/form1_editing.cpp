@@ -103,6 +103,11 @@ bool Form1::EditingChange(const std::string& control, int index) {
 
 void Form1::KeyDown(const std::string& control, int index, int& keyCode, int shift) {
   (void)index;
+  EventScope scope(*this, true);
+  if (scope.Refused()) {
+    keyCode = 0;
+    return;
+  }
   if (control == "Text1") {
     editor_.Text1_KeyDown(keyCode, shift);
   } else if (control == "Text4") {
@@ -112,6 +117,11 @@ void Form1::KeyDown(const std::string& control, int index, int& keyCode, int shi
 
 void Form1::KeyPress(const std::string& control, int index, int& keyAscii) {
   (void)index;
+  EventScope scope(*this, true);
+  if (scope.Refused()) {
+    keyAscii = 0;
+    return;
+  }
   if (control == "Text1") {
     editor_.Text1_KeyPress(keyAscii);
   } else if (control == "Text4") {
@@ -121,6 +131,9 @@ void Form1::KeyPress(const std::string& control, int index, int& keyAscii) {
 
 void Form1::MouseUp(const std::string& control, int index, int button, int shift, double x,
                     double y) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
   if (control == "Picture1") {
     editor_.Picture1_MouseUp(index, button, shift, static_cast<float>(x), static_cast<float>(y));
   } else if (control == "Text1") {
@@ -130,6 +143,9 @@ void Form1::MouseUp(const std::string& control, int index, int button, int shift
 
 void Form1::DblClick(const std::string& control, int index) {
   (void)index;
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
   if (control == "Text1") {
     editor_.Text1_DblClick();
   }
@@ -137,6 +153,7 @@ void Form1::DblClick(const std::string& control, int index) {
 
 void Form1::LostFocus(const std::string& control, int index) {
   (void)index;
+  EventScope scope(*this, false);
   if (control == "List1") {
     editor_.List1_LostFocus();
   } else if (control == "Text4") {

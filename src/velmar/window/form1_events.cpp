@@ -5,10 +5,13 @@
 namespace velmar {
 
 void Form1::Click(const std::string& control, int index) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
   // Every menu command first stores what an open editor holds.
   if (MenuClosesEditors(control, index))
     TurnOffText1and4();
-  if (EditingClick(control, index))
+  if (EditingClick(control, index) || CalcClick(control, index))
     return;
   if (control == "ViewDisplay") {
     ViewDisplay_Click(index);
@@ -34,6 +37,7 @@ void Form1::Click(const std::string& control, int index) {
 }
 
 void Form1::Change(const std::string& control, int index) {
+  EventScope scope(*this, false);
   if (EditingChange(control, index))
     return;
   if (control == "HScroll1") {

@@ -36,6 +36,11 @@ void Form1::DeclareMenus() {
   AddMenu(&edit, "AddStudent", kNoIndex, "Add Student (Alt Insert Key)");
   AddMenu(&edit, "DeleteStudent", kNoIndex, "Delete Student (Alt Delete Key)");
 
+  // The formula commands that need the formula builder arrive with it.
+  MenuItem& formula = AddMenu(nullptr, "FormulaMenu", kNoIndex, "F&ormula");
+  AddMenu(&formula, "FlaggedStatistics", kNoIndex, "Statistics for Flagged Students Only");
+  AddMenu(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule");
+
   MenuItem& view = AddMenu(nullptr, "mnuView", kNoIndex, "&View");
   AddMenu(&view, "ViewDisplay", 0, "Grid Only");
   AddMenu(&view, "ViewDisplay", 1, "Grid with Statistics and Notes");

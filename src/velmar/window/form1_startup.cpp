@@ -74,6 +74,7 @@ void Form1::Form_Initialize() {
 }
 
 void Form1::Form_Load() {
+  EventScope scope(*this, false);
   Loading = true;
   // The login component is made by the caller and lives as long as the window.
 
