@@ -32,6 +32,11 @@ TEST_F(Form1Test, CaptionEditorOpensOverTheLabelWithItsCaption) {
   EXPECT_EQ(t.left, f.Ctl("Label1", 1).left);
   EXPECT_EQ(t.top, f.Ctl("Label1", 1).top);
   EXPECT_EQ(t.selLength, 15);
+  // Borderless, in the labels' font, so it reads as the label itself.
+  EXPECT_EQ(t.borderStyle, 0);
+  EXPECT_EQ(t.font.name, "Times New Roman");
+  EXPECT_DOUBLE_EQ(t.font.size, 20.25);
+  EXPECT_TRUE(t.font.bold);
   // The count and the recommendation labels only close editors.
   f.Click("Label1", 3);
   EXPECT_FALSE(t.visible);

@@ -197,6 +197,7 @@ void Form1::DeclareControls() {
   list.backColor = kWhite;
   list.visible = false;
   Control& t4 = Add(ControlKind::TextBox, "Text4");
+  t4.borderStyle = 0;
   t4.font = Times(20.25, true);
   t4.backColor = kYellow;
   t4.visible = false;
