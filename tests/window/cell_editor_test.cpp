@@ -349,6 +349,32 @@ TEST_F(CellEditorTest, AFormulaColumnRefusesTheEditor) {
   EXPECT_FALSE(Text1(f).visible);
 }
 
+TEST_F(CellEditorTest, FormulaCheckActsOnlyInTheGradePane) {
+  struct Case {
+    int pane;
+    int col;  // shown column; column C holds a formula
+    bool warned;
+    int presetAfter;
+  } cases[] = {
+      {0, Slot::LastName, false, 7},  // the student pane: nothing, not even the preset
+      {1, 1, false, 0},
+      {1, 3, true, 0},
+  };
+  for (const Case& c : cases) {
+    Form1& f = Open();
+    ClickCell(f, c.pane, 2, c.col == 3 ? 2 : c.col);
+    f.Panes.PaneCol[c.pane] = c.col;
+    f.Editor().PresetPutCol = 7;
+    if (c.warned)
+      ui.ExpectMessage(FormulaColumnWarning, 0, kTitle, MsgAnswer::kOk);
+    f.Editor().ExceptionChecks();
+    ui.VerifyAndClear();
+    EXPECT_EQ(f.Editor().PresetPutCol, c.presetAfter) << c.pane << "," << c.col;
+    EXPECT_EQ(Text1(f).visible, !c.warned) << c.pane << "," << c.col;
+    EXPECT_EQ(f.Ctl("Shape1", 0).visible, !c.warned) << c.pane << "," << c.col;
+  }
+}
+
 TEST_F(CellEditorTest, EscapeLeavesWithoutStoring) {
   Form1& f = Open();
   ClickCell(f, 1, 2, 1);
