@@ -159,7 +159,12 @@ Outcome Decrypt(HushtoolRun& run, const InputFile& input) {
   for (auto& c : key) {
     c = static_cast<char>(static_cast<unsigned char>(c) ^ Value(random));
   }
+  // A seed that is no number stops the run here, before any access check.
   const auto file_seed = FileSeed(key);
+  if (!file_seed) {
+    output.Commit();
+    return Outcome::kWrongPassword;
+  }
 
   const std::string slot1 = velmar::Encrypt("D", key.substr(0, run.PinRecord1.size()));
   const std::string slot2 = velmar::Encrypt("D", key.substr(kSlot2Start, run.PinRecord2.size()));
@@ -174,10 +179,6 @@ Outcome Decrypt(HushtoolRun& run, const InputFile& input) {
     }
   }
 
-  if (!file_seed) {
-    output.Commit();
-    return Outcome::kWrongPassword;
-  }
   StartStream(random, *file_seed);
   std::string password_check = ReadText(input, kCheckOffset, kPasswordLength);
   for (auto& c : password_check) {
