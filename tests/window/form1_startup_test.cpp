@@ -272,6 +272,15 @@ TEST_F(Form1Test, ReachablePhotoFolderGoesOn) {
   EXPECT_EQ(Cwd(), last);
 }
 
+TEST_F(Form1Test, LastFolderOnDriveAIsNeverRestored) {
+  const std::string floppy = MakeFolder("A:");
+  settings.values[{"LastUsedPath", "1"}] = floppy;
+  const std::string before = Cwd();
+  Start();
+  EXPECT_EQ(Cwd(), before);
+  EXPECT_TRUE(ui.Shown().empty());
+}
+
 TEST_F(Form1Test, UnreachableLastFolderGoesHomeSilently) {
   settings.values[{"LastUsedPath", "1"}] = dir_ + "/gone/";
   Start();

@@ -163,7 +163,10 @@ void Form1::CompleteStartUp() {
 
 void Form1::RestoreLastFolderAndBook() {
   try {
-    const std::string p = services_.settings.GetSetting(RegistryKey::kLastUsedPath, "1", "");
+    std::string p = services_.settings.GetSetting(RegistryKey::kLastUsedPath, "1", "");
+    // A last folder on drive A: is never restored.
+    if (p.find("A:") != std::string::npos)
+      p.clear();
     if (!p.empty())
       std::filesystem::current_path(p);
 
