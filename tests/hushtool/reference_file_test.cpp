@@ -144,17 +144,28 @@ HushtoolRun RunValues(const std::string& verb, const std::string& password, cons
   return run.value_or(HushtoolRun{});
 }
 
-TEST(ReferenceFileTest, EncryptsSeveralBlocksWithBothPinsAsTheLayoutSays) {
-  TempFolder folder;
-  const std::string plain = Plain(1300);  // the table wraps twice, the 512-byte blocks differ
-  const std::string digits = Digits(5, 2);
-  WriteFile(folder / "plain", plain);
-  HushtoolRun run = RunValues("Encrypt", "Tk7#pQ2x", folder / "plain", folder / "enc", "87654321",
-                              "123456789012", "");
-  ASSERT_EQ(EncryptFile(run, [&] { return digits; }), Outcome::kEncrypted);
-  const std::string expected = ReferenceFile(plain, "87654321", "123456789012", "Tk7#pQ2x", digits);
-  ASSERT_EQ(expected.size(), 1499u);
-  EXPECT_EQ(ReadFile(folder / "enc"), expected);
+TEST(ReferenceFileTest, EncryptsAsTheLayoutSays) {
+  struct Case {
+    const char* name;
+    std::string plain, pin1, pin2, password;
+  };
+  const Case cases[] = {
+      // The table wraps twice and the 512-byte blocks of the file differ from it.
+      {"several blocks, both PINs", Plain(1300), "87654321", "123456789012", "Tk7#pQ2x"},
+      {"check value 0, no PINs, short password", "AA", "", "", "pw"},
+      {"one byte, 16-character password", "\xFF", "555566667777", "", "t\xE9t\xE9 2026 notes!"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string digits = Digits(5, 2);
+    WriteFile(folder / "plain", c.plain);
+    HushtoolRun run =
+        RunValues("Encrypt", c.password, folder / "plain", folder / "enc", c.pin1, c.pin2, "");
+    ASSERT_EQ(EncryptFile(run, [&] { return digits; }), Outcome::kEncrypted) << c.name;
+    const std::string expected = ReferenceFile(c.plain, c.pin1, c.pin2, c.password, digits);
+    ASSERT_EQ(expected.size(), c.plain.size() + 199) << c.name;
+    EXPECT_EQ(ReadFile(folder / "enc"), expected) << c.name;
+  }
 }
 
 TEST(ReferenceFileTest, DecryptsAFileWrittenElsewhere) {
