@@ -272,12 +272,12 @@ TEST_F(Form1Test, ReachablePhotoFolderGoesOn) {
   EXPECT_EQ(Cwd(), last);
 }
 
-TEST_F(Form1Test, LastFolderOnDriveAIsNeverRestored) {
-  const std::string floppy = MakeFolder("A:");
-  settings.values[{"LastUsedPath", "1"}] = floppy;
-  const std::string before = Cwd();
+TEST_F(Form1Test, LastFolderNamedLikeADriveIsRestored) {
+  // A folder called "A:" is an ordinary folder on Linux.
+  const std::string folder = MakeFolder("A:");
+  settings.values[{"LastUsedPath", "1"}] = folder;
   Start();
-  EXPECT_EQ(Cwd(), before);
+  EXPECT_EQ(Cwd(), folder);
   EXPECT_TRUE(ui.Shown().empty());
 }
 

@@ -163,10 +163,8 @@ void Form1::CompleteStartUp() {
 
 void Form1::RestoreLastFolderAndBook() {
   try {
-    std::string p = services_.settings.GetSetting(RegistryKey::kLastUsedPath, "1", "");
-    // A last folder on drive A: is never restored.
-    if (p.find("A:") != std::string::npos)
-      p.clear();
+    // There are no drives here, so no folder is refused for naming one.
+    const std::string p = services_.settings.GetSetting(RegistryKey::kLastUsedPath, "1", "");
     if (!p.empty())
       std::filesystem::current_path(p);
 
