@@ -1,0 +1,143 @@
+# Shared by the smoke scripts, which source it after setting $velmar (the executable) and
+# $smoke_name (the word their messages begin with): a private X server and home, window
+# captures, the PIN prompt, Ctrl+S and File > Exit. Every wait is bounded.
+
+work=""
+xvfb_pid=""
+velmar_pid=""
+win=""
+
+fail() {
+  echo "$smoke_name: FAILED: $*" >&2
+  if [ -s "${work:-}/velmar.log" ]; then
+    echo "--- velmar output ---" >&2
+    cat "$work/velmar.log" >&2
+  fi
+  exit 1
+}
+
+# Fails unless every tool named is installed and $velmar can be run.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
+  done
+  [ -x "$velmar" ] || fail "no velmar executable at $velmar"
+}
+
+cleanup() {
+  [ -n "$velmar_pid" ] && kill "$velmar_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+
+# Makes $work with a private home, settings and site configuration, so the user's own are never
+# touched, and starts a private X server there; all of it goes again when the script ends.
+start_private_x() {
+  work="$(mktemp -d "/tmp/velmar-$smoke_name-XXXXXX")"
+  trap cleanup EXIT
+  mkdir -p "$work/home" "$work/config" "$work/runtime"
+  chmod 700 "$work/runtime"
+  printf '[site]\nDefaultMailFrom=noreply@example.test\nDefaultSmtpServer=smtp.example.test\n' \
+    >"$work/site.conf"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+  export VELMAR_SITE_CONFIG="$work/site.conf"
+
+  # The X server prints the display it took on descriptor 5.
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset WAYLAND_DISPLAY
+}
+
+# Captures window $1 into $2 (a PPM) and $3 (a PNG).
+capture() {
+  timeout 10 xwd -id "$1" -silent >"$work/shot.xwd" || fail "could not capture the window"
+  xwdtopnm "$work/shot.xwd" >"$2" 2>/dev/null || fail "could not read the capture"
+  pnmtopng "$2" >"$3" 2>/dev/null
+}
+
+# Runs the Python code on standard input with the PPM capture $1 read into w, h (its size) and
+# px (its RGB bytes); the arguments are in sys.argv.
+ppm_python() {
+  local code
+  code="$(cat)"
+  /usr/bin/python3 -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    if data[pos:pos + 1] == b"#":
+        pos = data.index(b"\n", pos)
+        continue
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end])
+    pos = end
+w, h = int(fields[1]), int(fields[2])
+px = data[pos + 1:]
+'"$code" "$@"
+}
+
+# Starts velmar on $work/class.vlm, answers the PIN prompt with $pin and waits for the grid;
+# sets $win.
+open_class() {
+  QT_QPA_PLATFORM=xcb "$velmar" "$work/class.vlm" >>"$work/velmar.log" 2>&1 &
+  velmar_pid=$!
+  local prompt
+  prompt="$(timeout 30 xdotool search --sync --onlyvisible --name '^Authenticate$' 2>/dev/null |
+    head -n1)"
+  [ -n "$prompt" ] || fail "the PIN prompt \"Authenticate\" never appeared"
+  timeout 5 xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  sleep 0.3
+  xdotool type --delay 30 "$pin"
+  xdotool key Return
+  win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
+    head -n1)"
+  [ -n "$win" ] || fail "the window \"Velmar System\" never appeared"
+  for _ in $(seq 50); do
+    [ -z "$(xdotool search --onlyvisible --name '^Authenticate$' 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  kill -0 "$velmar_pid" 2>/dev/null || fail "velmar ended after the PIN prompt"
+  sleep 1
+}
+
+# Ctrl+S saves and says so; Return closes the message.
+save_with_ctrl_s() {
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key ctrl+s
+  local saved
+  saved="$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
+    grep -vx "$win" | head -n1)"
+  [ -n "$saved" ] || fail "no \"File Saved...\" message after Ctrl+S"
+  xdotool key Return
+  sleep 0.5
+}
+
+# Closes $win through File > Exit (the last entry of the File menu) and waits for velmar to end.
+exit_velmar() {
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.3
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key Up Return
+  for _ in $(seq 150); do
+    kill -0 "$velmar_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$velmar_pid" 2>/dev/null && fail "velmar did not close through File > Exit"
+  wait "$velmar_pid"
+  local status=$?
+  velmar_pid=""
+  [ "$status" -eq 0 ] || fail "velmar ended with status $status"
+}
