@@ -35,8 +35,7 @@ const QImage& ImageSurface::image() {
   return image_;
 }
 
-template <typename Paint>
-void ImageSurface::WithPainter(Paint paint) {
+void ImageSurface::Paint(const std::function<void(QPainter&)>& paint) {
   {
     QPainter p(&image_);
     p.scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
@@ -45,40 +44,6 @@ void ImageSurface::WithPainter(Paint paint) {
   if (changed_) {
     changed_();
   }
-}
-
-void ImageSurface::DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) {
-  WithPainter([&](QPainter& p) { PaintLine(p, x1, y1, x2, y2, stroke); });
-}
-
-void ImageSurface::DrawRect(double x, double y, double width, double height,
-                            const std::optional<Stroke>& stroke, std::optional<Color> fill) {
-  WithPainter([&](QPainter& p) { PaintRect(p, x, y, width, height, stroke, fill); });
-}
-
-void ImageSurface::DrawEllipse(double cx, double cy, double rx, double ry,
-                               const std::optional<Stroke>& stroke, std::optional<Color> fill) {
-  WithPainter([&](QPainter& p) { PaintEllipse(p, cx, cy, rx, ry, stroke, fill); });
-}
-
-void ImageSurface::DrawArc(double cx, double cy, double rx, double ry, double start, double span,
-                           const Stroke& stroke) {
-  WithPainter([&](QPainter& p) { PaintArc(p, cx, cy, rx, ry, start, span, stroke); });
-}
-
-void ImageSurface::DrawPie(double cx, double cy, double rx, double ry, double start, double span,
-                           const std::optional<Stroke>& stroke, std::optional<Color> fill) {
-  WithPainter([&](QPainter& p) { PaintPie(p, cx, cy, rx, ry, start, span, stroke, fill); });
-}
-
-void ImageSurface::DrawText(double x, double top, std::string_view text, const FontSpec& font,
-                            Color color) {
-  WithPainter([&](QPainter& p) { PaintText(p, x, top, text, font, color); });
-}
-
-void ImageSurface::DrawPicture(const Picture& picture, double x, double y, double width,
-                               double height) {
-  WithPainter([&](QPainter& p) { velmar::PaintPicture(p, picture, x, y, width, height); });
 }
 
 void ImageSurface::Clear(Color color) {
@@ -97,24 +62,8 @@ FontSpec ImageSurface::ResolveFont(const FontSpec& requested) {
   return resolved;
 }
 
-double ImageSurface::MeasureText(std::string_view text, const FontSpec& font) {
-  return TextAdvance(text, font);
-}
-
-double ImageSurface::LineHeight(const FontSpec& font) {
-  return TextLineHeight(font);
-}
-
-double ImageSurface::ColumnWidth(const FontSpec& font) {
-  return TextColumnWidth(font);
-}
-
 Picture ImageSurface::Image() {
   return FromQImage(image());
-}
-
-Picture ImageSurface::LoadPicture(const std::string& path) {
-  return ReadPictureFile(path);
 }
 
 }  // namespace velmar

@@ -170,44 +170,6 @@ std::vector<std::string> QtPageSurface::Fonts() {
   return PrinterFontNames();
 }
 
-Picture QtPageSurface::LoadPicture(const std::string& path) {
-  return ReadPictureFile(path);
-}
-
-void QtPageSurface::DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) {
-  PaintLine(painter_, x1, y1, x2, y2, stroke);
-}
-
-void QtPageSurface::DrawRect(double x, double y, double width, double height,
-                             const std::optional<Stroke>& stroke, std::optional<Color> fill) {
-  PaintRect(painter_, x, y, width, height, stroke, fill);
-}
-
-void QtPageSurface::DrawEllipse(double cx, double cy, double rx, double ry,
-                                const std::optional<Stroke>& stroke, std::optional<Color> fill) {
-  PaintEllipse(painter_, cx, cy, rx, ry, stroke, fill);
-}
-
-void QtPageSurface::DrawArc(double cx, double cy, double rx, double ry, double start, double span,
-                            const Stroke& stroke) {
-  PaintArc(painter_, cx, cy, rx, ry, start, span, stroke);
-}
-
-void QtPageSurface::DrawPie(double cx, double cy, double rx, double ry, double start, double span,
-                            const std::optional<Stroke>& stroke, std::optional<Color> fill) {
-  PaintPie(painter_, cx, cy, rx, ry, start, span, stroke, fill);
-}
-
-void QtPageSurface::DrawText(double x, double top, std::string_view text, const FontSpec& font,
-                             Color color) {
-  PaintText(painter_, x, top, text, font, color);
-}
-
-void QtPageSurface::DrawPicture(const Picture& picture, double x, double y, double width,
-                                double height) {
-  velmar::PaintPicture(painter_, picture, x, y, width, height);
-}
-
 void QtPageSurface::Clear(Color) {
   // A page cannot be wiped; a printer has no Cls.
 }
@@ -217,18 +179,6 @@ FontSpec QtPageSurface::ResolveFont(const FontSpec& requested) {
   FontSpec resolved = requested;
   resolved.size = std::max(1.0, std::round(requested.size * 20.0)) / 20.0;
   return resolved;
-}
-
-double QtPageSurface::MeasureText(std::string_view text, const FontSpec& font) {
-  return TextAdvance(text, font);
-}
-
-double QtPageSurface::LineHeight(const FontSpec& font) {
-  return TextLineHeight(font);
-}
-
-double QtPageSurface::ColumnWidth(const FontSpec& font) {
-  return TextColumnWidth(font);
 }
 
 QtPrinters::QtPrinters(std::function<std::string()> pdfDestination)

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/qt/painter_surface.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -21,7 +21,7 @@ namespace velmar {
 
 inline constexpr const char* kPdfPrinterName = "PDF File";
 
-class QtPageSurface : public PageSurface {
+class QtPageSurface : public PainterSurface<PageSurface> {
  public:
   // For "PDF File": at EndDoc `pdfDestination` names the file to write ("" discards the
   // document). For any other name, the CUPS printer of that name.
@@ -29,7 +29,6 @@ class QtPageSurface : public PageSurface {
   ~QtPageSurface() override;
 
   Picture Image() override { return {}; }
-  Picture LoadPicture(const std::string& path) override;
   double TwipsPerPixel() const override { return 1.0; }
 
   int Page() const override { return page_; }
@@ -47,24 +46,9 @@ class QtPageSurface : public PageSurface {
   Extent DefaultExtent() const override;
   // A pen of DrawWidth 1 is one dot of a 600-dpi printer.
   double DotTwips() const override { return 1440.0 / 600.0; }
-  void DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) override;
-  void DrawRect(double x, double y, double width, double height,
-                const std::optional<Stroke>& stroke, std::optional<Color> fill) override;
-  void DrawEllipse(double cx, double cy, double rx, double ry, const std::optional<Stroke>& stroke,
-                   std::optional<Color> fill) override;
-  void DrawArc(double cx, double cy, double rx, double ry, double start, double span,
-               const Stroke& stroke) override;
-  void DrawPie(double cx, double cy, double rx, double ry, double start, double span,
-               const std::optional<Stroke>& stroke, std::optional<Color> fill) override;
-  void DrawText(double x, double top, std::string_view text, const FontSpec& font,
-                Color color) override;
-  void DrawPicture(const Picture& picture, double x, double y, double width,
-                   double height) override;
+  void Paint(const std::function<void(QPainter&)>& paint) override { paint(painter_); }
   void Clear(Color color) override;
   FontSpec ResolveFont(const FontSpec& requested) override;
-  double MeasureText(std::string_view text, const FontSpec& font) override;
-  double LineHeight(const FontSpec& font) override;
-  double ColumnWidth(const FontSpec& font) override;
 
  private:
   void Begin();
