@@ -15,6 +15,7 @@
 #include "velmar/calc/statistics.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
+#include "velmar/model/silent_window.h"
 
 namespace velmar {
 namespace {
@@ -40,25 +41,12 @@ class NoDialogs : public DialogRunner {
   void ShowForm(int, std::string& tag) override { tag = "CANCEL"; }
 };
 
-class QuietWindow : public CalcWindow {
+class QuietWindow : public SilentWindow<CalcWindow> {
  public:
   void TurnOffText1and4() override {}
   int PresetPutCol() const override { return 0; }
   void SetCalculateEnabled(bool) override {}
   void FocusCalculate() override {}
-  void SetVscrollMax() override {}
-  void ResetPanes() override {}
-  void ResetScrollBars() override {}
-  void ClearSummaryAndNotes() override {}
-  void SetLabelCaption(int, const std::string&) override {}
-  void SetMailSendCaption(int, const std::string&) override {}
-  void SetFrameCaption(const std::string&) override {}
-  void UncheckRecentFiles() override {}
-  void SetPasswordTypeChecked(int, bool) override {}
-  void FormResize() override {}
-  void GridRefresh(int) override {}
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 double Milliseconds(std::chrono::steady_clock::duration d) {

@@ -14,30 +14,12 @@
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_window.h"
 #include "velmar/model/gradebook_writer.h"
 #include "velmar/model/random_digit.h"
+#include "velmar/model/silent_window.h"
 
 namespace velmar {
 namespace {
-
-// No window: the book is built in memory only.
-class NoWindow : public GradebookWindow {
- public:
-  void SetVscrollMax() override {}
-  void ResetPanes() override {}
-  void ResetScrollBars() override {}
-  void ClearSummaryAndNotes() override {}
-  void SetLabelCaption(int, const std::string&) override {}
-  void SetMailSendCaption(int, const std::string&) override {}
-  void SetFrameCaption(const std::string&) override {}
-  void UncheckRecentFiles() override {}
-  void SetPasswordTypeChecked(int, bool) override {}
-  void FormResize() override {}
-  void GridRefresh(int) override {}
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
-};
 
 // Messages go to standard error; nothing is asked.
 class ConsoleUi : public Ui {
@@ -152,7 +134,7 @@ int Run(int argc, char** argv) {
     return 1;
   }
   Gradebook book;
-  NoWindow window;
+  SilentWindow<> window;
   GridReset(book, window);
   try {
     ReadClass(in, book);

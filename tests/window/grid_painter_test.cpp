@@ -9,7 +9,7 @@
 
 #include "platform/recording_surface.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/model/gradebook_window.h"
+#include "velmar/model/silent_window.h"
 
 namespace velmar {
 namespace {
@@ -25,23 +25,6 @@ FontSpec PaneFont(bool bold) {
   font.bold = bold;
   return font;
 }
-
-class NoWindow : public GradebookWindow {
- public:
-  void SetVscrollMax() override {}
-  void ResetPanes() override {}
-  void ResetScrollBars() override {}
-  void ClearSummaryAndNotes() override {}
-  void SetLabelCaption(int, const std::string&) override {}
-  void SetMailSendCaption(int, const std::string&) override {}
-  void SetFrameCaption(const std::string&) override {}
-  void UncheckRecentFiles() override {}
-  void SetPasswordTypeChecked(int, bool) override {}
-  void FormResize() override {}
-  void GridRefresh(int) override {}
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
-};
 
 // The grid's controls and the calls it makes into the window.
 class GridForm : public Form, public GridWindow {
@@ -90,7 +73,7 @@ class GridForm : public Form, public GridWindow {
     calls.clear();
   }
 
-  NoWindow resetWindow;
+  SilentWindow<> resetWindow;
   Gradebook book;
   PaneGeometry panes = PaneGeometry::AtLoad();
   bool hMuted = false;
