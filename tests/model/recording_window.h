@@ -1,6 +1,7 @@
 #pragma once
 
-// A GradebookWindow that records every call in order, for tests of the model procedures.
+// A GradebookWindow that records every call in order, for tests of the model procedures. Base is
+// GradebookWindow or one of its kinds, whose own calls the test double adds.
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace velmar {
 
-class RecordingWindow : public GradebookWindow {
+template <typename Base = GradebookWindow>
+class BasicRecordingWindow : public Base {
  public:
   std::vector<std::string> calls;
 
@@ -38,5 +40,7 @@ class RecordingWindow : public GradebookWindow {
   void SetBusy(bool busy) override { calls.push_back(busy ? "Busy" : "NotBusy"); }
   void ProcessPendingEvents() override { calls.push_back("ProcessPendingEvents"); }
 };
+
+using RecordingWindow = BasicRecordingWindow<>;
 
 }  // namespace velmar
