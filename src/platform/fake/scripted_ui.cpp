@@ -35,61 +35,75 @@ int RefusingAnswer(int style) {
   }
 }
 
+using Prompt = ScriptedUi::Prompt;
+using Kind = ScriptedUi::Kind;
+
+// Each prompt is built by one function for its expectation and for its showing, so the two
+// always carry the same fields.
+Prompt MessagePrompt(const std::string& text, int style, const std::string& title) {
+  Prompt p;
+  p.kind = Kind::Message;
+  p.text = text;
+  p.style = style;
+  p.title = title;
+  return p;
+}
+
+Prompt InputPrompt(const std::string& prompt, const std::string& title,
+                   const std::string& defaultAnswer) {
+  Prompt p;
+  p.kind = Kind::Input;
+  p.text = prompt;
+  p.title = title;
+  p.defaultAnswer = defaultAnswer;
+  return p;
+}
+
+Prompt FilePrompt(Kind kind, const std::string& title) {
+  Prompt p;
+  p.kind = kind;
+  p.title = title;
+  return p;
+}
+
+Prompt BrowsePrompt(const std::string& prompt) {
+  Prompt p;
+  p.kind = Kind::BrowseFolder;
+  p.text = prompt;
+  return p;
+}
+
 }  // namespace
 
 ScriptedUi::~ScriptedUi() {
   VerifyAndClear();
 }
 
+ScriptedUi& ScriptedUi::Expect(Prompt prompt, int answer, std::string textAnswer) {
+  expected_.push_back({std::move(prompt), answer, std::move(textAnswer)});
+  return *this;
+}
+
 ScriptedUi& ScriptedUi::ExpectMessage(const std::string& text, int style, const std::string& title,
                                       int answer) {
-  Expectation e;
-  e.prompt.kind = Kind::Message;
-  e.prompt.text = text;
-  e.prompt.style = style;
-  e.prompt.title = title;
-  e.answer = answer;
-  expected_.push_back(std::move(e));
-  return *this;
+  return Expect(MessagePrompt(text, style, title), answer, "");
 }
 
 ScriptedUi& ScriptedUi::ExpectInput(const std::string& prompt, const std::string& title,
                                     const std::string& defaultAnswer, const std::string& answer) {
-  Expectation e;
-  e.prompt.kind = Kind::Input;
-  e.prompt.text = prompt;
-  e.prompt.title = title;
-  e.prompt.defaultAnswer = defaultAnswer;
-  e.textAnswer = answer;
-  expected_.push_back(std::move(e));
-  return *this;
+  return Expect(InputPrompt(prompt, title, defaultAnswer), 0, answer);
 }
 
 ScriptedUi& ScriptedUi::ExpectOpenFile(const std::string& title, const std::string& answer) {
-  Expectation e;
-  e.prompt.kind = Kind::OpenFile;
-  e.prompt.title = title;
-  e.textAnswer = answer;
-  expected_.push_back(std::move(e));
-  return *this;
+  return Expect(FilePrompt(Kind::OpenFile, title), 0, answer);
 }
 
 ScriptedUi& ScriptedUi::ExpectSaveFile(const std::string& title, const std::string& answer) {
-  Expectation e;
-  e.prompt.kind = Kind::SaveFile;
-  e.prompt.title = title;
-  e.textAnswer = answer;
-  expected_.push_back(std::move(e));
-  return *this;
+  return Expect(FilePrompt(Kind::SaveFile, title), 0, answer);
 }
 
 ScriptedUi& ScriptedUi::ExpectBrowseFolder(const std::string& prompt, const std::string& answer) {
-  Expectation e;
-  e.prompt.kind = Kind::BrowseFolder;
-  e.prompt.text = prompt;
-  e.textAnswer = answer;
-  expected_.push_back(std::move(e));
-  return *this;
+  return Expect(BrowsePrompt(prompt), 0, answer);
 }
 
 void ScriptedUi::VerifyAndClear() {
@@ -172,51 +186,35 @@ bool ScriptedUi::Match(const Prompt& shown, Expectation& met) {
   return true;
 }
 
-int ScriptedUi::MessageBox(const std::string& message, int style, const std::string& title) {
-  Prompt p;
-  p.kind = Kind::Message;
-  p.text = message;
-  p.style = style;
-  p.title = title;
+std::string ScriptedUi::TextAnswer(const Prompt& shown) {
   Expectation met;
-  return Match(p, met) ? met.answer : RefusingAnswer(style);
+  return Match(shown, met) ? met.textAnswer : "";
+}
+
+int ScriptedUi::MessageBox(const std::string& message, int style, const std::string& title) {
+  Expectation met;
+  return Match(MessagePrompt(message, style, title), met) ? met.answer : RefusingAnswer(style);
 }
 
 std::string ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultAnswer) {
-  Prompt p;
-  p.kind = Kind::Input;
-  p.text = prompt;
-  p.title = title;
-  p.defaultAnswer = defaultAnswer;
-  Expectation met;
-  return Match(p, met) ? met.textAnswer : "";
+  return TextAnswer(InputPrompt(prompt, title, defaultAnswer));
 }
 
 std::string ScriptedUi::OpenFileName(const FileDialogRequest& request) {
-  Prompt p;
-  p.kind = Kind::OpenFile;
-  p.title = request.title;
+  Prompt p = FilePrompt(Kind::OpenFile, request.title);
   p.request = request;
-  Expectation met;
-  return Match(p, met) ? met.textAnswer : "";
+  return TextAnswer(p);
 }
 
 std::string ScriptedUi::SaveFileName(const FileDialogRequest& request) {
-  Prompt p;
-  p.kind = Kind::SaveFile;
-  p.title = request.title;
+  Prompt p = FilePrompt(Kind::SaveFile, request.title);
   p.request = request;
-  Expectation met;
-  return Match(p, met) ? met.textAnswer : "";
+  return TextAnswer(p);
 }
 
 std::string ScriptedUi::BrowseFolder(const std::string& prompt) {
-  Prompt p;
-  p.kind = Kind::BrowseFolder;
-  p.text = prompt;
-  Expectation met;
-  return Match(p, met) ? met.textAnswer : "";
+  return TextAnswer(BrowsePrompt(prompt));
 }
 
 void ScriptedUi::SetBusy(bool busy) {

@@ -74,8 +74,11 @@ class ScriptedUi : public Ui {
     std::string textAnswer;
   };
 
+  ScriptedUi& Expect(Prompt prompt, int answer, std::string textAnswer);
   // Checks the shown prompt against the next expectation; false when none matches in kind.
   bool Match(const Prompt& shown, Expectation& met);
+  // The scripted answer of a box that answers with text; "" (Cancel) when none matches.
+  std::string TextAnswer(const Prompt& shown);
   static std::string Describe(const Prompt& p);
 
   std::deque<Expectation> expected_;
