@@ -116,19 +116,7 @@ void CellEditor::Picture1_Click(int Index) {
   }
   Place();
   if (pane == 0) {
-    switch (MouseUpShift) {
-      case ShiftMask::kCtrl:
-        window_.GridBlockFromTo(0);
-        break;
-      case ShiftMask::kShift:
-        window_.GridBlockFromTo(1);
-        break;
-      case ShiftMask::kAlt:
-        window_.GridFlagUnflag();
-        break;
-      default:
-        break;
-    }
+    StudentClick(MouseUpShift);
   }
   if (pane <= 1) {
     if (window_.CurrentView() == View::GridWithStatistics) {
@@ -415,9 +403,12 @@ void CellEditor::Text1_Change() {
 }
 
 void CellEditor::Text1_MouseUp(int Shift) {
-  if (editPane_ != 0) {
-    return;
+  if (editPane_ == 0) {
+    StudentClick(Shift);
   }
+}
+
+void CellEditor::StudentClick(int Shift) {
   switch (Shift) {
     case ShiftMask::kCtrl:
       window_.GridBlockFromTo(0);

@@ -114,6 +114,8 @@ class CellEditor {
   void InsertStudent();
   void DeleteStudent();
   void ShowStudentCount();
+  // A modified click on a student: Ctrl begins and Shift ends a flag block, Alt flags or unflags.
+  void StudentClick(int Shift);
   int LastShownColumn(int pane) const;
   Control& Text1() const;
 
