@@ -500,25 +500,21 @@ void CellEditor::DeleteStudent() {
 }
 
 void CellEditor::AddStudent_Click() {
-  if (!StudentSelected()) {
-    MessageBox(ui_, kLocateInsertionPoint, MsgStyle::kOk);
-    return;
-  }
-  book_.FlagBlockBegin = 0;
-  book_.FlagBlockEnd = 0;
-  int key = EditorKey::kInsert;
-  Text1_KeyDown(key, ShiftMask::kAlt);
+  PressOnStudent(EditorKey::kInsert, kLocateInsertionPoint);
 }
 
 void CellEditor::DeleteStudent_Click() {
+  PressOnStudent(EditorKey::kDelete, kSelectStudentToRemove);
+}
+
+void CellEditor::PressOnStudent(int KeyCode, const char* noStudentMessage) {
   if (!StudentSelected()) {
-    MessageBox(ui_, kSelectStudentToRemove, MsgStyle::kOk);
+    MessageBox(ui_, noStudentMessage, MsgStyle::kOk);
     return;
   }
   book_.FlagBlockBegin = 0;
   book_.FlagBlockEnd = 0;
-  int key = EditorKey::kDelete;
-  Text1_KeyDown(key, ShiftMask::kAlt);
+  Text1_KeyDown(KeyCode, ShiftMask::kAlt);
 }
 
 }  // namespace velmar

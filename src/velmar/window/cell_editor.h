@@ -114,6 +114,8 @@ class CellEditor {
   void InsertStudent();
   void DeleteStudent();
   void ShowStudentCount();
+  // The menu form of Alt+Insert and Alt+Delete: needs a student selected; clears the flag block.
+  void PressOnStudent(int KeyCode, const char* noStudentMessage);
   // A modified click on a student: Ctrl begins and Shift ends a flag block, Alt flags or unflags.
   void StudentClick(int Shift);
   int LastShownColumn(int pane) const;
