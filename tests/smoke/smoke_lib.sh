@@ -1,5 +1,6 @@
 # Shared by the smoke scripts, which source it after setting $velmar (the executable) and
-# $smoke_name (the word their messages begin with): a private X server and home, window
+# $smoke_name (the word their messages begin with); the roads through the demo class also set
+# $demo, $shots (where the pictures go) and $pin. It holds a private X server and home, window
 # captures, the PIN prompt, Ctrl+S and File > Exit. Every wait is bounded.
 
 work=""
@@ -54,6 +55,17 @@ start_private_x() {
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY
+}
+
+# For a road through the demo class $demo: checks the tools and the class, makes the folder
+# $shots, starts the private X server and copies the class to $work/class.vlm, which open_class
+# opens, so that the committed demo is never written.
+start_on_demo_copy() {
+  require_tools Xvfb xdotool xwd xwdtopnm pnmtopng timeout cmp
+  [ -s "$demo" ] || fail "no demo class at $demo"
+  mkdir -p "$shots"
+  start_private_x
+  cp "$demo" "$work/class.vlm"
 }
 
 # Captures window $1 into $2 (a PPM) and $3 (a PNG).

@@ -14,13 +14,7 @@ pin=24681357
 smoke_name=demo
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 
-require_tools Xvfb xdotool xwd xwdtopnm pnmtopng timeout cmp
-[ -s "$demo" ] || fail "no demo class at $demo"
-mkdir -p "$shots"
-
-# The committed demo is never written.
-start_private_x
-cp "$demo" "$work/class.vlm"
+start_on_demo_copy
 cp "$demo" "$work/original.vlm"
 
 # Pixels of the panes' navy text (0,0,128), anti-aliased edges included, in a PPM capture.

@@ -14,12 +14,7 @@ pin=24681357
 smoke_name=edit
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 
-require_tools Xvfb xdotool xwd xwdtopnm pnmtopng timeout cmp
-[ -s "$demo" ] || fail "no demo class at $demo"
-mkdir -p "$shots"
-
-start_private_x
-cp "$demo" "$work/class.vlm"
+start_on_demo_copy
 
 # The PPM capture $1 as "x y" of the student pane's top left corner: the first pale-yellow
 # (255,255,192) pixel below the yellow (255,255,128) student headings, 5 pixels right of where
