@@ -79,21 +79,16 @@ void Form1::ApplyLayout(const LayoutResult& r) {
     place(Ctl("Picture1", k), r.Picture1[k]);
 
   // The scroll bars move with their change handlers muted.
-  Control& h = Ctl("HScroll1");
-  HScrollMuted = true;
-  place(h, r.HScroll1.Place);
-  SetMin(h, r.HScroll1.Min);
-  SetMax(h, r.HScroll1.Max);
-  h.largeChange = r.HScroll1.LargeChange;
-  SetValue(h, r.HScroll1.Value);
-
-  Control& v = Ctl("VScroll1");
-  VScrollMuted = true;
-  place(v, r.VScroll1.Place);
-  SetMin(v, r.VScroll1.Min);
-  SetMax(v, r.VScroll1.Max);
-  v.largeChange = r.VScroll1.LargeChange;
-  SetValue(v, r.VScroll1.Value);
+  auto setBar = [&](Control& bar, bool& muted, const ScrollBarLayout& layout) {
+    muted = true;
+    place(bar, layout.Place);
+    SetMin(bar, layout.Min);
+    SetMax(bar, layout.Max);
+    bar.largeChange = layout.LargeChange;
+    SetValue(bar, layout.Value);
+  };
+  setBar(Ctl("HScroll1"), HScrollMuted, r.HScroll1);
+  setBar(Ctl("VScroll1"), VScrollMuted, r.VScroll1);
   HScrollMuted = false;
   VScrollMuted = false;
 
