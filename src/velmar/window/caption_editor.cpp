@@ -4,18 +4,9 @@
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form.h"
+#include "velmar/window/key_codes.h"
 
 namespace velmar {
-
-namespace {
-
-constexpr int kEnter = 13;
-constexpr int kTab = 9;
-constexpr int kEscape = 27;
-constexpr int kDown = 40;
-constexpr int kCommit = 127;
-
-}  // namespace
 
 bool CaptionAllowed(const std::string& caption) {
   return caption.find("||") == std::string::npos && (caption.empty() || caption.front() != '|') &&
@@ -54,11 +45,11 @@ void CaptionEditor::Label1_Click(int Index) {
 void CaptionEditor::Text4_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
   Control& t = Text4();
-  if (KeyCode == kEscape) {
+  if (KeyCode == Key::kEscape) {
     t.visible = false;
     return;
   }
-  if (KeyCode != kEnter && KeyCode != kDown && KeyCode != kCommit) {
+  if (KeyCode != Key::kEnter && KeyCode != Key::kDown && KeyCode != Key::kCommit) {
     return;
   }
   if (refusing_) {
@@ -83,7 +74,7 @@ void CaptionEditor::Text4_KeyDown(int& KeyCode, int Shift) {
 }
 
 void CaptionEditor::Text4_KeyPress(int& KeyAscii) {
-  if (KeyAscii == kEnter || KeyAscii == kTab) {
+  if (KeyAscii == Key::kEnter || KeyAscii == Key::kTab) {
     KeyAscii = 0;
   }
 }
@@ -116,7 +107,7 @@ bool CaptionEditor::CloseText4() {
     return !t.visible;
   }
   refused_ = false;
-  int key = kCommit;
+  int key = Key::kCommit;
   Text4_KeyDown(key, 0);
   if (refused_) {
     return false;

@@ -198,17 +198,17 @@ void CellEditor::Hide() {
 }
 
 void CellEditor::Text1_KeyDown(int& KeyCode, int Shift) {
-  if (Shift == ShiftMask::kAlt && editPane_ == 0 && KeyCode == EditorKey::kInsert) {
+  if (Shift == ShiftMask::kAlt && editPane_ == 0 && KeyCode == Key::kInsert) {
     KeyCode = 0;
     InsertStudent();
     return;
   }
-  if (Shift == ShiftMask::kAlt && editPane_ == 0 && KeyCode == EditorKey::kDelete) {
+  if (Shift == ShiftMask::kAlt && editPane_ == 0 && KeyCode == Key::kDelete) {
     KeyCode = 0;
     DeleteStudent();
     return;
   }
-  if (Shift == ShiftMask::kAlt && editPane_ == 1 && KeyCode == EditorKey::kC) {
+  if (Shift == ShiftMask::kAlt && editPane_ == 1 && KeyCode == Key::kC) {
     Control& list = form_.Ctl("List1");
     if (list.list.empty()) {
       for (int k = 1; k <= NumCodes; ++k) {
@@ -239,13 +239,13 @@ void CellEditor::GridNavigation(int& KeyCode, int Shift) {
   if (editPane_ < 0 || editPane_ > 2) {
     return;
   }
-  if (KeyCode == EditorKey::kEscape) {
+  if (KeyCode == Key::kEscape) {
     Hide();
     return;
   }
-  const bool inPlace = KeyCode == EditorKey::kCommit;
-  const bool navigation = KeyCode == EditorKey::kTab || KeyCode == EditorKey::kEnter ||
-                          KeyCode == EditorKey::kDown || KeyCode == EditorKey::kUp;
+  const bool inPlace = KeyCode == Key::kCommit;
+  const bool navigation = KeyCode == Key::kTab || KeyCode == Key::kEnter || KeyCode == Key::kDown ||
+                          KeyCode == Key::kUp;
   if (!inPlace && !navigation) {
     return;
   }
@@ -295,19 +295,19 @@ bool CellEditor::Move(int KeyCode, int Shift) {
     Hide();
     form_.SetValue(bar, bar.value + step);
   };
-  if (KeyCode == EditorKey::kTab && Shift != ShiftMask::kShift) {
+  if (KeyCode == Key::kTab && Shift != ShiftMask::kShift) {
     if (panes_.PaneCol[p] < LastShownColumn(p)) {
       ++panes_.PaneCol[p];
     } else if (p != 0 && hbar.value < hbar.max) {
       scroll(hbar, 1);
     }
-  } else if (KeyCode == EditorKey::kTab) {
+  } else if (KeyCode == Key::kTab) {
     if (panes_.PaneCol[p] > 1) {
       --panes_.PaneCol[p];
     } else if (p != 0 && hbar.value > hbar.min) {
       scroll(hbar, -1);
     }
-  } else if (KeyCode == EditorKey::kDown || KeyCode == EditorKey::kEnter) {
+  } else if (KeyCode == Key::kDown || KeyCode == Key::kEnter) {
     if (p == 2) {
       panes_.PaneRow[2] = std::min(panes_.PaneRow[2] + 1, kHeaderRows);
     } else if (panes_.PaneRow[p] + panes_.PaneTopRow[p] - 1 < book_.NumStudents) {
@@ -317,7 +317,7 @@ bool CellEditor::Move(int KeyCode, int Shift) {
         scroll(vbar, 1);
       }
     }
-  } else if (KeyCode == EditorKey::kUp) {
+  } else if (KeyCode == Key::kUp) {
     if (panes_.PaneRow[p] > 1) {
       --panes_.PaneRow[p];
     } else if (p != 2 && vbar.value > vbar.min) {
@@ -363,7 +363,7 @@ bool CellEditor::CloseText1() {
     return true;
   }
   refused_ = false;
-  int key = EditorKey::kCommit;
+  int key = Key::kCommit;
   Text1_KeyDown(key, 0);
   if (refused_) {
     return false;
@@ -478,7 +478,7 @@ void CellEditor::InsertStudent() {
   window_.GridRefresh(3);
   // The Down key queued for the editor: commits the current cell and moves to the new row.
   if (Text1().visible) {
-    int down = EditorKey::kDown;
+    int down = Key::kDown;
     Text1_KeyDown(down, 0);
   }
 }
@@ -500,11 +500,11 @@ void CellEditor::DeleteStudent() {
 }
 
 void CellEditor::AddStudent_Click() {
-  PressOnStudent(EditorKey::kInsert, kLocateInsertionPoint);
+  PressOnStudent(Key::kInsert, kLocateInsertionPoint);
 }
 
 void CellEditor::DeleteStudent_Click() {
-  PressOnStudent(EditorKey::kDelete, kSelectStudentToRemove);
+  PressOnStudent(Key::kDelete, kSelectStudentToRemove);
 }
 
 void CellEditor::PressOnStudent(int KeyCode, const char* noStudentMessage) {

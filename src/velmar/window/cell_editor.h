@@ -10,6 +10,7 @@
 #include <string>
 
 #include "velmar/window/cell_rules.h"
+#include "velmar/window/key_codes.h"
 #include "velmar/window/pane_geometry.h"
 
 namespace velmar {
@@ -44,19 +45,6 @@ class CellEditorWindow {
 inline constexpr const char* kStudentLimitExceeded = "Error..VLM student limit exceeded";
 inline constexpr const char* kLocateInsertionPoint = "Click on a student to locate insertion point";
 inline constexpr const char* kSelectStudentToRemove = "First select the student to be removed?";
-
-// Key codes the editor acts on.
-namespace EditorKey {
-inline constexpr int kTab = 9;
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kUp = 38;
-inline constexpr int kDown = 40;
-inline constexpr int kInsert = 45;
-inline constexpr int kDelete = 46;
-inline constexpr int kC = 67;
-inline constexpr int kCommit = 127;  // sent by TurnOffText1and4: commit in place
-}  // namespace EditorKey
 
 class CellEditor {
  public:

@@ -3,14 +3,11 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "velmar/model/gradebook.h"
+#include "velmar/window/key_codes.h"
 
 namespace velmar {
 
 namespace {
-
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
 
 bool IsDigit(int c) {
   return c >= '0' && c <= '9';
@@ -65,10 +62,10 @@ CellKind CellKindOf(int pane, int row, int column) {
 }
 
 bool AcceptsKey(CellKind kind, int keyAscii) {
-  if (keyAscii == kBackspace) {
+  if (keyAscii == Key::kBackspace) {
     return true;
   }
-  if (keyAscii == kEnter || keyAscii == kTab) {
+  if (keyAscii == Key::kEnter || keyAscii == Key::kTab) {
     return false;
   }
   if (IsControl(keyAscii)) {

@@ -1,14 +1,11 @@
 #include "velmar/window/form8.h"
 
 #include "common/text.h"
+#include "velmar/window/key_codes.h"
 
 namespace velmar {
 
 namespace {
-
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 
 // The full layout, with the user name row; the other modes take rows away.
 constexpr double kFormWidth = 4815;
@@ -185,16 +182,16 @@ void Form8::KeyPress(const std::string& control, int index, int& keyAscii) {
 
 void Form8::Text3_KeyPress(int Index, int& KeyAscii) {
   // Esc belongs to the Cancel button, not to the box.
-  if (KeyAscii == kKeyEscape) {
+  if (KeyAscii == Key::kEscape) {
     return;
   }
   if (pinMode_ && (Index == 0 || Index == 1) && !(KeyAscii >= '0' && KeyAscii <= '9') &&
-      KeyAscii != kKeyBackspace && KeyAscii != kKeyEnter) {
+      KeyAscii != Key::kBackspace && KeyAscii != Key::kEnter) {
     KeyAscii = 0;
     Message(kPinNumericOnly, MsgStyle::kInformation);
     return;
   }
-  if (KeyAscii != kKeyEnter) {
+  if (KeyAscii != Key::kEnter) {
     return;
   }
   KeyAscii = 0;
