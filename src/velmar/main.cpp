@@ -18,6 +18,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/ssh/ssh_remote_login.h"
+#include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/window/form1.h"
 #include "velmar/window/form8.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   // The dialogs, by form number.
   QtDialogRunner dialogs(
       [&ui](int formNumber) -> std::unique_ptr<Form> {
-        if (formNumber == 8)
+        if (formNumber == kAuthenticateForm)
           return std::make_unique<Form8>(ui);
         return nullptr;
       },

@@ -7,7 +7,6 @@
 
 namespace velmar {
 
-inline constexpr int kAuthenticateFormNumber = 8;
 inline constexpr const char* kAuthenticateCancel = "CANCEL";
 
 // Six fields separated by ",": prompt, "Lock" or not, mode, "Username" or "", old PIN, old

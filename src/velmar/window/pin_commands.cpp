@@ -2,6 +2,7 @@
 
 #include "common/scrambler.h"
 #include "velmar/model/message_box.h"
+#include "velmar/model/pin_gate.h"
 #include "velmar/window/authenticate_request.h"
 
 namespace velmar {
@@ -41,7 +42,7 @@ void PinCommands::mnuPasswordType_Click(int Index) {
 
   std::string tag = std::string(instructor ? kInstructorPinRequest : kDepartmentPinRequest) +
                     Encrypt("D", pin) + "," + Encrypt("D", username);
-  dialogs_.ShowForm(kAuthenticateFormNumber, tag);
+  dialogs_.ShowForm(kAuthenticateForm, tag);
   AuthenticateAnswer answer = AuthenticateAnswer::Decode(tag);
   if (answer.cancelled) {
     return;

@@ -8,6 +8,7 @@
 #include "common/scrambler.h"
 #include "common/text.h"
 #include "velmar/model/message_box.h"
+#include "velmar/model/pin_gate.h"
 #include "velmar/window/authenticate_request.h"
 
 namespace velmar {
@@ -82,7 +83,7 @@ bool RemoteLoginAuthenticator::RemoteAuthenticate(std::string& username, std::st
       }
       std::string host = Encrypt("D", settings_.scrambledHost);
       std::string tag = kRemoteLoginRequest;
-      dialogs_.ShowForm(kAuthenticateFormNumber, tag);
+      dialogs_.ShowForm(kAuthenticateForm, tag);
       AuthenticateAnswer answer = AuthenticateAnswer::Decode(tag);
       if (answer.cancelled) {
         return false;
