@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/recording_window.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
@@ -51,9 +52,8 @@ inline std::vector<std::string> ColumnCells(const Gradebook& book, int column) {
   return cells;
 }
 
-class RecordingCalcWindow : public CalcWindow {
+class RecordingCalcWindow : public BasicRecordingWindow<CalcWindow> {
  public:
-  std::vector<std::string> calls;
   int presetPutCol = 0;
   bool calculateEnabled = true;
 
@@ -67,27 +67,6 @@ class RecordingCalcWindow : public CalcWindow {
     calls.push_back(enabled ? "Command1 enabled" : "Command1 disabled");
   }
   void FocusCalculate() override { calls.push_back("Command1 focus"); }
-  void GridRefresh(int direction) override {
-    calls.push_back("GridRefresh(" + std::to_string(direction) + ")");
-  }
-  void SetVscrollMax() override { calls.push_back("SetVscrollMax"); }
-  void ResetPanes() override { calls.push_back("ResetPanes"); }
-  void ResetScrollBars() override { calls.push_back("ResetScrollBars"); }
-  void ClearSummaryAndNotes() override { calls.push_back("ClearSummaryAndNotes"); }
-  void SetLabelCaption(int index, const std::string& caption) override {
-    calls.push_back("Label1(" + std::to_string(index) + ")=" + caption);
-  }
-  void SetMailSendCaption(int index, const std::string& caption) override {
-    calls.push_back("MailSend(" + std::to_string(index) + ")=" + caption);
-  }
-  void SetFrameCaption(const std::string& caption) override {
-    calls.push_back("Frame1=" + caption);
-  }
-  void UncheckRecentFiles() override { calls.push_back("UncheckRecentFiles"); }
-  void SetPasswordTypeChecked(int, bool) override { calls.push_back("mnuPasswordType"); }
-  void FormResize() override { calls.push_back("FormResize"); }
-  void SetBusy(bool busy) override { calls.push_back(busy ? "Busy" : "NotBusy"); }
-  void ProcessPendingEvents() override { calls.push_back("ProcessPendingEvents"); }
 };
 
 }  // namespace velmar
