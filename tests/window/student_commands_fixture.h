@@ -52,7 +52,7 @@ class RecordingStudentWindow : public GradebookWindow, public StudentCommandsWin
     calls.push_back("Click(" + std::to_string(static_cast<int>(x)) + "," +
                     std::to_string(static_cast<int>(y)) + ")");
   }
-  std::string PhotoFolder() const override { return photoFolder; }
+  std::string ChosenPhotoFolder() const override { return photoFolder; }
   int VScrollMax() const override { return vscrollMax; }
   void SetVScrollValue(int value) override {
     calls.push_back("VScroll=" + std::to_string(value));

@@ -86,7 +86,7 @@ void FlagCommands::SetAllFlag_Click(int Index) {
   window_.TurnOffText1and4();
   std::optional<PhotoFolderListing> photos;
   if (Index == 2) {
-    photos.emplace(PhotoFolderPrefix(window_.PhotoFolder()));
+    photos.emplace(PhotoFolderPrefix(window_.ChosenPhotoFolder()));
     if (!photos->Readable()) {
       // Every student would count as missing; say so instead of flagging the class.
       MessageBox(ui_, std::string(kPhotoLibraryUnreachable) + "\r\n" + photos->Prefix(),

@@ -28,7 +28,7 @@ class StudentCommandsWindow : public VerticalScrollBar {
   // and MouseUpShift 0 stored, then Picture1_Click(0), which opens the editor there.
   virtual void ClickStudentPane(float x, float y) = 0;
   // PhotoFolder, the chosen photo folder ("" for the default one).
-  virtual std::string PhotoFolder() const = 0;
+  virtual std::string ChosenPhotoFolder() const = 0;
 };
 
 }  // namespace velmar
