@@ -13,6 +13,7 @@
 //   form1_events.cpp    event dispatch by control name
 //   form1_calculate.cpp the Calculate button, the statistics runs, the re-entry rule and the
 //                       "** Calculate Recommended **" label
+//   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
 
 #include <string>
 
@@ -32,12 +33,17 @@
 #include "velmar/model/remote_authenticator.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
+#include "velmar/window/column_clearing.h"
 #include "velmar/window/file_commands.h"
+#include "velmar/window/flag_commands.h"
 #include "velmar/window/form.h"
 #include "velmar/window/form1_layout.h"
 #include "velmar/window/grid_painter.h"
 #include "velmar/window/pane_geometry.h"
+#include "velmar/window/sort_commands.h"
+#include "velmar/window/student_commands_window.h"
 #include "velmar/window/student_notes.h"
+#include "velmar/window/student_search.h"
 
 namespace velmar {
 
@@ -75,7 +81,8 @@ class Form1 : public Form,
               public GridWindow,
               public FileCommandsWindow,
               public CellEditorWindow,
-              public CaptionEditorWindow {
+              public CaptionEditorWindow,
+              public StudentCommandsWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -146,6 +153,18 @@ class Form1 : public Form,
   void SetBusy(bool busy) override { services_.ui.SetBusy(busy); }
   void ProcessPendingEvents() override { services_.ui.ProcessPendingEvents(); }
 
+  // StudentCommandsWindow (form1_student_commands.cpp).
+  bool StudentSelected() const override;
+  int CurrentStudent() const override;
+  // The column choice for one column (RequestColumns with multiple False).
+  int RequestOneColumn() override;
+  int UseCol() const override;
+  float StudentRowHeight() const override;
+  void ClickStudentPane(float x, float y) override;
+  std::string ChosenPhotoFolder() const override { return PhotoFolder; }
+  int VScrollMax() const override;
+  void SetVScrollValue(int value) override;
+
   // CalcWindow (form1_calculate.cpp).
   int PresetPutCol() const override { return editor_.PresetPutCol; }
   void SetCalculateEnabled(bool enabled) override;
@@ -191,6 +210,8 @@ class Form1 : public Form,
   // The Calculate button, the calculator picture and the statistics entries
   // (form1_calculate.cpp); false for other controls.
   bool CalcClick(const std::string& control, int index);
+  // The sort, search, flag and column commands (form1_student_commands.cpp).
+  bool StudentCommandsClick(const std::string& control, int index);
   // Label1(4) as the book's CalculateRecommended says.
   void ShowCalculateRecommended();
 
@@ -225,6 +246,10 @@ class Form1 : public Form,
   CaptionEditor captions_{*this, book, services_.ui, *this};
   StudentNotes notes_{*this, book, Panes, NotesLoading};
   Calculator calc_{book, *this, services_.ui, services_.dialogs};
+  SortCommands sorts_{book, *this, *this, services_.ui, calc_.SortValues};
+  StudentSearch search_{book, *this, services_.ui};
+  FlagCommands flags_{book, *this, *this, services_.ui};
+  ColumnClearing clearing_{book, *this, *this, services_.ui};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

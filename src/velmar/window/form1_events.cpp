@@ -11,7 +11,8 @@ void Form1::Click(const std::string& control, int index) {
   // Every menu command first stores what an open editor holds.
   if (MenuClosesEditors(control, index))
     TurnOffText1and4();
-  if (EditingClick(control, index) || CalcClick(control, index))
+  if (EditingClick(control, index) || CalcClick(control, index) ||
+      StudentCommandsClick(control, index))
     return;
   if (control == "ViewDisplay") {
     ViewDisplay_Click(index);

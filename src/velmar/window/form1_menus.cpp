@@ -35,6 +35,19 @@ void Form1::DeclareMenus() {
   MenuItem& edit = AddMenu(nullptr, "mnuEdit", kNoIndex, "&Edit");
   AddMenu(&edit, "AddStudent", kNoIndex, "Add Student (Alt Insert Key)");
   AddMenu(&edit, "DeleteStudent", kNoIndex, "Delete Student (Alt Delete Key)");
+  MenuItem& flagOps = AddMenu(&edit, "mnuFlagOperations", kNoIndex, "Flag Operations");
+  AddMenu(&flagOps, "FlagUnflag", kNoIndex, "Flag/Unflag Student (Alt+Click) or ", "Ctrl+F");
+  MenuItem& block = AddMenu(&flagOps, "mnuFlagBlock", kNoIndex, "Flag Block of Students");
+  AddMenu(&block, "BlockFromTo", 0, "begin at ..(Ctrl+Click) or", "Ctrl+B");
+  AddMenu(&block, "BlockFromTo", 1, "end at ..(Shift+Click) or ", "Ctrl+E");
+  AddMenu(&flagOps, "SetAllFlag", 1, "Flag Students with Notes");
+  AddMenu(&flagOps, "SetAllFlag", 2, "Flag Students with Missing Photo");
+  AddMenu(&flagOps, "SetAllFlag", 3, "Flag All Students");
+  AddMenu(&flagOps, "SetAllFlag", 4, "Flag Invert All (Flag to Unflag, Unflag to Flag)");
+  AddMenu(&flagOps, "SetAllFlag", 5, "Unflag All Students", "Ctrl+U");
+  AddMenu(&edit, "MailEditAddress", kNoIndex, "Edit Student E-mail Address");
+  // Clear Grade Column, Clear Formula and Convert Codes choose their column with the formula
+  // builder and arrive with it.
 
   // The formula commands that need the formula builder arrive with it.
   MenuItem& formula = AddMenu(nullptr, "FormulaMenu", kNoIndex, "F&ormula");
@@ -55,6 +68,18 @@ void Form1::DeclareMenus() {
   AddMenu(&photos, "mnuPrintPhotos", 1, "Print All or Flagged Photos...");
 
   MenuItem& tools = AddMenu(nullptr, "mnuTools", kNoIndex, "&Tools");
+  // The grade-column sorts choose their column with the formula builder and arrive with it.
+  MenuItem& sort = AddMenu(&tools, "mnuSort", kNoIndex, "Sort");
+  AddMenu(&sort, "SortNameNumberSection", 1, "by Last Name");
+  AddMenu(&sort, "SortNameNumberSection", 2, "by Student Number");
+  AddMenu(&sort, "SortNameNumberSection", 3, "by Masked Student Number");
+  AddMenu(&sort, "SortNameNumberSection", 4, "by Career Code");
+  AddMenu(&sort, "SortNameNumberSection", 5, "by Flag/Section");
+  MenuItem& search = AddMenu(&tools, "mnuSearch", kNoIndex, "Search");
+  AddMenu(&search, "Search", 1, "Last Names", "Ctrl+A");
+  AddMenu(&search, "Search", 2, "Student Numbers", "Ctrl+N");
+  AddMenu(&search, "Search", 3, "Instructor Notes", "Ctrl+I");
+  AddMenu(&tools, "SearchNext", kNoIndex, "Search Next", "F3");
   MenuItem& mail = AddMenu(&tools, "mnuSendEMail", kNoIndex, "Send E-Mail");
   AddMenu(&mail, "MailSend", 1, "E-Mail Instructions");
   AddMenu(&mail, "MailSend", 2, "Send Message, Grades, Attachments...");
