@@ -1,5 +1,6 @@
 #include "platform/recording_surface.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -8,10 +9,11 @@ namespace velmar {
 
 namespace {
 
+// Locale-free: Qt sets the process locale, which printf would follow.
 std::string Num(double v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 6);
+  return std::string(buffer, end.ptr);
 }
 
 std::string Pair(double a, double b, const char* sep) {
