@@ -255,32 +255,6 @@ TEST_F(CalcTest, CommonSubExitRaisesTheLabelForForwardReferences) {
   EXPECT_EQ(window.calls.back(), "GridRefresh(2)");
 }
 
-TEST_F(CalcTest, EnterFormulaRequests) {
-  struct Case {
-    int preset;
-    const char* formula;
-    const char* request;
-  } cases[] = {
-      {0, "formula", "-1|Equation"},
-      {-1, "formula", "-1|Equation"},
-      {4, "formula", " 4|Equation"},
-      {4, "(A+B)/2", " 4|Equation(A+B)/2"},
-      {4, "Term(A,B)", " 4|EquationTerm(A,B)"},
-      {4, "IF (A > 1 then B else C)", " 4|EquationIF (A > 1 then B else C)"},
-      {4, "Pass/Fail(C,PASS=50%,HONOURS=NotUsed)",
-       " 4|EquationPass/Fail(C,PASS=50%,HONOURS=NotUsed)"},
-      {4, "Final(A,B)", " 4|Equation"},
-      {4, "Letters(C)", " 4|Equation"},
-      {4, "Round(B)", " 4|Equation"},
-      {4, "EAver(A,B)", " 4|Equation"},
-      {27, "A+1", " 27|EquationA+1"},
-  };
-  for (const Case& c : cases) {
-    SetFormula(*book, c.preset > 0 ? c.preset : 4, c.formula);
-    EXPECT_EQ(EquationRequest(*book, c.preset), c.request) << c.formula;
-  }
-}
-
 TEST_F(CalcTest, EnterFormulaCancelChangesNothing) {
   window.presetPutCol = 3;
   dialogs.Expect(2, " 3|Equation(A+B)/2", "CANCEL");
@@ -335,17 +309,6 @@ TEST_F(CalcTest, EnterFormulaIgnoresAnswersWithoutAColumn) {
     calc->EnterFormula_Click();
   }
   EXPECT_FALSE(book->Modified);
-}
-
-TEST(FormulaAnswerTest, Reads) {
-  FormulaAnswer answer;
-  ASSERT_TRUE(ReadFormulaAnswer("3p9m65.0s10.0|Stan(C,u=65.0,sd=10.0)", answer));
-  EXPECT_EQ(answer.useCol, 3);
-  EXPECT_EQ(answer.putCol, 9);
-  EXPECT_EQ(answer.formula, "Stan(C,u=65.0,sd=10.0)");
-  ASSERT_TRUE(ReadFormulaAnswer("2p6|IF (A > 50 then B else C)", answer));
-  EXPECT_EQ(answer.formula, "IF (A > 50 then B else C)");
-  EXPECT_FALSE(ReadFormulaAnswer("CANCEL", answer));
 }
 
 }  // namespace

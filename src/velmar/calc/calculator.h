@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "velmar/calc/column_list.h"
 #include "velmar/calc/formula_dispatch.h"
 #include "velmar/calc/statistics.h"
 #include "velmar/calc/tree_sort.h"
@@ -43,12 +44,23 @@ class Calculator {
   // hourglass (BusyCursor) and releases it right after.
   void CommonSubExit(int direction);
 
+  // The column choice through the formula builder: "Select" (several columns) or "SSelect"
+  // (one). True when columns were chosen: UseCol holds the lowest, PutCol 52 and
+  // SelectedCols the chosen columns. False on Cancel, with all three unchanged.
+  bool RequestColumns(bool multiple);
+
+  // Fills SelectedCols from the column names between the first "(" and ")" of arg. A bad
+  // name is reported, resets the Formula row of `column` (the column whose formula arg is;
+  // 0 for a column choice), empties arg and leaves SelectedCols as it was.
+  void FinalParse(std::string& arg, int column);
+
   // While Calculate or a formula command runs, every other command refuses.
   bool Running() const { return running_; }
 
   // Main-window state shared by the formula commands.
   int UseCol = 0;
   int PutCol = 0;
+  ColumnList SelectedCols;
   bool BumpNines = false;
   StatisticsSwitches Switches;
   SortValuesArray SortValues = MakeSortValues();
@@ -82,18 +94,6 @@ std::string BadEquationText(int column);
 std::string DamagedFormulaText(int column);
 std::string CalculationStoppedText(int column);
 
-// The request that opens the formula builder for an equation: "-1|Equation",
-// or Str(preset) & "|Equation" followed by the column's formula unless it is
-// one of the named formula kinds.
-std::string EquationRequest(const Gradebook& book, int presetPutCol);
-
-struct FormulaAnswer {
-  int useCol = 0;
-  int putCol = 0;
-  std::string formula;  // the text after the first "|"
-};
-// Reads a formula builder answer ("2p6|(A+B+C)/3"); false for "CANCEL" and
-// for any answer whose output column is not 1..52.
-bool ReadFormulaAnswer(const std::string& tag, FormulaAnswer& answer);
+inline constexpr const char* kFinalParseError = "Invalid Syntax in Parse of Final or Term formula";
 
 }  // namespace velmar

@@ -1,7 +1,5 @@
 // Formula > "Specific Equations eg. (A+B+C)/3".
 
-#include <array>
-#include <cmath>
 #include <exception>
 
 #include "common/conversions.h"
@@ -10,68 +8,12 @@
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/calc/equation.h"
+#include "velmar/calc/formula_dialog.h"
 #include "velmar/calc/run_guard.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 
 namespace velmar {
-namespace {
-
-constexpr int kFormulaBuilder = 2;
-
-// Formulas of these kinds are not offered to the equation editor.
-constexpr std::array<const char*, 11> kNamedFormulaPrefixes = {
-    "Stan", "form", "Norm", "Best", "Fina", "Rank", "Perc", "Lett", "Roun", "Bump", "EAve"};
-
-// Val of the text rounded to an Integer; 0 when it cannot be one.
-int RoundedNumber(std::string_view text) {
-  try {
-    const double value = Val(text);
-    if (!std::isfinite(value) || std::fabs(value) > 32767) {
-      return 0;
-    }
-    return CInt(value);
-  } catch (const ConversionError&) {
-    return 0;
-  }
-}
-
-}  // namespace
-
-std::string EquationRequest(const Gradebook& book, int presetPutCol) {
-  if (presetPutCol <= 0 || presetPutCol > kNumColumns) {
-    return "-1|Equation";
-  }
-  std::string request = Str(presetPutCol) + "|Equation";
-  const std::string& formula =
-      book.ColHeaders[HeaderRow::Formula][static_cast<std::size_t>(presetPutCol)];
-  const std::string head = formula.substr(0, 4);
-  for (const char* prefix : kNamedFormulaPrefixes) {
-    if (head == prefix) {
-      return request;
-    }
-  }
-  return request + formula;
-}
-
-bool ReadFormulaAnswer(const std::string& tag, FormulaAnswer& answer) {
-  if (tag == "CANCEL") {
-    return false;
-  }
-  const std::size_t p = tag.find('p');
-  const std::size_t bar = tag.find('|');
-  if (p == std::string::npos || bar == std::string::npos) {
-    return false;
-  }
-  const int putCol = RoundedNumber(std::string_view(tag).substr(p + 1));
-  if (putCol < 1 || putCol > kNumColumns) {
-    return false;
-  }
-  answer.useCol = RoundedNumber(tag);
-  answer.putCol = putCol;
-  answer.formula = tag.substr(bar + 1);
-  return true;
-}
 
 void Calculator::EnterFormula_Click() {
   RunGuard run(running_);
@@ -86,14 +28,14 @@ void Calculator::EnterFormula_Click() {
 }
 
 void Calculator::EnterFormula() {
-  std::string tag = EquationRequest(book_, window_.PresetPutCol());
+  std::string tag = FormulaDialogRequest::Editing(book_, window_.PresetPutCol(), "Equation").Text();
   window_.TurnOffText1and4();
 
-  FormulaAnswer answer;
+  FormulaDialogAnswer answer;
   PostfixList polish;
   while (true) {
     dialogs_.ShowForm(kFormulaBuilder, tag);
-    if (!ReadFormulaAnswer(tag, answer)) {
+    if (!FormulaDialogAnswer::Read(tag, answer)) {
       return;
     }
     UseCol = answer.useCol;
@@ -103,7 +45,9 @@ void Calculator::EnterFormula() {
       break;
     }
     MessageBox(ui_, kEquationSyntaxError, MsgStyle::kInformation);
-    tag = Str(PutCol) + "|Equation" + answer.formula;
+    FormulaDialogRequest retry = FormulaDialogRequest::Operation(PutCol, "Equation");
+    retry.formula = answer.formula;
+    tag = retry.Text();
   }
 
   if (ColumnWarning(PutCol) != MsgAnswer::kYes) {

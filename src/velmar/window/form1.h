@@ -156,7 +156,10 @@ class Form1 : public Form,
   // StudentCommandsWindow (form1_student_commands.cpp).
   bool StudentSelected() const override;
   int CurrentStudent() const override;
-  // The column choice for one column (RequestColumns with multiple False).
+  // The column choice through the formula builder (Calculator::RequestColumns): true when
+  // columns were chosen (UseCol, PutCol 52, SelectedCols).
+  bool RequestColumns(bool multiple);
+  // Its one-column form: the chosen column, or 0 when the user cancelled.
   int RequestOneColumn() override;
   int UseCol() const override;
   float StudentRowHeight() const override;

@@ -1,16 +1,9 @@
 // The main window's side of the sort, search, flag and column commands: what they ask of it
 // (StudentCommandsWindow) and their menu entries.
 
-#include "common/conversions.h"
 #include "velmar/window/form1.h"
 
 namespace velmar {
-
-namespace {
-
-constexpr int kFormulaBuilder = 2;
-
-}  // namespace
 
 bool Form1::StudentSelected() const {
   return editor_.StudentSelected();
@@ -20,21 +13,12 @@ int Form1::CurrentStudent() const {
   return Panes.CurrentStudent();
 }
 
+bool Form1::RequestColumns(bool multiple) {
+  return calc_.RequestColumns(multiple);
+}
+
 int Form1::RequestOneColumn() {
-  std::string tag = "SSelect";
-  TurnOffText1and4();
-  services_.dialogs.ShowForm(kFormulaBuilder, tag);
-  if (tag == "CANCEL") {
-    return 0;
-  }
-  services_.ui.ProcessPendingEvents();
-  const double column = Val(tag);
-  if (!(column >= 1 && column <= kNumColumns) || column != Int(column)) {
-    return 0;
-  }
-  calc_.UseCol = static_cast<int>(column);
-  calc_.PutCol = kNumColumns;
-  return calc_.UseCol;
+  return RequestColumns(false) ? calc_.UseCol : 0;
 }
 
 int Form1::UseCol() const {
