@@ -1,0 +1,115 @@
+// The form host's widgets for list boxes and combo boxes.
+
+#include "platform/qt/form_host_impl.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/qt/qt_text.h"
+
+namespace velmar {
+
+QWidget* FormHost::Impl::CreateListWidget(Entry& e, QWidget* parent) {
+  Control& c = *e.control;
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &e](int row) {
+        if (syncing) {
+          return;
+        }
+        e.control->listIndex = row;
+        e.last.listIndex = row;
+        Dispatch([&] { form.Click(e.control->name, e.control->index); });
+      });
+      QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this, &e] {
+        Dispatch([&] { form.DblClick(e.control->name, e.control->index); });
+      });
+      Register(e, list->viewport());
+      w = list;
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(c.comboStyle != 2);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(combo, &QComboBox::activated, combo, [this, &e, combo](int row) {
+        if (syncing) {
+          return;
+        }
+        e.control->listIndex = row;
+        e.control->text = FromQString(combo->itemText(row));
+        e.last.listIndex = row;
+        e.last.text = e.control->text;
+        Dispatch([&] { form.Click(e.control->name, e.control->index); });
+      });
+      if (combo->lineEdit()) {
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [this, &e](const QString& text) {
+                           if (syncing) {
+                             return;
+                           }
+                           e.control->text = FromQString(text);
+                           e.last.text = e.control->text;
+                           Dispatch([&] { form.Change(e.control->name, e.control->index); });
+                         });
+        Register(e, combo->lineEdit());
+      }
+      w = combo;
+      break;
+    }
+    default:
+      break;
+  }
+  return w;
+}
+
+void FormHost::Impl::SyncListWidget(Entry& e) {
+  Control& c = *e.control;
+  Control& last = e.last;
+  QWidget* w = e.widget;
+  switch (c.kind) {
+    case ControlKind::ListBox: {
+      auto* list = static_cast<QListWidget*>(w);
+      if (e.fresh || c.list != last.list) {
+        list->clear();
+        for (const std::string& item : c.list) {
+          list->addItem(ToQString(item));
+        }
+        list->setCurrentRow(-1);
+      }
+      if (list->currentRow() != c.listIndex) {
+        list->setCurrentRow(c.listIndex);
+        if (c.listIndex < 0) {
+          list->clearSelection();
+        }
+      }
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* combo = static_cast<QComboBox*>(w);
+      if (e.fresh || c.list != last.list) {
+        combo->clear();
+        for (const std::string& item : c.list) {
+          combo->addItem(ToQString(item));
+        }
+        combo->setCurrentIndex(-1);
+      }
+      if (combo->currentIndex() != c.listIndex) {
+        combo->setCurrentIndex(c.listIndex);
+      }
+      if (combo->isEditable() && FromQString(combo->currentText()) != c.text) {
+        combo->setEditText(ToQString(c.text));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace velmar
