@@ -91,10 +91,11 @@ TEST_F(CalcTest, OnePassLeftToRight) {
   EXPECT_EQ(book->ColInUse[4], kColumnEmpty);
   EXPECT_EQ(book->ColStats[1][6], "kept");
   EXPECT_EQ(book->ColStats[1][8], "kept");
-  // A column whose operation does not run yet keeps its cells; its statistics
-  // follow them when it is in use.
-  EXPECT_EQ(ColumnCells(*book, 9), (std::vector<std::string>{"", "", "", ""}));
-  EXPECT_EQ(book->ColStats[9][9], "");
+  // H grades C as this run left it (out of 100); I rounds B and gets statistics.
+  EXPECT_EQ(ColumnCells(*book, 8), (std::vector<std::string>{"F", "F", "F", "F"}));
+  EXPECT_EQ(ColumnCells(*book, 9), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(book->ColStats[9][9], " 4");
+  EXPECT_EQ(book->ColInUse[9], kColumnInUse);
   EXPECT_FALSE(calc->BumpNines);
 
   EXPECT_TRUE(book->Modified);

@@ -4,9 +4,12 @@
 
 #include "common/conversions.h"
 #include "platform/ui.h"
+#include "velmar/calc/best_of.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/equation.h"
 #include "velmar/calc/forward_references.h"
+#include "velmar/calc/letter_calc.h"
+#include "velmar/calc/round_calc.h"
 #include "velmar/calc/run_guard.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
@@ -150,13 +153,18 @@ void Calculator::CalculateColumn(int column) {
       book_.ColInUse[c] = kColumnInUse;
       break;
     }
-    case FormulaKind::Round:
-      BumpNines = false;
-      OperationNotBuilt(dispatch, column);
+    case FormulaKind::BestAverage:
+    case FormulaKind::BestSum:
+      RunBestOf(dispatch, column);
       break;
+    case FormulaKind::Letters:
+    case FormulaKind::PassFail:
+      LetterCalc(book_, ui_, dispatch.letterMethod, dispatch.source, column);
+      break;
+    case FormulaKind::Round:
     case FormulaKind::Bump:
-      BumpNines = true;
-      OperationNotBuilt(dispatch, column);
+      BumpNines = dispatch.kind == FormulaKind::Bump;
+      RoundCalc(book_, BumpNines, dispatch.source, column);
       break;
     default:
       OperationNotBuilt(dispatch, column);
@@ -167,11 +175,34 @@ void Calculator::CalculateColumn(int column) {
   }
 }
 
+void Calculator::RunBestOf(const FormulaDispatch& dispatch, int column) {
+  std::string formula = dispatch.text;
+  BestList list;
+  BestSumParse(book_, ui_, formula, list, column);
+  if (dispatch.kind == FormulaKind::BestAverage) {
+    BestAverageExecute(book_, ui_, formula, column, list);
+  } else {
+    BestSumExecute(book_, formula, column, list);
+  }
+}
+
 void Calculator::OperationNotBuilt(const FormulaDispatch& /*dispatch*/, int /*column*/) {
-  // Standardize, Normalize, the best-of, final, term and excused averages,
-  // rank, percentile, percentage, letters, pass/fail, round, bump and
-  // if-then-else operations come with their formula commands. Until then the
+  // Standardize, Normalize, the final, term and excused averages, rank,
+  // percentile, percentage and if-then-else operations come with their
+  // formula commands. Until then the
   // column keeps its cells and its in-use mark.
+}
+
+void Calculator::FormulaCommand(const std::function<void()>& body) {
+  RunGuard run(running_);
+  if (!run.Acquired()) {
+    return;
+  }
+  try {
+    body();
+  } catch (const std::exception&) {
+    ReportStopped(PutCol);
+  }
 }
 
 bool Calculator::CalcWarning() {

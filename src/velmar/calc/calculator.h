@@ -3,6 +3,7 @@
 // Calculate, the recalculation state and the shared frame of the formula
 // commands. Form1 owns one Calculator and forwards its commands to it.
 
+#include <functional>
 #include <string>
 
 #include "velmar/calc/column_list.h"
@@ -33,6 +34,17 @@ class Calculator {
   void RegistrarStatistics_Click();
   // Formula > "Specific Equations eg. (A+B+C)/3".
   void EnterFormula_Click();
+  // Formula > "Produce a Column of Letter Grades" (1), "Produce a Column of
+  // Pass Fail Grades" (2).
+  void LetterGrade_Click(int index);
+  // Formula > "Round a Column of Grades eg. 48.5 -> 49".
+  void RoundMenu_Click();
+  // Formula > "Round and Bump 9's eg. 48.5 -> 50".
+  void BumpMenu_Click();
+  // Formula > "Best Sum eg. (3 of A,B,C,D)".
+  void BestSum_Click();
+  // Formula > "Best Average eg. (3 of A,B,C,D)".
+  void BestAverage_Click();
 
   // True (after telling the user) while "** Calculate Recommended **" shows;
   // the caller then stops.
@@ -70,12 +82,19 @@ class Calculator {
   bool Calculate();
   void CalculateColumn(int column);
   void RunEquation(const FormulaDispatch& dispatch, int column);
+  void RunBestOf(const FormulaDispatch& dispatch, int column);
   // Kinds whose operations this program does not run yet: the column is left
   // exactly as it is.
   void OperationNotBuilt(const FormulaDispatch& dispatch, int column);
   void ReportStopped(int column);
   void StatisticsRun(bool flaggedOnly);
+  // Runs a formula command under the run guard; a run-time failure inside it
+  // is reported for PutCol.
+  void FormulaCommand(const std::function<void()>& body);
   void EnterFormula();
+  void LetterGrade(int index);
+  void RoundBump(const std::string& method);
+  void BestOf(const std::string& op);
 
   Gradebook& book_;
   CalcWindow& window_;
