@@ -28,6 +28,8 @@ function(velmar_tests name dir)
     VELMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELMAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS gtest)
+  add_dependencies(gtest_executables ${name})
   if(ARG_ENVIRONMENT)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
