@@ -137,12 +137,22 @@ save_with_ctrl_s() {
 }
 
 # Closes $win through File > Exit (the last entry of the File menu) and waits for velmar to end.
+# With "discard", answers the save-first question of a changed class with No.
 exit_velmar() {
   timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   sleep 0.3
   xdotool key alt+f
   sleep 0.5
   xdotool key Up Return
+  if [ "${1:-}" = discard ]; then
+    local question
+    question="$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmar System$' \
+      2>/dev/null | grep -vx "$win" | head -n1)"
+    [ -n "$question" ] || fail "no save-first question when closing a changed class"
+    sleep 0.3
+    # Yes has the focus; No is the next button.
+    xdotool key Tab space
+  fi
   for _ in $(seq 150); do
     kill -0 "$velmar_pid" 2>/dev/null || break
     sleep 0.1

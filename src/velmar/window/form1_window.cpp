@@ -2,6 +2,8 @@
 
 #include "velmar/window/form1.h"
 
+#include "velmar/calc/charts.h"
+
 namespace velmar {
 
 void Form1::SetVscrollMax() {
@@ -62,9 +64,9 @@ void Form1::LoadPhoto() {
 }
 
 void Form1::GraphControl(int pcolumn, int column) {
-  // The charts come with the statistics.
-  (void)pcolumn;
-  (void)column;
+  const ChartTarget cell = ScreenChart(Ctl("Picture1", 4).Canvas(), pcolumn, Panes.PaneColWidth[4],
+                                       Panes.PaneRowHeight[4]);
+  velmar::GraphControl(GraphView, cell, book, column);
 }
 
 }  // namespace velmar
