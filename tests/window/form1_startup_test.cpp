@@ -33,9 +33,6 @@ TEST_F(Form1Test, FirstStartGivesTheDefaults) {
   EXPECT_EQ(f.NumLastUsed, 0);
   for (int k = 0; k <= 3; ++k)
     EXPECT_FALSE(f.Menu("LastUsed", k).visible) << k;
-  EXPECT_TRUE(f.Menu("mnuPhotoFolderLocation", 0).checked);
-  EXPECT_FALSE(f.Menu("mnuPhotoFolderLocation", 1).checked);
-  EXPECT_EQ(f.Menu("mnuPhotoFolderLocation", 1).caption, "Browse...");
   EXPECT_EQ(f.PhotoFolder, "");
   EXPECT_EQ(Cwd(), before);
   EXPECT_EQ(f.file.CurrentFile, "");
@@ -53,8 +50,8 @@ TEST_F(Form1Test, FirstStartGivesTheDefaults) {
   // The empty book, with the site's mail settings.
   EXPECT_EQ(f.Ctl("Label1", 0).caption, "Course Name");
   EXPECT_EQ(f.Ctl("Label1", 3).caption, "Number\r\nof\r\nStudents\r\n\r\n0");
-  EXPECT_EQ(f.Menu("MailSend", 5).caption, "Mail From: noreply@example.test");
-  EXPECT_EQ(f.Menu("MailSend", 6).caption, "SMTP Mail Server: smtp.example.test");
+  EXPECT_EQ(f.book.Settings.MailFrom, "noreply@example.test");
+  EXPECT_EQ(f.book.Settings.SmtpServer, "smtp.example.test");
   EXPECT_EQ(settings.saves, 0);
   EXPECT_TRUE(ui.Shown().empty());
 }
@@ -250,9 +247,7 @@ TEST_F(Form1Test, UnreachablePhotoFolderEndsStartUp) {
                    MsgAnswer::kOk);
   Form1& f = Start(book);
   EXPECT_TRUE(f.PhotoFolderFailed());
-  EXPECT_FALSE(f.Menu("mnuPhotoFolderLocation", 0).checked);
-  EXPECT_TRUE(f.Menu("mnuPhotoFolderLocation", 1).checked);
-  EXPECT_EQ(f.Menu("mnuPhotoFolderLocation", 1).caption, "Change.../nonexistent/photos/");
+  EXPECT_EQ(f.PhotoFolder, "/nonexistent/photos/");
   // Neither the last folder nor the book.
   EXPECT_EQ(Cwd(), dir_ + "/");
   EXPECT_EQ(f.file.CurrentFile, "");

@@ -146,5 +146,74 @@ TEST(FormModel, RequestsAreTakenOnce) {
   EXPECT_FALSE(second.unloadRequested);
 }
 
+// A form whose events are bound where its controls and entries are declared.
+class BoundForm : public Form {
+ public:
+  BoundForm() : Form("FormB") {
+    for (int i = 0; i <= 1; ++i) {
+      Control& label = Add(ControlKind::Label, "Label1", i);
+      label.on.click = [this](int index) {
+        log.push_back("Label1_Click " + std::to_string(index));
+      };
+    }
+    Control& box = Add(ControlKind::TextBox, "Text1");
+    box.on.keyDown = [this](int, int& keyCode, int shift) {
+      log.push_back("Text1_KeyDown " + std::to_string(keyCode) + " " + std::to_string(shift));
+      keyCode = 0;
+    };
+    box.on.mouseUp = [this](int, int button, int shift, double x, double y) {
+      log.push_back("Text1_MouseUp " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                    std::to_string(static_cast<int>(x)) + " " +
+                    std::to_string(static_cast<int>(y)));
+    };
+    // A procedure that unloads the element that raised it.
+    Control& gone = Add(ControlKind::CommandButton, "Command1", 0);
+    gone.on.click = [this](int index) {
+      UnloadElement("Command1", index);
+      log.push_back("Command1_Click " + std::to_string(index));
+    };
+    on.click = [this](int) { log.push_back("Form_Click"); };
+    MenuItem& file = AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
+    auto save = [this](int index) { log.push_back("SaveVLM_Click " + std::to_string(index)); };
+    AddCommand(&file, "SaveVLM", 1, "Save", save, "Ctrl+S");
+    AddCommand(&file, "SaveVLM", 2, "Save as...", save);
+  }
+  std::vector<std::string> log;
+};
+
+TEST(FormModel, EventsRunTheProcedureBoundAtDeclaration) {
+  BoundForm form;
+  form.Click("Label1", 1);
+  form.LoadElement("Label1", 4);  // a loaded element keeps its array's binding
+  form.Click("Label1", 4);
+  int keyCode = 65;
+  form.KeyDown("Text1", kNoIndex, keyCode, ShiftMask::kCtrl);
+  EXPECT_EQ(keyCode, 0);  // the procedure's change reaches the caller
+  form.MouseUp("Text1", kNoIndex, MouseButton::kRight, ShiftMask::kShift, 120, 45);
+  form.Click(kFormControl, kNoIndex);
+  form.Click("SaveVLM", 2);
+  form.Click("mnuFile", kNoIndex);  // a menu that opens has no procedure
+  form.Click("Text1", kNoIndex);    // nothing bound to this event
+  form.Click("Label9", kNoIndex);   // no such control
+  form.Click("Command1", 0);        // unloads itself while it runs
+  EXPECT_EQ(form.Find("Command1", 0), nullptr);
+  EXPECT_EQ(form.log,
+            (std::vector<std::string>{"Label1_Click 1", "Label1_Click 4", "Text1_KeyDown 65 2",
+                                      "Text1_MouseUp 2 1 120 45", "Form_Click", "SaveVLM_Click 2",
+                                      "Command1_Click 0"}));
+}
+
+TEST(FormModel, ACommandEntryCannotBeDeclaredWithoutItsProcedure) {
+  Form form("FormM");
+  MenuItem& file = form.AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
+  EXPECT_THROW(form.AddCommand(&file, "Exit", kNoIndex, "Exit", nullptr), std::logic_error);
+  EXPECT_EQ(form.FindMenu("Exit"), nullptr);
+  MenuItem& exit = form.AddCommand(
+      &file, "Exit", kNoIndex, "Exit", [](int) {}, "Alt+F4");
+  EXPECT_TRUE(exit.IsCommand());
+  EXPECT_FALSE(file.IsCommand());
+  EXPECT_EQ(exit.shortcut, "Alt+F4");
+}
+
 }  // namespace
 }  // namespace velmar

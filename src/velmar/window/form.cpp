@@ -177,6 +177,17 @@ MenuItem& Form::AddMenu(MenuItem* parent, const std::string& menuName, int index
   return added;
 }
 
+MenuItem& Form::AddCommand(MenuItem* parent, const std::string& menuName, int index,
+                           const std::string& caption, std::function<void(int index)> onClick,
+                           const std::string& shortcut) {
+  if (!onClick) {
+    throw std::logic_error("menu entry declared without its procedure: " + menuName);
+  }
+  MenuItem& added = AddMenu(parent, menuName, index, caption, shortcut);
+  added.onClick = std::move(onClick);
+  return added;
+}
+
 MenuItem* Form::FindMenu(std::string_view menuName, int index) const {
   for (const auto& m : menus_) {
     if (m->name == menuName && m->index == index) {
@@ -370,6 +381,84 @@ Form::HostState Form::TakeRequests() {
   focusFormRequest_ = false;
   unloadRequested_ = false;
   return s;
+}
+
+const ControlEvents* Form::EventsOf(std::string_view control, int index) const {
+  if (control == kFormControl) {
+    return &on;
+  }
+  const Control* c = Find(control, index);
+  return c ? &c->on : nullptr;
+}
+
+template <typename Handler, typename... Args>
+void Form::Raise(Handler ControlEvents::*event, std::string_view control, int index,
+                 Args&&... args) const {
+  const ControlEvents* events = EventsOf(control, index);
+  if (!events || !(events->*event)) {
+    return;
+  }
+  // A copy: the procedure may unload the control that holds the binding.
+  Handler handler = events->*event;
+  handler(index, std::forward<Args>(args)...);
+}
+
+void Form::Click(const std::string& control, int index) {
+  if (const MenuItem* item = FindMenu(control, index)) {
+    if (item->onClick) {
+      auto handler = item->onClick;
+      handler(index);
+    }
+    return;
+  }
+  Raise(&ControlEvents::click, control, index);
+}
+
+void Form::DblClick(const std::string& control, int index) {
+  Raise(&ControlEvents::dblClick, control, index);
+}
+
+void Form::Change(const std::string& control, int index) {
+  Raise(&ControlEvents::change, control, index);
+}
+
+void Form::Scroll(const std::string& control, int index) {
+  Raise(&ControlEvents::scroll, control, index);
+}
+
+void Form::GotFocus(const std::string& control, int index) {
+  Raise(&ControlEvents::gotFocus, control, index);
+}
+
+void Form::LostFocus(const std::string& control, int index) {
+  Raise(&ControlEvents::lostFocus, control, index);
+}
+
+void Form::KeyDown(const std::string& control, int index, int& keyCode, int shift) {
+  Raise(&ControlEvents::keyDown, control, index, keyCode, shift);
+}
+
+void Form::KeyUp(const std::string& control, int index, int& keyCode, int shift) {
+  Raise(&ControlEvents::keyUp, control, index, keyCode, shift);
+}
+
+void Form::KeyPress(const std::string& control, int index, int& keyAscii) {
+  Raise(&ControlEvents::keyPress, control, index, keyAscii);
+}
+
+void Form::MouseDown(const std::string& control, int index, int button, int shift, double x,
+                     double y) {
+  Raise(&ControlEvents::mouseDown, control, index, button, shift, x, y);
+}
+
+void Form::MouseUp(const std::string& control, int index, int button, int shift, double x,
+                   double y) {
+  Raise(&ControlEvents::mouseUp, control, index, button, shift, x, y);
+}
+
+void Form::MouseMove(const std::string& control, int index, int button, int shift, double x,
+                     double y) {
+  Raise(&ControlEvents::mouseMove, control, index, button, shift, x, y);
 }
 
 }  // namespace velmar

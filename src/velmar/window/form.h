@@ -9,20 +9,25 @@
 //       auto& ok = Add(ControlKind::CommandButton, "Command2", 0);
 //       ok.SetBounds(960, 2280, 1215, 375);
 //       ok.caption = "Ok";
-//     }
-//     void Click(const std::string& control, int index) override {
-//       if (control == "Command2") Command2_Click(index);
+//       ok.on.click = [this](int index) { Command2_Click(index); };
+//       MenuItem& file = AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
+//       AddCommand(&file, "Exit", kNoIndex, "Exit", [this](int) { Exit_Click(); });
 //     }
 //   };
 //
 // The constructor declares the controls (Add, in the order that also gives their stacking:
-// later ones lie above) and the menu tree (AddMenu); Ctl and Menu find them by name and index.
-// The form host builds one widget per control, calls Form_Initialize and Form_Load, and then
-// raises each user event through the virtuals below with the control's name and index
-// (kNoIndex outside a control array; events of the form itself come with kFormControl). After
-// every event it brings the widgets in step with the fields. Writing a field changes a property
-// silently; the Set... helpers change it the way the run time does and raise the event that
-// goes with it (Change, Click) at once, so event procedures see it while the caller runs.
+// later ones lie above) and the menu tree (AddMenu for menus and separators, AddCommand for
+// entries, which cannot be declared without their procedure), binding each event to its
+// procedure where the control or entry is declared (Control::on, Form::on for the form's own).
+// Ctl and Menu find them by name and index. The form host builds one widget per control, calls
+// Form_Initialize and Form_Load, and then raises each user event through the virtuals below
+// with the control's name and index (kNoIndex outside a control array; events of the form itself
+// come with kFormControl); the virtuals run what is bound. A form overrides one only to wrap
+// every event of that kind (Form1 holds a scope around each and refuses commands while it
+// calculates) and then calls the base. After every event the host brings the widgets in step
+// with the fields. Writing a field changes a property silently; the Set... helpers change it
+// the way the run time does and raise the event that goes with it (Change, Click) at once, so
+// event procedures see it while the caller runs.
 //
 // A dialog shown through DialogRunner finds its request in `tag` when Form_Load runs and leaves
 // its answer there.
@@ -108,6 +113,8 @@ class Form {
   bool fixedSize = false;   // a dialog: no resizing, no minimise or maximise buttons
   bool centreOnOwner = false;
   ScreenInfo screen;
+  // The procedures bound to the form's own events (name kFormControl).
+  ControlEvents on;
 
   double ScaleWidth() const { return width - nonClientWidth; }
   double ScaleHeight() const { return height - nonClientHeight; }
@@ -125,8 +132,13 @@ class Form {
   Control& LoadElement(std::string_view controlName, int index);
   void UnloadElement(std::string_view controlName, int index);
 
+  // A menu (its entries follow with it as parent) or a separator ("-").
   MenuItem& AddMenu(MenuItem* parent, const std::string& menuName, int index,
                     const std::string& caption, const std::string& shortcut = "");
+  // A command entry and the procedure it runs; throws std::logic_error without one.
+  MenuItem& AddCommand(MenuItem* parent, const std::string& menuName, int index,
+                       const std::string& caption, std::function<void(int index)> onClick,
+                       const std::string& shortcut = "");
   MenuItem& Menu(std::string_view menuName, int index = kNoIndex) const;
   MenuItem* FindMenu(std::string_view menuName, int index = kNoIndex) const;
   // Top-level entries, in menu-bar order.
@@ -166,35 +178,24 @@ class Form {
   }
   virtual void Form_Unload(int& cancel) { (void)cancel; }
 
-  virtual void Click(const std::string& control, int index) { Ignore(control, index); }
-  virtual void DblClick(const std::string& control, int index) { Ignore(control, index); }
-  virtual void Change(const std::string& control, int index) { Ignore(control, index); }
-  virtual void Scroll(const std::string& control, int index) { Ignore(control, index); }
-  virtual void GotFocus(const std::string& control, int index) { Ignore(control, index); }
-  virtual void LostFocus(const std::string& control, int index) { Ignore(control, index); }
+  // Each runs the procedure bound to the control, menu entry or form; nothing when none is.
+  virtual void Click(const std::string& control, int index);
+  virtual void DblClick(const std::string& control, int index);
+  virtual void Change(const std::string& control, int index);
+  virtual void Scroll(const std::string& control, int index);
+  virtual void GotFocus(const std::string& control, int index);
+  virtual void LostFocus(const std::string& control, int index);
   // keyCode and keyAscii may be changed; 0 swallows the key.
-  virtual void KeyDown(const std::string& control, int index, int& keyCode, int shift) {
-    Ignore(control, index, keyCode, shift);
-  }
-  virtual void KeyUp(const std::string& control, int index, int& keyCode, int shift) {
-    Ignore(control, index, keyCode, shift);
-  }
-  virtual void KeyPress(const std::string& control, int index, int& keyAscii) {
-    Ignore(control, index, keyAscii);
-  }
+  virtual void KeyDown(const std::string& control, int index, int& keyCode, int shift);
+  virtual void KeyUp(const std::string& control, int index, int& keyCode, int shift);
+  virtual void KeyPress(const std::string& control, int index, int& keyAscii);
   // x and y in the control's scale (twips, or pixels for a box with ScaleMode 3).
   virtual void MouseDown(const std::string& control, int index, int button, int shift, double x,
-                         double y) {
-    Ignore(control, index, button, shift, x, y);
-  }
+                         double y);
   virtual void MouseUp(const std::string& control, int index, int button, int shift, double x,
-                       double y) {
-    Ignore(control, index, button, shift, x, y);
-  }
+                       double y);
   virtual void MouseMove(const std::string& control, int index, int button, int shift, double x,
-                         double y) {
-    Ignore(control, index, button, shift, x, y);
-  }
+                         double y);
 
   // For the host.
   struct QueuedKey {
@@ -215,8 +216,11 @@ class Form {
   static void SetPictureLoader(std::function<Picture(const std::string&)> loader);
 
  private:
-  template <typename... Args>
-  static void Ignore(const Args&...) {}
+  // The bindings of a control or of the form; nullptr for an unknown name.
+  const ControlEvents* EventsOf(std::string_view control, int index) const;
+  template <typename Handler, typename... Args>
+  void Raise(Handler ControlEvents::*event, std::string_view control, int index,
+             Args&&... args) const;
   void ClearOtherOptions(const Control& chosen);
   void ClampBar(Control& control);
 

@@ -10,7 +10,8 @@
 //   form1_file.cpp      the File menu (FileCommands) and File > PIN(s) (PinCommands)
 //   form1_help.cpp      the Help menu
 // The panes are painted by GridPainter.
-//   form1_events.cpp    event dispatch by control name
+//   form1_events.cpp    the scope every event runs in; the procedures are bound where
+//                       each control and menu entry is declared
 //   form1_calculate.cpp the Calculate button, the statistics runs, the re-entry rule and the
 //                       "** Calculate Recommended **" label
 //   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
@@ -206,15 +207,7 @@ class Form1 : public Form,
  private:
   void DeclareControls();
   void DeclareMenus();
-  // Editing events by control name (form1_editing.cpp); false for other controls.
-  bool EditingClick(const std::string& control, int index);
-  bool EditingChange(const std::string& control, int index);
   bool MenuClosesEditors(const std::string& control, int index) const;
-  // The Calculate button, the calculator picture and the statistics entries
-  // (form1_calculate.cpp); false for other controls.
-  bool CalcClick(const std::string& control, int index);
-  // The sort, search, flag and column commands (form1_student_commands.cpp).
-  bool StudentCommandsClick(const std::string& control, int index);
   // Label1(4) as the book's CalculateRecommended says.
   void ShowCalculateRecommended();
 

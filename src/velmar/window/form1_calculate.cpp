@@ -25,22 +25,6 @@ void Form1::ShowCalculateRecommended() {
   }
 }
 
-bool Form1::CalcClick(const std::string& control, int index) {
-  (void)index;
-  if (control == "Command1") {
-    calc_.Command1_Click();
-  } else if (control == "Picture8") {
-    calc_.Picture8_Click();
-  } else if (control == "FlaggedStatistics") {
-    calc_.FlaggedStatistics_Click();
-  } else if (control == "RegistrarStatistics") {
-    calc_.RegistrarStatistics_Click();
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void Form1::SetCalculateEnabled(bool enabled) {
   Ctl("Command1").enabled = enabled;
 }

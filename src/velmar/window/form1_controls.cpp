@@ -1,5 +1,6 @@
-// The controls of the main window, as designed. Positions are set again by every layout;
-// the values here are where the controls stand before the first one.
+// The controls of the main window, as designed, each with the procedures of its events.
+// Positions are set again by every layout; the values here are where the controls stand before
+// the first one.
 
 #include "velmar/window/form1.h"
 
@@ -48,22 +49,31 @@ Form1::Form1(Form1Services services, std::string commandLine)
 Form1::~Form1() = default;
 
 void Form1::DeclareControls() {
+  // A click on the form's background commits the editors.
+  on.click = [this](int) { TurnOffText1and4(); };
+
   // Declaration order is stacking order: later controls lie above.
   Control& h = Add(ControlKind::HScrollBar, "HScroll1");
   h.SetBounds(7655, 0, 1000, kScrollBarSize);
   h.min = 1;
   h.max = 52;
   h.value = 1;
+  h.on.change = [this](int) { grid_.HScroll1_Change(); };
   Control& v = Add(ControlKind::VScrollBar, "VScroll1");
   v.SetBounds(0, 1755, kScrollBarSize, 5700);
   v.min = 1;
   v.max = 1;
   v.value = 1;
+  v.on.change = [this](int) { grid_.VScroll1_Change(); };
 
   for (int k = 0; k < kNumPanes; ++k) {
     Control& p = Add(ControlKind::PictureBox, "Picture1", k);
     p.borderStyle = 0;
     p.tabStop = false;
+    p.on.click = [this](int index) { editor_.Picture1_Click(index); };
+    p.on.mouseUp = [this](int index, int button, int shift, double x, double y) {
+      editor_.Picture1_MouseUp(index, button, shift, static_cast<float>(x), static_cast<float>(y));
+    };
     switch (k) {
       case 0:
       case 1:
@@ -111,6 +121,7 @@ void Form1::DeclareControls() {
     Control& l = Add(ControlKind::Label, "Label1", k);
     l.backColor = kYellow;
     l.foreColor = kBlack;
+    l.on.click = [this](int index) { captions_.Label1_Click(index); };
     switch (k) {
       case 0:
         l.caption = "Course Name";
@@ -144,11 +155,13 @@ void Form1::DeclareControls() {
   c.SetBounds(6985, 285, 640, 1140);
   c.toolTipText = "Calculate Grades and Statistics";
   c.backColor = kLightGrey;
+  c.on.click = [this](int) { calc_.Command1_Click(); };
   Control& p8 = Add(ControlKind::PictureBox, "Picture8");
   p8.SetBounds(7065, 555, 480, 600);
   p8.toolTipText = "Calculate Grades and Statistics";
   p8.backColor = kLightGrey;
   p8.tabStop = false;
+  p8.on.click = [this](int) { calc_.Picture8_Click(); };
 
   Control& f1 = Add(ControlKind::Frame, "Frame1");
   f1.caption = "Student Summary";
@@ -162,6 +175,7 @@ void Form1::DeclareControls() {
   t2.font = FontSpec{"Courier New", 8.25, false};
   t2.foreColor = kNavy;
   t2.backColor = kPaleYellow;
+  t2.on.click = [this](int) { TurnOffText1and4(); };
   Control& ph = Add(ControlKind::PictureBox, "Picture7", 0, &f1);
   ph.SetBounds(150, 300, 2000, 2300);
   ph.backColor = kBlack;
@@ -184,6 +198,8 @@ void Form1::DeclareControls() {
   t3.font = FontSpec{"Courier New", 8.25, false, true};
   t3.foreColor = kNavy;
   t3.backColor = kPaleYellow;
+  t3.on.click = [this](int) { TurnOffText1and4(); };
+  t3.on.change = [this](int) { notes_.Text3_Change(); };
 
   Control& t1 = Add(ControlKind::TextBox, "Text1");
   t1.borderStyle = 0;
@@ -191,16 +207,27 @@ void Form1::DeclareControls() {
   t1.backColor = kWhite;
   t1.font = Times(9.75);
   t1.visible = false;
+  t1.on.change = [this](int) { editor_.Text1_Change(); };
+  t1.on.keyDown = [this](int, int& keyCode, int shift) { editor_.Text1_KeyDown(keyCode, shift); };
+  t1.on.keyPress = [this](int, int& keyAscii) { editor_.Text1_KeyPress(keyAscii); };
+  t1.on.mouseUp = [this](int, int, int shift, double, double) { editor_.Text1_MouseUp(shift); };
+  t1.on.dblClick = [this](int) { editor_.Text1_DblClick(); };
   Control& list = Add(ControlKind::ListBox, "List1");
   list.SetBounds(0, 0, 2535, 300);
   list.font = Times(9.75);
   list.backColor = kWhite;
   list.visible = false;
+  list.on.click = [this](int) { editor_.List1_Click(); };
+  list.on.lostFocus = [this](int) { editor_.List1_LostFocus(); };
   Control& t4 = Add(ControlKind::TextBox, "Text4");
   t4.borderStyle = 0;
   t4.font = Times(20.25, true);
   t4.backColor = kYellow;
   t4.visible = false;
+  t4.on.change = [this](int) { captions_.Text4_Change(); };
+  t4.on.keyDown = [this](int, int& keyCode, int shift) { captions_.Text4_KeyDown(keyCode, shift); };
+  t4.on.keyPress = [this](int, int& keyAscii) { captions_.Text4_KeyPress(keyAscii); };
+  t4.on.lostFocus = [this](int) { captions_.Text4_LostFocus(); };
   Control& p9 = Add(ControlKind::PictureBox, "Picture9");
   p9.font = Times(9.75, true);
   p9.visible = false;

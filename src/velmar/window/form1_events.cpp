@@ -1,4 +1,6 @@
-// Events of the main window's controls and menus, by name.
+// Every event of the main window runs the procedure bound where its control or menu entry is
+// declared (form1_controls.cpp, form1_menus.cpp); these wrap each one in an EventScope, which
+// refuses the user's commands while a calculation runs.
 
 #include "velmar/window/form1.h"
 
@@ -11,41 +13,50 @@ void Form1::Click(const std::string& control, int index) {
   // Every menu command first stores what an open editor holds.
   if (MenuClosesEditors(control, index))
     TurnOffText1and4();
-  if (EditingClick(control, index) || CalcClick(control, index) ||
-      StudentCommandsClick(control, index))
-    return;
-  if (control == "ViewDisplay") {
-    ViewDisplay_Click(index);
-  } else if (control == "Help") {
-    Help_Click();
-  } else if (control == "VisitWebSite") {
-    VisitWebSite_Click();
-  } else if (control == "Exit") {
-    Exit_Click();
-  } else if (control == "NewFile") {
-    files_.NewFile_Click();
-  } else if (control == "OpenVLM") {
-    files_.OpenVLM_Click();
-  } else if (control == "SaveVLM") {
-    files_.SaveVLM_Click(index);
-  } else if (control == "LastUsed") {
-    files_.LastUsed_Click(index);
-  } else if (control == "RegistrarLoad") {
-    RegistrarLoad();
-  } else if (control == "mnuPasswordType") {
-    mnuPasswordType_Click(index);
-  }
+  Form::Click(control, index);
 }
 
 void Form1::Change(const std::string& control, int index) {
   EventScope scope(*this, false);
-  if (EditingChange(control, index))
+  Form::Change(control, index);
+}
+
+void Form1::KeyDown(const std::string& control, int index, int& keyCode, int shift) {
+  EventScope scope(*this, true);
+  if (scope.Refused()) {
+    keyCode = 0;
     return;
-  if (control == "HScroll1") {
-    grid_.HScroll1_Change();
-  } else if (control == "VScroll1") {
-    grid_.VScroll1_Change();
   }
+  Form::KeyDown(control, index, keyCode, shift);
+}
+
+void Form1::KeyPress(const std::string& control, int index, int& keyAscii) {
+  EventScope scope(*this, true);
+  if (scope.Refused()) {
+    keyAscii = 0;
+    return;
+  }
+  Form::KeyPress(control, index, keyAscii);
+}
+
+void Form1::MouseUp(const std::string& control, int index, int button, int shift, double x,
+                    double y) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
+  Form::MouseUp(control, index, button, shift, x, y);
+}
+
+void Form1::DblClick(const std::string& control, int index) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
+  Form::DblClick(control, index);
+}
+
+void Form1::LostFocus(const std::string& control, int index) {
+  EventScope scope(*this, false);
+  Form::LostFocus(control, index);
 }
 
 }  // namespace velmar

@@ -1,5 +1,5 @@
-// The menu tree of the main window. Commands that later parts of the program provide are
-// declared here already, so the menu bar is whole; their handlers arrive with them.
+// The menu tree of the main window. Each command entry is declared with the procedure it runs;
+// an entry whose procedure is not built yet is not declared, and arrives with it.
 
 #include "velmar/window/form1.h"
 
@@ -10,89 +10,89 @@ void Form1::DeclareMenus() {
   auto separator = [&](MenuItem* parent) { AddMenu(parent, "mnuSeparator", ++separators, "-"); };
 
   MenuItem& file = AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
-  AddMenu(&file, "NewFile", kNoIndex, "New...");
-  AddMenu(&file, "OpenVLM", kNoIndex, "Open...");
-  AddMenu(&file, "SaveVLM", 1, "Save", "Ctrl+S");
-  AddMenu(&file, "SaveVLM", 2, "Save as...");
-  AddMenu(&file, "SaveVLM", 3, "Save Only Flagged as...");
-  AddMenu(&file, "SaveVLM", 4, "Save Only Non-Flagged as...");
+  AddCommand(&file, "NewFile", kNoIndex, "New...", [this](int) { files_.NewFile_Click(); });
+  AddCommand(&file, "OpenVLM", kNoIndex, "Open...", [this](int) { files_.OpenVLM_Click(); });
+  auto save = [this](int index) { files_.SaveVLM_Click(index); };
+  AddCommand(&file, "SaveVLM", 1, "Save", save, "Ctrl+S");
+  AddCommand(&file, "SaveVLM", 2, "Save as...", save);
+  AddCommand(&file, "SaveVLM", 3, "Save Only Flagged as...", save);
+  AddCommand(&file, "SaveVLM", 4, "Save Only Non-Flagged as...", save);
   separator(&file);
   MenuItem& pins = AddMenu(&file, "mnuPINs", kNoIndex, "PIN(s)...");
-  AddMenu(&pins, "mnuPasswordType", 0, "Read Me Note...");
-  AddMenu(&pins, "mnuPasswordType", 1, "Instructor PIN...");
-  AddMenu(&pins, "mnuPasswordType", 2, "Department PIN...");
-  separator(&file);
-  AddMenu(&file, "RegistrarLoad", kNoIndex, "Initialize or Update from Registrar Class List...");
+  auto pin = [this](int index) { mnuPasswordType_Click(index); };
+  AddCommand(&pins, "mnuPasswordType", 0, "Read Me Note...", pin);
+  AddCommand(&pins, "mnuPasswordType", 1, "Instructor PIN...", pin);
+  AddCommand(&pins, "mnuPasswordType", 2, "Department PIN...", pin);
   // The recent files: a separator and three entries, shown when in use.
-  for (int k = 0; k <= 3; ++k) {
-    MenuItem& entry = AddMenu(&file, "LastUsed", k, k == 0 ? "-" : "");
-    entry.visible = false;
+  AddMenu(&file, "LastUsed", 0, "-").visible = false;
+  for (int k = 1; k <= 3; ++k) {
+    AddCommand(&file, "LastUsed", k, "", [this](int index) {
+      files_.LastUsed_Click(index);
+    }).visible = false;
   }
   separator(&file);
-  AddMenu(&file, "Exit", kNoIndex, "Exit");
+  AddCommand(&file, "Exit", kNoIndex, "Exit", [this](int) { Exit_Click(); });
 
   // The Edit menu does not close the in-cell editor: its commands need the student it shows.
   MenuItem& edit = AddMenu(nullptr, "mnuEdit", kNoIndex, "&Edit");
-  AddMenu(&edit, "AddStudent", kNoIndex, "Add Student (Alt Insert Key)");
-  AddMenu(&edit, "DeleteStudent", kNoIndex, "Delete Student (Alt Delete Key)");
+  AddCommand(&edit, "AddStudent", kNoIndex, "Add Student (Alt Insert Key)",
+             [this](int) { editor_.AddStudent_Click(); });
+  AddCommand(&edit, "DeleteStudent", kNoIndex, "Delete Student (Alt Delete Key)",
+             [this](int) { editor_.DeleteStudent_Click(); });
   MenuItem& flagOps = AddMenu(&edit, "mnuFlagOperations", kNoIndex, "Flag Operations");
-  AddMenu(&flagOps, "FlagUnflag", kNoIndex, "Flag/Unflag Student (Alt+Click) or ", "Ctrl+F");
+  AddCommand(
+      &flagOps, "FlagUnflag", kNoIndex, "Flag/Unflag Student (Alt+Click) or ",
+      [this](int) { flags_.FlagUnflag_Click(); }, "Ctrl+F");
   MenuItem& block = AddMenu(&flagOps, "mnuFlagBlock", kNoIndex, "Flag Block of Students");
-  AddMenu(&block, "BlockFromTo", 0, "begin at ..(Ctrl+Click) or", "Ctrl+B");
-  AddMenu(&block, "BlockFromTo", 1, "end at ..(Shift+Click) or ", "Ctrl+E");
-  AddMenu(&flagOps, "SetAllFlag", 1, "Flag Students with Notes");
-  AddMenu(&flagOps, "SetAllFlag", 2, "Flag Students with Missing Photo");
-  AddMenu(&flagOps, "SetAllFlag", 3, "Flag All Students");
-  AddMenu(&flagOps, "SetAllFlag", 4, "Flag Invert All (Flag to Unflag, Unflag to Flag)");
-  AddMenu(&flagOps, "SetAllFlag", 5, "Unflag All Students", "Ctrl+U");
-  AddMenu(&edit, "MailEditAddress", kNoIndex, "Edit Student E-mail Address");
-  // Clear Grade Column, Clear Formula and Convert Codes choose their column with the formula
-  // builder and arrive with it.
+  auto blockFromTo = [this](int index) { flags_.BlockFromTo_Click(index); };
+  AddCommand(&block, "BlockFromTo", 0, "begin at ..(Ctrl+Click) or", blockFromTo, "Ctrl+B");
+  AddCommand(&block, "BlockFromTo", 1, "end at ..(Shift+Click) or ", blockFromTo, "Ctrl+E");
+  auto setAllFlag = [this](int index) { flags_.SetAllFlag_Click(index); };
+  AddCommand(&flagOps, "SetAllFlag", 1, "Flag Students with Notes", setAllFlag);
+  AddCommand(&flagOps, "SetAllFlag", 2, "Flag Students with Missing Photo", setAllFlag);
+  AddCommand(&flagOps, "SetAllFlag", 3, "Flag All Students", setAllFlag);
+  AddCommand(&flagOps, "SetAllFlag", 4, "Flag Invert All (Flag to Unflag, Unflag to Flag)",
+             setAllFlag);
+  AddCommand(&flagOps, "SetAllFlag", 5, "Unflag All Students", setAllFlag, "Ctrl+U");
+  AddCommand(&edit, "MailEditAddress", kNoIndex, "Edit Student E-mail Address",
+             [this](int) { flags_.MailEditAddress_Click(); });
 
-  // The formula commands that need the formula builder arrive with it.
   MenuItem& formula = AddMenu(nullptr, "FormulaMenu", kNoIndex, "F&ormula");
-  AddMenu(&formula, "FlaggedStatistics", kNoIndex, "Statistics for Flagged Students Only");
-  AddMenu(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule");
+  AddCommand(&formula, "FlaggedStatistics", kNoIndex, "Statistics for Flagged Students Only",
+             [this](int) { calc_.FlaggedStatistics_Click(); });
+  AddCommand(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule",
+             [this](int) { calc_.RegistrarStatistics_Click(); });
 
+  // The two photo views are laid out already but not offered: their panes are not drawn yet.
   MenuItem& view = AddMenu(nullptr, "mnuView", kNoIndex, "&View");
-  AddMenu(&view, "ViewDisplay", 0, "Grid Only");
-  AddMenu(&view, "ViewDisplay", 1, "Grid with Statistics and Notes");
-  AddMenu(&view, "ViewDisplay", 2, "Grid with Student Photo");
-  AddMenu(&view, "ViewDisplay", 3, "Class Photo Sheets");
-
-  MenuItem& photos = AddMenu(nullptr, "mnuStudentPhotos", kNoIndex, "Student Photos");
-  AddMenu(&photos, "mnuPhotoFolderLocation", 0, "Default").checked = true;
-  AddMenu(&photos, "mnuPhotoFolderLocation", 1, "Browse...");
-  separator(&photos);
-  AddMenu(&photos, "mnuPrintPhotos", 0, "Print Screen Photo...");
-  AddMenu(&photos, "mnuPrintPhotos", 1, "Print All or Flagged Photos...");
+  auto viewDisplay = [this](int index) { ViewDisplay_Click(index); };
+  AddCommand(&view, "ViewDisplay", 0, "Grid Only", viewDisplay);
+  AddCommand(&view, "ViewDisplay", 1, "Grid with Statistics and Notes", viewDisplay);
+  AddCommand(&view, "ViewDisplay", 2, "Grid with Student Photo", viewDisplay).visible = false;
+  AddCommand(&view, "ViewDisplay", 3, "Class Photo Sheets", viewDisplay).visible = false;
 
   MenuItem& tools = AddMenu(nullptr, "mnuTools", kNoIndex, "&Tools");
-  // The grade-column sorts choose their column with the formula builder and arrive with it.
   MenuItem& sort = AddMenu(&tools, "mnuSort", kNoIndex, "Sort");
-  AddMenu(&sort, "SortNameNumberSection", 1, "by Last Name");
-  AddMenu(&sort, "SortNameNumberSection", 2, "by Student Number");
-  AddMenu(&sort, "SortNameNumberSection", 3, "by Masked Student Number");
-  AddMenu(&sort, "SortNameNumberSection", 4, "by Career Code");
-  AddMenu(&sort, "SortNameNumberSection", 5, "by Flag/Section");
+  auto sortBy = [this](int index) { sorts_.SortNameNumberSection_Click(index); };
+  AddCommand(&sort, "SortNameNumberSection", 1, "by Last Name", sortBy);
+  AddCommand(&sort, "SortNameNumberSection", 2, "by Student Number", sortBy);
+  AddCommand(&sort, "SortNameNumberSection", 3, "by Masked Student Number", sortBy);
+  AddCommand(&sort, "SortNameNumberSection", 4, "by Career Code", sortBy);
+  AddCommand(&sort, "SortNameNumberSection", 5, "by Flag/Section", sortBy);
   MenuItem& search = AddMenu(&tools, "mnuSearch", kNoIndex, "Search");
-  AddMenu(&search, "Search", 1, "Last Names", "Ctrl+A");
-  AddMenu(&search, "Search", 2, "Student Numbers", "Ctrl+N");
-  AddMenu(&search, "Search", 3, "Instructor Notes", "Ctrl+I");
-  AddMenu(&tools, "SearchNext", kNoIndex, "Search Next", "F3");
-  MenuItem& mail = AddMenu(&tools, "mnuSendEMail", kNoIndex, "Send E-Mail");
-  AddMenu(&mail, "MailSend", 1, "E-Mail Instructions");
-  AddMenu(&mail, "MailSend", 2, "Send Message, Grades, Attachments...");
-  AddMenu(&mail, "MailSend", 3, "Send Sample E-mail to Instructor ");
-  separator(&mail);
-  AddMenu(&mail, "MailSend", 4, "Format: HTML");
-  AddMenu(&mail, "MailSend", 5, "From Address:");
-  AddMenu(&mail, "MailSend", 6, "SMTP Mail Server:");
-  AddMenu(&mail, "MailSend", 7, "SMTP Requires Authentication:");
+  auto searchFor = [this](int index) { search_.Search_Click(index); };
+  AddCommand(&search, "Search", 1, "Last Names", searchFor, "Ctrl+A");
+  AddCommand(&search, "Search", 2, "Student Numbers", searchFor, "Ctrl+N");
+  AddCommand(&search, "Search", 3, "Instructor Notes", searchFor, "Ctrl+I");
+  AddCommand(
+      &tools, "SearchNext", kNoIndex, "Search Next", [this](int) { search_.SearchNext_Click(); },
+      "F3");
 
   MenuItem& help = AddMenu(nullptr, "mnuHelp", kNoIndex, "&Help");
-  AddMenu(&help, "Help", kNoIndex, "Help with VLM", "F1");
-  AddMenu(&help, "VisitWebSite", kNoIndex, "Visit Web Site for FAQ,Notes,Update");
+  AddCommand(
+      &help, "Help", kNoIndex, "Help with VLM", [this](int) { Help_Click(); }, "F1");
+  AddCommand(&help, "VisitWebSite", kNoIndex, "Visit Web Site for FAQ,Notes,Update",
+             [this](int) { VisitWebSite_Click(); });
 }
 
 }  // namespace velmar

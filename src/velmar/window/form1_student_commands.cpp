@@ -44,31 +44,4 @@ void Form1::SetVScrollValue(int value) {
   SetValue(Ctl("VScroll1"), value);
 }
 
-bool Form1::StudentCommandsClick(const std::string& control, int index) {
-  if (control == "FlagUnflag") {
-    flags_.FlagUnflag_Click();
-  } else if (control == "BlockFromTo") {
-    flags_.BlockFromTo_Click(index);
-  } else if (control == "SetAllFlag") {
-    flags_.SetAllFlag_Click(index);
-  } else if (control == "MailEditAddress") {
-    flags_.MailEditAddress_Click();
-  } else if (control == "ClearColumn") {
-    clearing_.ClearColumn_Click(index);
-  } else if (control == "ConvertCodes") {
-    clearing_.ConvertCodes_Click(index);
-  } else if (control == "SortNameNumberSection") {
-    sorts_.SortNameNumberSection_Click(index);
-  } else if (control == "ColSort") {
-    sorts_.ColSort_Click(index);
-  } else if (control == "Search") {
-    search_.Search_Click(index);
-  } else if (control == "SearchNext") {
-    search_.SearchNext_Click();
-  } else {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace velmar

@@ -39,7 +39,9 @@ void Form1::SetLabelCaption(int index, const std::string& caption) {
 }
 
 void Form1::SetMailSendCaption(int index, const std::string& caption) {
-  Menu("MailSend", index).caption = caption;
+  // The mail entries arrive with the mail commands.
+  if (MenuItem* entry = FindMenu("MailSend", index))
+    entry->caption = caption;
 }
 
 void Form1::SetFrameCaption(const std::string& caption) {

@@ -93,6 +93,7 @@ Form8::Form8(Ui& ui) : Form("Form8"), ui_(ui) {
   for (Control* box : {&box0, &box1, &box2}) {
     box->backColor = 0xFFFFFF;
     box->borderStyle = 1;
+    box->on.keyPress = [this](int index, int& keyAscii) { Text3_KeyPress(index, keyAscii); };
   }
 
   // Enter presses no default button: the boxes route it themselves. Esc cancels.
@@ -105,6 +106,9 @@ Form8::Form8(Ui& ui) : Form("Form8"), ui_(ui) {
   cancel.caption = "Cancel";
   cancel.tabIndex = 4;
   cancel.isCancel = true;
+  for (Control* button : {&ok, &cancel}) {
+    button->on.click = [this](int index) { Command2_Click(index); };
+  }
 
   Control& lock = Add(ControlKind::Image, "Image1");
   lock.SetBounds(240, 2300, 480, 480);
@@ -166,18 +170,6 @@ void Form8::Form_Load() {
 
 void Form8::Form_Activate() {
   SetFocus(Box(0).visible ? Box(0) : Box(1));
-}
-
-void Form8::Click(const std::string& control, int index) {
-  if (control == "Command2") {
-    Command2_Click(index);
-  }
-}
-
-void Form8::KeyPress(const std::string& control, int index, int& keyAscii) {
-  if (control == "Text3") {
-    Text3_KeyPress(index, keyAscii);
-  }
 }
 
 void Form8::Text3_KeyPress(int Index, int& KeyAscii) {

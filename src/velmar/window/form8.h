@@ -19,8 +19,6 @@ class Form8 : public Form {
 
   void Form_Load() override;
   void Form_Activate() override;
-  void Click(const std::string& control, int index) override;
-  void KeyPress(const std::string& control, int index, int& keyAscii) override;
 
   void Command2_Click(int Index);
   void Text3_KeyPress(int Index, int& KeyAscii);

@@ -4,6 +4,7 @@
 // Form::Add and changes their fields in its event procedures; the form host shows each one as
 // a real widget and brings the widget in step with these fields after every event.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,29 @@ enum class ControlKind {
   ProgressBar,
 };
 
+// The event procedures of a control, or of the form itself (Form::on), bound where it is
+// declared: `box.on.change = [this](int) { Text1_Change(); };`. Each gets the index of the
+// element that raised it, so one binding serves a whole control array (and LoadElement's copies).
+// An event with nothing bound does nothing.
+struct ControlEvents {
+  using Plain = std::function<void(int index)>;
+  using Key = std::function<void(int index, int& keyCode, int shift)>;
+  using KeyAscii = std::function<void(int index, int& keyAscii)>;
+  using Mouse = std::function<void(int index, int button, int shift, double x, double y)>;
+  Plain click;
+  Plain dblClick;
+  Plain change;
+  Plain scroll;
+  Plain gotFocus;
+  Plain lostFocus;
+  Key keyDown;
+  Key keyUp;
+  KeyAscii keyPress;
+  Mouse mouseDown;
+  Mouse mouseUp;
+  Mouse mouseMove;
+};
+
 // Whether the kind can hold the input focus (and so take part in Tab order).
 bool TakesFocus(ControlKind kind);
 
@@ -59,6 +83,7 @@ struct Control {
   std::string text;     // text box, combo box (CR LF line breaks in multi-line boxes)
   std::string toolTipText;
   std::string tag;
+  ControlEvents on;
 
   FontSpec font;
   Color foreColor = 0x000000;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The menu tree of a form as plain data. A form declares its entries with Form::AddMenu (top
-// level: parent nullptr); the host builds the menu bar from them and raises Click(name, index)
-// for a chosen entry and for an entry whose submenu opens.
+// The menu tree of a form as plain data. A form declares its menus and separators with
+// Form::AddMenu (top level: parent nullptr) and each command entry with Form::AddCommand, which
+// takes the entry's procedure; the host builds the menu bar from them and raises
+// Click(name, index) for a chosen entry and for an entry whose submenu opens.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,15 @@ struct MenuItem {
   bool visible = true;
   // Key sequence in portable form: "Ctrl+S", "F5", "Del", "Ctrl+Shift+A"; "" for none.
   std::string shortcut;
+  // The procedure a command entry runs when chosen, with the entry's index.
+  std::function<void(int index)> onClick;
 
   MenuItem* parent = nullptr;
   std::vector<MenuItem*> children;  // owned by the form, in menu order
 
   bool IsSeparator() const { return caption == "-"; }
+  // A command: neither a separator nor a menu that opens.
+  bool IsCommand() const { return !IsSeparator() && children.empty() && parent; }
   std::string DisplayName() const;
 };
 

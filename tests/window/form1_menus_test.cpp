@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "window/form1_test_support.h"
+
+namespace velmar {
+namespace {
+
+void Walk(const MenuItem& item, std::vector<std::string>& unbound, std::vector<std::string>& empty,
+          int& commands) {
+  if (item.IsCommand()) {
+    ++commands;
+    if (!item.onClick)
+      unbound.push_back(item.DisplayName());
+  } else if (!item.IsSeparator() && item.children.empty()) {
+    empty.push_back(item.DisplayName());
+  }
+  for (const MenuItem* child : item.children)
+    Walk(*child, unbound, empty, commands);
+}
+
+TEST_F(Form1Test, EveryMenuEntryRunsAProcedure) {
+  Form1& f = MakeForm();
+  std::vector<std::string> unbound, empty;
+  int commands = 0;
+  for (const MenuItem* top : f.MenuBar())
+    Walk(*top, unbound, empty, commands);
+  EXPECT_TRUE(unbound.empty()) << "first unbound: " << unbound.front();
+  EXPECT_TRUE(empty.empty()) << "first empty menu: " << empty.front();
+  // Every declared entry is reached from the menu bar.
+  int declared = 0;
+  for (const auto& item : f.MenuItems())
+    declared += item->IsCommand() ? 1 : 0;
+  EXPECT_EQ(commands, declared);
+  EXPECT_GT(commands, 30);
+}
+
+TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
+  Form1& f = Start();
+  for (const char* name : {"RegistrarLoad", "mnuSendEMail", "mnuStudentPhotos",
+                           "mnuPhotoFolderLocation", "mnuPrintPhotos"}) {
+    bool declared = false;
+    for (const auto& item : f.MenuItems())
+      declared = declared || item->name == name;
+    EXPECT_FALSE(declared) << name;
+  }
+  for (int k = 1; k <= 7; ++k)
+    EXPECT_EQ(f.FindMenu("MailSend", k), nullptr) << k;
+  // The photo views are laid out, but their panes are not drawn yet.
+  EXPECT_TRUE(f.Menu("ViewDisplay", 0).visible);
+  EXPECT_TRUE(f.Menu("ViewDisplay", 1).visible);
+  EXPECT_FALSE(f.Menu("ViewDisplay", 2).visible);
+  EXPECT_FALSE(f.Menu("ViewDisplay", 3).visible);
+  // The File menu: no two separators meet where the Registrar entry was.
+  std::vector<std::string> file;
+  for (const MenuItem* item : f.Menu("mnuFile").children)
+    if (item->visible)
+      file.push_back(item->caption);
+  EXPECT_EQ(file, (std::vector<std::string>{
+                      "New...", "Open...", "Save", "Save as...", "Save Only Flagged as...",
+                      "Save Only Non-Flagged as...", "-", "PIN(s)...", "-", "Exit"}));
+}
+
+}  // namespace
+}  // namespace velmar
