@@ -47,6 +47,8 @@ class QuietWindow : public SilentWindow<CalcWindow> {
   int PresetPutCol() const override { return 0; }
   void SetCalculateEnabled(bool) override {}
   void FocusCalculate() override {}
+  int VScrollMax() const override { return 1; }
+  void SetVScrollValue(int) override {}
 };
 
 double Milliseconds(std::chrono::steady_clock::duration d) {

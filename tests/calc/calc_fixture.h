@@ -67,6 +67,8 @@ class RecordingCalcWindow : public BasicRecordingWindow<CalcWindow> {
     calls.push_back(enabled ? "Command1 enabled" : "Command1 disabled");
   }
   void FocusCalculate() override { calls.push_back("Command1 focus"); }
+  int VScrollMax() const override { return 1; }
+  void SetVScrollValue(int value) override { calls.push_back("VScroll1=" + std::to_string(value)); }
 };
 
 }  // namespace velmar

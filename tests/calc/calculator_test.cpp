@@ -101,10 +101,12 @@ TEST_F(CalcTest, OnePassLeftToRight) {
   EXPECT_TRUE(book->Modified);
   EXPECT_FALSE(book->Settings.CalculateRecommended);
   EXPECT_FALSE(book->FlaggedOnlyStatsDone);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"TurnOffText1and4", "Command1 disabled",
-                                                    "Command1 enabled", "GridRefresh(1)"}));
-  EXPECT_EQ(ui.BusyCalls(), (std::vector<bool>{true, false}));
-  EXPECT_EQ(ui.PendingEventRuns(), 1);
+  // F's rank sort repaints, moves the bar to the top and lets pending events run once more.
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"TurnOffText1and4", "Command1 disabled", "GridRefresh(2)",
+                                      "VScroll1=1", "Command1 enabled", "GridRefresh(1)"}));
+  EXPECT_EQ(ui.BusyCalls(), (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(ui.PendingEventRuns(), 2);
   EXPECT_FALSE(calc->Running());
 }
 
@@ -115,7 +117,7 @@ TEST_F(CalcTest, BumpFormulaSetsBumpNines) {
 }
 
 TEST_F(CalcTest, ColumnsOfKindsNotRunYetKeepTheirCellsAndGetStatistics) {
-  SetFormula(*book, 9, "Stan(B,u=65.0,sd=10.0)");
+  SetFormula(*book, 9, "EAver(A,B)");
   for (int r = 1; r <= 4; ++r) {
     book->Grades[r][9] = "50";
   }
@@ -187,8 +189,9 @@ TEST_F(CalcTest, RefusesToRunTwiceAtOnce) {
     EXPECT_TRUE(calc->Running());
   };
   calc->Command1_Click();
-  EXPECT_EQ(nested, 1);
-  EXPECT_EQ(ui.PendingEventRuns(), 1);
+  // Once before the walk, once in the rank sort of F.
+  EXPECT_EQ(nested, 2);
+  EXPECT_EQ(ui.PendingEventRuns(), 2);
   EXPECT_FALSE(calc->Running());
   EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Command1 disabled"), 1);
 }

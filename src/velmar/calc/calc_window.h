@@ -1,13 +1,15 @@
 #pragma once
 
 #include "velmar/model/gradebook_window.h"
+#include "velmar/model/vertical_scroll_bar.h"
 
 namespace velmar {
 
 // What Calculate and the formula commands need of the main window, beyond
 // what the model already asks of it. Form1 implements it; tests use a
-// recording double.
-class CalcWindow : public GradebookWindow {
+// recording double. The scroll bar is the one that rank and percentile formulas move back to
+// the top after re-sorting the class.
+class CalcWindow : public GradebookWindow, public VerticalScrollBar {
  public:
   // Stores what was typed in an open in-cell or caption editor and closes it;
   // also sets PresetPutCol to 0.

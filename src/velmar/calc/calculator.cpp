@@ -9,8 +9,11 @@
 #include "velmar/calc/equation.h"
 #include "velmar/calc/forward_references.h"
 #include "velmar/calc/letter_calc.h"
+#include "velmar/calc/normalize.h"
+#include "velmar/calc/percentage.h"
 #include "velmar/calc/round_calc.h"
 #include "velmar/calc/run_guard.h"
+#include "velmar/calc/standardize.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -52,7 +55,15 @@ std::string CalculationStoppedText(int column) {
 }
 
 Calculator::Calculator(Gradebook& book, CalcWindow& window, Ui& ui, DialogRunner& dialogs)
-    : book_(book), window_(window), ui_(ui), dialogs_(dialogs) {}
+    : book_(book),
+      window_(window),
+      ui_(ui),
+      dialogs_(dialogs),
+      sorts_(book, window, window, SortValues) {}
+
+RankSort Calculator::ClassSort() {
+  return RankSort{sorts_, ui_, window_};
+}
 
 void Calculator::Command1_Click() {
   RunGuard run(running_);
@@ -157,6 +168,26 @@ void Calculator::CalculateColumn(int column) {
     case FormulaKind::BestSum:
       RunBestOf(dispatch, column);
       break;
+    case FormulaKind::Standardize:
+      Standardize(book_, static_cast<float>(dispatch.mean), static_cast<float>(dispatch.sd),
+                  dispatch.source, column);
+      break;
+    case FormulaKind::Normalize:
+      UseCol = dispatch.source;
+      Normalize(book_, ClassSort(), static_cast<float>(dispatch.mean),
+                static_cast<float>(dispatch.sd), dispatch.source, column);
+      break;
+    case FormulaKind::Rank:
+      UseCol = dispatch.source;
+      Rank(book_, ClassSort(), dispatch.source, column);
+      break;
+    case FormulaKind::Percentile:
+      UseCol = dispatch.source;
+      Percentile(book_, ClassSort(), dispatch.source, column);
+      break;
+    case FormulaKind::Percentage:
+      PercentageCalc(book_, dispatch.source, column);
+      break;
     case FormulaKind::Letters:
     case FormulaKind::PassFail:
       LetterCalc(book_, ui_, dispatch.letterMethod, dispatch.source, column);
@@ -187,9 +218,8 @@ void Calculator::RunBestOf(const FormulaDispatch& dispatch, int column) {
 }
 
 void Calculator::OperationNotBuilt(const FormulaDispatch& /*dispatch*/, int /*column*/) {
-  // Standardize, Normalize, the final, term and excused averages, rank,
-  // percentile, percentage and if-then-else operations come with their
-  // formula commands. Until then the
+  // The final, term and excused averages and if-then-else operations come with
+  // their formula commands. Until then the
   // column keeps its cells and its in-use mark.
 }
 

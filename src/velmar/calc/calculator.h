@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "velmar/calc/class_rank.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/calc/formula_dispatch.h"
 #include "velmar/calc/statistics.h"
+#include "velmar/calc/student_sorts.h"
 #include "velmar/calc/tree_sort.h"
 
 namespace velmar {
@@ -83,6 +85,8 @@ class Calculator {
   void CalculateColumn(int column);
   void RunEquation(const FormulaDispatch& dispatch, int column);
   void RunBestOf(const FormulaDispatch& dispatch, int column);
+  // Rank, Percentile and Normalize re-sort the class as the Tools menu's numeric sort does.
+  RankSort ClassSort();
   // Kinds whose operations this program does not run yet: the column is left
   // exactly as it is.
   void OperationNotBuilt(const FormulaDispatch& dispatch, int column);
@@ -101,6 +105,7 @@ class Calculator {
   Ui& ui_;
   DialogRunner& dialogs_;
   bool running_ = false;
+  StudentSorts sorts_;
 };
 
 // Texts of the messages that Calculate and the formula commands show.

@@ -1,0 +1,70 @@
+#include "velmar/calc/excused_average.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "common/conversions.h"
+#include "platform/ui.h"
+#include "velmar/calc/mark_reading.h"
+#include "velmar/model/grade_codes.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+
+void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
+                           const std::vector<int>& components) {
+  if (column < 1 || column > kNumColumns) {
+    throw std::out_of_range("ExcusedAverageExecute: column");
+  }
+  const auto out = static_cast<std::size_t>(column);
+  const std::string& outPerfect = book.ColHeaders[HeaderRow::Perfect][out];
+  if (outPerfect == "perfect") {
+    MessageBox(ui, kExcusedPerfectText, MsgStyle::kInformation);
+    for (int s = 1; s <= book.NumStudents; ++s) {
+      book.Grades[static_cast<std::size_t>(s)][out].clear();
+    }
+    return;
+  }
+  const double P0 = Val(outPerfect);
+
+  std::vector<std::pair<std::size_t, double>> list;  // column, its perfect
+  for (int c : components) {
+    if (c < 1 || c > kNumColumns) {
+      throw std::out_of_range("ExcusedAverageExecute: component");
+    }
+    const auto col = static_cast<std::size_t>(c);
+    list.emplace_back(col, PerfectMark(book.ColHeaders[HeaderRow::Perfect][col]));
+  }
+
+  for (int s = 1; s <= book.NumStudents; ++s) {
+    const auto& row = book.Grades[static_cast<std::size_t>(s)];
+    std::string fallback = CodeNGR;
+    for (const auto& [col, perfect] : list) {
+      if (row[col] == CodeEXCU) {
+        fallback = CodeEXCU;
+        break;
+      }
+    }
+    double sum = 0;
+    int k = 0;
+    bool walked = true;
+    for (const auto& [col, perfect] : list) {
+      const std::string& cell = row[col];
+      if (cell == CodeEXCU) {
+        continue;
+      }
+      if (NGRboolean(cell)) {
+        walked = false;
+        break;
+      }
+      sum += Val(cell) / perfect * 100;
+      ++k;
+    }
+    book.Grades[static_cast<std::size_t>(s)][out] =
+        (!walked || k == 0) ? fallback : Format(sum / k / 100 * P0, "###0.00");
+  }
+}
+
+}  // namespace velmar

@@ -1,0 +1,209 @@
+#include "velmar/calc/final_average.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "common/conversions.h"
+#include "common/text.h"
+#include "platform/ui.h"
+#include "velmar/calc/column_name.h"
+#include "velmar/calc/mark_reading.h"
+#include "velmar/model/grade_codes.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+namespace {
+
+// The weight sums that double arithmetic leaves just off 1 (0.34 + 0.56 + 0.10) must pass.
+constexpr double kWeightTolerance = 1e-12;
+
+namespace Option {
+constexpr int Standard = 0;
+constexpr int FailBelowHalf = 1;  // "Any<50%Result=NGZ"
+constexpr int ShiftWeights = 2;   // "EXCU=A>C,..."
+constexpr int DropExcused = 3;    // "EXCU=Drop"
+}  // namespace Option
+
+int OptionCode(const std::string& suffix) {
+  if (suffix.find("EXCU=Drop") != std::string::npos) {
+    return Option::DropExcused;
+  }
+  if (suffix.rfind("EXC", 0) == 0) {
+    return Option::ShiftWeights;
+  }
+  if (suffix.rfind("Any", 0) == 0) {
+    return Option::FailBelowHalf;
+  }
+  return Option::Standard;
+}
+
+// The option text after the first ")" of the formula, blanks trimmed.
+std::string OptionSuffix(const std::string& formula) {
+  const std::size_t close = formula.find(')');
+  return close == std::string::npos ? std::string() : Trim(formula.substr(close + 1));
+}
+
+bool IsCapital(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+
+// The run of capitals at `at`; `at` moves past it.
+std::string CapitalRun(const std::string& text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && IsCapital(text[at])) {
+    ++at;
+  }
+  return text.substr(start, at - start);
+}
+
+void EmptyColumn(Gradebook& book, int column) {
+  for (int s = 1; s <= book.NumStudents; ++s) {
+    book.Grades[static_cast<std::size_t>(s)][static_cast<std::size_t>(column)].clear();
+  }
+}
+
+struct Component {
+  std::size_t column = 0;
+  double weight = 0;
+  double perfect = 100;
+};
+
+}  // namespace
+
+void ShiftParse(std::string& arg, ShiftVector& vector) {
+  const std::size_t equals = arg.find('=');
+  if (equals == std::string::npos) {
+    arg = "error";
+    return;
+  }
+  const std::string rules = arg.substr(equals + 1);
+  std::size_t at = 0;
+  do {
+    const std::string from = CapitalRun(rules, at);
+    if (at >= rules.size() || rules[at] != '>') {
+      arg = "error";
+      return;
+    }
+    ++at;
+    const std::string to = CapitalRun(rules, at);
+    if (at < rules.size()) {
+      if (rules[at] != ',') {
+        arg = "error";
+        return;
+      }
+      ++at;
+    }
+    const int x = ColumnNumber(from);
+    const int y = ColumnNumber(to);
+    if (x == 0 || y == 0 || x >= y) {
+      arg = "error";
+      return;
+    }
+    vector[static_cast<std::size_t>(x)] = y;
+  } while (at < rules.size());
+}
+
+void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& components,
+                  int ftype) {
+  if (column < 1 || column > kNumColumns) {
+    throw std::out_of_range("FinalExecute: column");
+  }
+  const auto out = static_cast<std::size_t>(column);
+  std::string suffix = OptionSuffix(book.ColHeaders[HeaderRow::Formula][out]);
+  const int option = OptionCode(suffix);
+
+  std::vector<Component> list;
+  double W = 0;
+  const double n = static_cast<double>(components.size());
+  for (int c : components) {
+    if (c < 1 || c > kNumColumns) {
+      throw std::out_of_range("FinalExecute: component");
+    }
+    Component part;
+    part.column = static_cast<std::size_t>(c);
+    const std::string& weight = book.ColHeaders[HeaderRow::Weight][part.column];
+    part.weight = weight == "weight" ? 1 / n : Val(weight);
+    part.perfect = PerfectMark(book.ColHeaders[HeaderRow::Perfect][part.column]);
+    W += part.weight;
+    list.push_back(part);
+  }
+
+  if (ftype == FinalType::Final ? std::fabs(W - 1) > kWeightTolerance
+                                : !(W > 0 && W <= 1 + kWeightTolerance)) {
+    MessageBox(ui, ftype == FinalType::Final ? kFinalWeightsText : kTermWeightsText,
+               MsgStyle::kInformation);
+    EmptyColumn(book, column);
+    return;
+  }
+  ShiftVector shift{};
+  if (option == Option::ShiftWeights) {
+    ShiftParse(suffix, shift);
+    if (suffix == "error") {
+      EmptyColumn(book, column);
+      return;
+    }
+  }
+
+  std::array<double, kNumColumns + 1> shifted{};
+  for (int s = 1; s <= book.NumStudents; ++s) {
+    const auto& row = book.Grades[static_cast<std::size_t>(s)];
+    if (option == Option::ShiftWeights) {
+      shifted.fill(0);
+      for (const Component& part : list) {
+        shifted[part.column] = part.weight;
+      }
+    }
+    std::string fallback = CodeNGR;
+    for (const Component& part : list) {
+      if (row[part.column] == CodeEXCU) {
+        fallback = CodeEXCU;
+        break;
+      }
+    }
+
+    double sum = 0;
+    double excused = 0;
+    std::string result;
+    bool walked = true;
+    for (const Component& part : list) {
+      const std::string& cell = row[part.column];
+      if (cell == CodeEXCU) {
+        const auto target = static_cast<std::size_t>(shift[part.column]);
+        if (option == Option::ShiftWeights && target != 0) {
+          shifted[target] += shifted[part.column];
+          continue;
+        }
+        if (option == Option::DropExcused) {
+          excused += part.weight;
+          continue;
+        }
+        result = fallback;
+        walked = false;
+        break;
+      }
+      if (NGRboolean(cell)) {
+        result = fallback;
+        walked = false;
+        break;
+      }
+      const double percent = Val(cell) / part.perfect * 100;
+      if (option == Option::FailBelowHalf && percent < 50) {
+        result = fallback == CodeEXCU ? CodeEXCU : CodeNGZ;
+        walked = false;
+        break;
+      }
+      sum += percent * (option == Option::ShiftWeights ? shifted[part.column] : part.weight);
+    }
+    if (walked) {
+      if (option == Option::DropExcused) {
+        result = W - excused > 0 ? Format(sum / (W - excused), "###0.00") : fallback;
+      } else {
+        result = Format(ftype == FinalType::Final ? sum : sum / W, "###0.00");
+      }
+    }
+    book.Grades[static_cast<std::size_t>(s)][out] = result;
+  }
+}
+
+}  // namespace velmar

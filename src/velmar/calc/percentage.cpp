@@ -1,0 +1,32 @@
+#include "velmar/calc/percentage.h"
+
+#include <stdexcept>
+
+#include "common/conversions.h"
+#include "velmar/calc/mark_reading.h"
+#include "velmar/model/grade_codes.h"
+#include "velmar/model/gradebook.h"
+
+namespace velmar {
+
+void PercentageCalc(Gradebook& book, int usecol, int putcol) {
+  if (usecol < 1 || usecol > kNumColumns || putcol < 1 || putcol > kNumColumns) {
+    throw std::out_of_range("PercentageCalc: column");
+  }
+  const auto in = static_cast<std::size_t>(usecol);
+  const auto out = static_cast<std::size_t>(putcol);
+  if (book.ColInUse[in] != kColumnInUse) {
+    return;
+  }
+  // The Perfect is read in single precision, the percentages are double.
+  const double P = static_cast<float>(PerfectMark(book.ColHeaders[HeaderRow::Perfect][in]));
+  for (int s = 1; s <= book.NumStudents; ++s) {
+    auto& row = book.Grades[static_cast<std::size_t>(s)];
+    const std::string& cell = row[in];
+    row[out] = NGRboolean(cell) ? CodeResult(cell) : Format(Val(cell) / P * 100, "###0.00");
+  }
+  book.Modified = true;
+  book.ColInUse[out] = kColumnInUse;
+}
+
+}  // namespace velmar
