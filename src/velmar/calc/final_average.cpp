@@ -7,8 +7,9 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "platform/ui.h"
+#include "velmar/calc/code_result.h"
 #include "velmar/calc/column_name.h"
-#include "velmar/calc/mark_reading.h"
+#include "velmar/calc/perfect_mark.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/message_box.h"
 

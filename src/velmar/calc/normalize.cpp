@@ -2,7 +2,7 @@
 
 #include "common/conversions.h"
 #include "velmar/calc/class_rank.h"
-#include "velmar/calc/mark_reading.h"
+#include "velmar/calc/code_result.h"
 #include "velmar/calc/z_table.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "common/conversions.h"
-#include "velmar/calc/mark_reading.h"
+#include "velmar/calc/code_result.h"
+#include "velmar/calc/perfect_mark.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/conversions.h"
 #include "platform/ui.h"
-#include "velmar/calc/mark_reading.h"
+#include "velmar/calc/code_result.h"
 #include "velmar/calc/rank_walk.h"
 #include "velmar/calc/student_sorts.h"
 #include "velmar/model/grade_codes.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/conversions.h"
-#include "velmar/calc/mark_reading.h"
+#include "velmar/calc/code_result.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
 
