@@ -117,7 +117,7 @@ TEST_F(CalcTest, BumpFormulaSetsBumpNines) {
 }
 
 TEST_F(CalcTest, ColumnsOfKindsNotRunYetKeepTheirCellsAndGetStatistics) {
-  SetFormula(*book, 9, "EAver(A,B)");
+  SetFormula(*book, 9, "IF (A > 20 then B else 0)");
   for (int r = 1; r <= 4; ++r) {
     book->Grades[r][9] = "50";
   }

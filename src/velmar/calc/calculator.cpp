@@ -7,6 +7,8 @@
 #include "velmar/calc/best_of.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/equation.h"
+#include "velmar/calc/excused_average.h"
+#include "velmar/calc/final_average.h"
 #include "velmar/calc/forward_references.h"
 #include "velmar/calc/letter_calc.h"
 #include "velmar/calc/normalize.h"
@@ -168,6 +170,11 @@ void Calculator::CalculateColumn(int column) {
     case FormulaKind::BestSum:
       RunBestOf(dispatch, column);
       break;
+    case FormulaKind::Final:
+    case FormulaKind::Term:
+    case FormulaKind::ExcusedAverage:
+      RunWeighted(dispatch, column);
+      break;
     case FormulaKind::Standardize:
       Standardize(book_, static_cast<float>(dispatch.mean), static_cast<float>(dispatch.sd),
                   dispatch.source, column);
@@ -217,9 +224,32 @@ void Calculator::RunBestOf(const FormulaDispatch& dispatch, int column) {
   }
 }
 
+void Calculator::RunWeighted(const FormulaDispatch& dispatch, int column) {
+  std::string formula = dispatch.text;
+  FinalParse(formula, column);
+  if (formula.empty()) {
+    // The refused list has reset this column's formula; its old results go with it.
+    for (int s = 1; s <= book_.NumStudents; ++s) {
+      book_.Grades[static_cast<std::size_t>(s)][static_cast<std::size_t>(column)].clear();
+    }
+    return;
+  }
+  const std::vector<int> components = SelectedCols.Columns();
+  switch (dispatch.kind) {
+    case FormulaKind::Final:
+      FinalExecute(book_, ui_, column, components, FinalType::Final);
+      break;
+    case FormulaKind::Term:
+      FinalExecute(book_, ui_, column, components, FinalType::Term);
+      break;
+    default:
+      ExcusedAverageExecute(book_, ui_, column, components);
+      break;
+  }
+}
+
 void Calculator::OperationNotBuilt(const FormulaDispatch& /*dispatch*/, int /*column*/) {
-  // The final, term and excused averages and if-then-else operations come with
-  // their formula commands. Until then the
+  // The if-then-else operation comes with its formula command. Until then the
   // column keeps its cells and its in-use mark.
 }
 

@@ -47,6 +47,18 @@ class Calculator {
   void BestSum_Click();
   // Formula > "Best Average eg. (3 of A,B,C,D)".
   void BestAverage_Click();
+  // Formula > "Specify Columns for Final Grade Calc" (1), "Specify Columns for Term Grade
+  // Calc" (2).
+  void FinalTerm_Click(int Index);
+  // Formula > "Excused Averaging eg. (A+B+C)/(3,2,or 1)".
+  void VaryingAverage_Click();
+  // Formula > "Standardize to mean=x,sd=y", "Normalize to mean=x,sd=y", "Percentages for a
+  // Grade Column", "Percentiles for a Grade Column", "Rankings for a Grade Column".
+  void StandardizeMenu_Click();
+  void NormalizeMenu_Click();
+  void PercentageMenu_Click();
+  void PercentileMenu_Click();
+  void RankMenu_Click();
 
   // True (after telling the user) while "** Calculate Recommended **" shows;
   // the caller then stops.
@@ -85,6 +97,8 @@ class Calculator {
   void CalculateColumn(int column);
   void RunEquation(const FormulaDispatch& dispatch, int column);
   void RunBestOf(const FormulaDispatch& dispatch, int column);
+  // Final, Term and EAver: the stored list, then the operation.
+  void RunWeighted(const FormulaDispatch& dispatch, int column);
   // Rank, Percentile and Normalize re-sort the class as the Tools menu's numeric sort does.
   RankSort ClassSort();
   // Kinds whose operations this program does not run yet: the column is left
@@ -99,6 +113,10 @@ class Calculator {
   void LetterGrade(int index);
   void RoundBump(const std::string& method);
   void BestOf(const std::string& op);
+  // "Final", "Term" or "EAver".
+  void WeightedAverage(const std::string& op);
+  enum class Rescaling { Standardize, Normalize, Percentage, Percentile, Rank };
+  void Rescale(Rescaling kind);
 
   Gradebook& book_;
   CalcWindow& window_;
