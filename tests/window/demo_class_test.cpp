@@ -8,6 +8,7 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
+#include "velmar/calc/final_average.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_reader.h"
@@ -40,7 +41,7 @@ TEST(DemoClass, OpensWithTheStatedPinAndHoldsTheClass) {
   EXPECT_EQ(book.StudentInfo[40][Slot::EMail], "elif.yilmaz@students.example.org");
   EXPECT_EQ(book.ColHeaders[HeaderRow::Title][3], "Midterm");
   EXPECT_EQ(book.ColHeaders[HeaderRow::Perfect][4], "100");
-  EXPECT_EQ(book.ColHeaders[HeaderRow::Weight][4], "50");
+  EXPECT_EQ(book.ColHeaders[HeaderRow::Weight][4], "0.5");
   EXPECT_EQ(book.ColInUse[4], kColumnInUse);
   EXPECT_EQ(book.ColInUse[5], kColumnEmpty);
   EXPECT_EQ(book.Grades[1][4], "77.5");
@@ -49,6 +50,12 @@ TEST(DemoClass, OpensWithTheStatedPinAndHoldsTheClass) {
     flagged += book.StudentInfo[r][Slot::Section].rfind('*', 0) == 0 ? 1 : 0;
   }
   EXPECT_EQ(flagged, 4);
+
+  // The weights are ones a Final grade over A to D accepts: no message.
+  book.ColHeaders[HeaderRow::Formula][5] = "Final(A,B,C,D)";
+  FinalExecute(book, ui, 5, {1, 2, 3, 4}, FinalType::Final);
+  // 85% x 0.1 + 75% x 0.1 + 80% x 0.3 + 77.5% x 0.5.
+  EXPECT_EQ(book.Grades[1][5], "78.75");
 }
 
 }  // namespace
