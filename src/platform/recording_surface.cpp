@@ -39,10 +39,10 @@ void RecordingSurface::ClearLog() {
 }
 
 Surface::Extent RecordingSurface::DefaultExtent() const {
-  // A letter page less quarter-inch margins, turned with the orientation.
-  double w = 12240 - 720, h = 15840 - 720;
+  // A letter page less 0.2-inch margins, turned with the orientation.
+  double w = 12240 - 576, h = 15840 - 576;
   if (paperSize_ == 5) {
-    h = 20160 - 720;
+    h = 20160 - 576;
   }
   return orientation_ == 2 ? Extent{h, w} : Extent{w, h};
 }
@@ -75,6 +75,8 @@ Picture RecordingSurface::LoadPicture(const std::string& path) {
 void RecordingSurface::NewPage() {
   started_ = true;
   ++page_;
+  CurrentX = 0;
+  CurrentY = 0;
   log_.push_back("newpage " + std::to_string(page_));
 }
 

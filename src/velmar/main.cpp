@@ -13,6 +13,7 @@
 #include "common/site_config.h"
 #include "platform/program_files.h"
 #include "platform/qt/form_host.h"
+#include "platform/qt/page_surface.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_settings.h"
@@ -20,7 +21,9 @@
 #include "platform/ssh/ssh_remote_login.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
+#include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
+#include "velmar/window/form3.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
 
@@ -58,12 +61,18 @@ int main(int argc, char** argv) {
   SystemClock clock;
   VbRandomDigits digits(clock);
 
+  // The printer dialog names the file of the next "PDF File" document.
+  std::string pdfFile;
+  QtPrinters printers([&pdfFile] { return pdfFile; });
+
   std::unique_ptr<FormHost> host;
   // The dialogs, by form number.
   QtDialogRunner dialogs(
-      [&ui](int formNumber) -> std::unique_ptr<Form> {
+      [&](int formNumber) -> std::unique_ptr<Form> {
         if (formNumber == kAuthenticateForm)
           return std::make_unique<Form8>(ui);
+        if (formNumber == kPrinterDialogForm)
+          return std::make_unique<Form3>(Form3Services{ui, printers, clock, pdfFile});
         return nullptr;
       },
       [&host] { return host ? host->window() : nullptr; });
@@ -72,7 +81,7 @@ int main(int argc, char** argv) {
   RemoteLoginAuthenticator authenticator(sftp, dialogs, ui, RemoteAuthSettings::FromSite(site));
 
   Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, &sftp,
-                           site, ProgramFolder()},
+                           site, ProgramFolder(), &printers},
              book);
   host = std::make_unique<FormHost>(form);
   host->Load();

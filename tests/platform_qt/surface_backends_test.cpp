@@ -125,7 +125,7 @@ TEST_F(PdfPrinterTest, WritesItsPagesAtThePaperSize) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
 
-  // One unit is one twip from the printable area's corner (a quarter-inch margin).
+  // One unit is one twip from the printable area's corner (a 0.2-inch margin, 14.4 points).
   std::string boxes =
       RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(path), "-"});
   size_t word = boxes.find(">HELLO<");
@@ -135,9 +135,9 @@ TEST_F(PdfPrinterTest, WritesItsPagesAtThePaperSize) {
     size_t at = boxes.find(std::string(name) + "=\"", start);
     return std::stod(boxes.substr(at + std::string(name).size() + 2));
   };
-  EXPECT_NEAR((attribute("xMin") - 18) * 20, 1440, 20);
+  EXPECT_NEAR((attribute("xMin") - 14.4) * 20, 1440, 20);
   EXPECT_NEAR((attribute("xMax") - attribute("xMin")) * 20, 5 * 120, 20);
-  EXPECT_NEAR((attribute("yMin") - 18) * 20, 1440, 40);
+  EXPECT_NEAR((attribute("yMin") - 14.4) * 20, 1440, 40);
 }
 
 TEST_F(PdfPrinterTest, LegalLandscapeAndNoFileForAnEmptyDocument) {

@@ -171,7 +171,7 @@ TEST(RecordingSurface, DocumentsBeginAtTheFirstDrawing) {
   EXPECT_THROW(s.SetPaperSize(9), std::runtime_error);
   s.SetPaperSize(5);
   s.SetOrientation(2);
-  EXPECT_EQ(s.ScaleWidth(), 20160 - 720);
+  EXPECT_EQ(s.ScaleWidth(), 20160 - 576);
 }
 
 TEST(RecordingSurface, ClsClearsAndKeepsThePicture) {

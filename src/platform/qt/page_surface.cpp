@@ -19,8 +19,9 @@ namespace velmar {
 namespace {
 
 constexpr int kResolution = 1440;
-// Printers cannot print to the edge of the sheet; a quarter inch all round.
-constexpr double kMarginPoints = 18.0;
+// Printers cannot print to the edge of the sheet: 0.2 inch all round, which still holds the
+// footer of a landscape column report.
+constexpr double kMarginPoints = 14.4;
 
 QPageSize PageSizeFor(int paperSize) {
   return QPageSize(paperSize == 5 ? QPageSize::Legal : QPageSize::Letter);
@@ -117,6 +118,8 @@ void QtPageSurface::NewPage() {
   Begin();
   device()->newPage();
   ++page_;
+  CurrentX = 0;
+  CurrentY = 0;
 }
 
 void QtPageSurface::EndDoc() {
@@ -143,7 +146,7 @@ void QtPageSurface::EndDoc() {
   if (path.empty()) {
     return;
   }
-  QSaveFile file(ToQString(path));
+  QSaveFile file(PathToQString(path));
   if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
       !file.commit()) {
     throw std::runtime_error("cannot write " + path);

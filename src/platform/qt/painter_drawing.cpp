@@ -144,7 +144,7 @@ Picture FromQImage(const QImage& source) {
 }
 
 Picture ReadPictureFile(const std::string& path) {
-  QImageReader reader(ToQString(path));
+  QImageReader reader(PathToQString(path));
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull()) {

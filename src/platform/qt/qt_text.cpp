@@ -1,5 +1,6 @@
 #include "platform/qt/qt_text.h"
 
+#include <QFile>
 #include <QList>
 
 #include "common/code_page.h"
@@ -38,6 +39,15 @@ std::string FromQStringCrLf(const QString& text) {
   normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   normal.replace(QChar('\n'), QStringLiteral("\r\n"));
   return FromQString(normal);
+}
+
+QString PathToQString(const std::string& path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathFromQString(const QString& path) {
+  const QByteArray bytes = QFile::encodeName(path);
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace velmar

@@ -14,4 +14,8 @@ std::string FromQString(const QString& text);
 QString ToQStringLf(const std::string& cp1252);
 std::string FromQStringCrLf(const QString& text);
 
+// Paths are the file system's bytes, not 1252 text.
+QString PathToQString(const std::string& path);
+std::string PathFromQString(const QString& path);
+
 }  // namespace velmar

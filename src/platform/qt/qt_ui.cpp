@@ -154,19 +154,19 @@ namespace {
 
 std::string RunFileDialog(const FileDialogRequest& request, bool save) {
   FormHost::SyncAll();
-  QFileDialog dialog(DialogParent(), ToQString(request.title), ToQString(request.initialFolder),
+  QFileDialog dialog(DialogParent(), ToQString(request.title), PathToQString(request.initialFolder),
                      ToQString(request.filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   if (!request.fileName.empty()) {
-    dialog.selectFile(ToQString(request.fileName));
+    dialog.selectFile(PathToQString(request.fileName));
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return "";
   }
-  return FromQString(dialog.selectedFiles().front());
+  return PathFromQString(dialog.selectedFiles().front());
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ std::string QtUi::BrowseFolder(const std::string& prompt) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return "";
   }
-  std::string folder = FromQString(dialog.selectedFiles().front());
+  std::string folder = PathFromQString(dialog.selectedFiles().front());
   if (folder.empty() || folder.back() != '/') {
     folder += '/';
   }

@@ -15,6 +15,7 @@
 //   form1_calculate.cpp the Calculate button, the statistics runs, the re-entry rule and the
 //                       "** Calculate Recommended **" label
 //   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
+//   form1_print.cpp     File > Print (PrintColumns) and the reports' print frame
 
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "common/site_config.h"
 #include "platform/dialog_runner.h"
 #include "platform/launcher.h"
+#include "platform/no_printers.h"
 #include "platform/remote_login.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -32,6 +34,10 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
+#include "velmar/reports/posting_list_commands.h"
+#include "velmar/reports/print_frame.h"
+#include "velmar/reports/print_state.h"
+#include "velmar/reports/report_window.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
 #include "velmar/window/column_clearing.h"
@@ -59,7 +65,8 @@ struct Form1Services {
   RandomDigitSource& digits;    // the random prefixes of a saved file
   RemoteLogin* sftp = nullptr;  // the login component, disconnected at unload
   SiteConfig site;
-  std::string programFolder;  // the running executable's folder, ending in "/"
+  std::string programFolder;     // the running executable's folder, ending in "/"
+  Printers* printers = nullptr;  // none: every print command finds no printer
 };
 
 // The settings the window keeps in application "VLM".
@@ -83,7 +90,8 @@ class Form1 : public Form,
               public FileCommandsWindow,
               public CellEditorWindow,
               public CaptionEditorWindow,
-              public StudentCommandsWindow {
+              public StudentCommandsWindow,
+              public ReportWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -169,6 +177,11 @@ class Form1 : public Form,
   int VScrollMax() const override;
   void SetVScrollValue(int value) override;
 
+  // File > Print: the recalculation check, then the report of the entry (form1_print.cpp).
+  void PrintColumns_Click(int Index);
+  // The printed reports' shared variables (layout, posting options, switches).
+  PrintState& Printing() { return printing_; }
+
   // CalcWindow (form1_calculate.cpp).
   int PresetPutCol() const override { return editor_.PresetPutCol; }
   void SetCalculateEnabled(bool enabled) override;
@@ -246,6 +259,12 @@ class Form1 : public Form,
   StudentSearch search_{book, *this, services_.ui};
   FlagCommands flags_{book, *this, *this, services_.ui};
   ColumnClearing clearing_{book, *this, *this, services_.ui};
+  NoPrinters noPrinters_;
+  PrintState printing_;
+  PrintFrame printFrame_{services_.ui, services_.dialogs,
+                         services_.printers ? *services_.printers : noPrinters_, printing_};
+  PostingListCommands postingLists_{book,      *this,          printFrame_,
+                                    printing_, sorts_.Sorts(), services_.clock};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

@@ -18,6 +18,13 @@ void Form1::DeclareMenus() {
   AddCommand(&file, "SaveVLM", 3, "Save Only Flagged as...", save);
   AddCommand(&file, "SaveVLM", 4, "Save Only Non-Flagged as...", save);
   separator(&file);
+  // The other reports of the print menu arrive with them.
+  MenuItem& print = AddMenu(&file, "mnuPrint", kNoIndex, "Print");
+  auto printColumns = [this](int index) { PrintColumns_Click(index); };
+  AddCommand(&print, "PrintColumns", 0, "Post-it Single Column Compressed (masked ids)",
+             printColumns);
+  AddCommand(&print, "PrintColumns", 2, "Single Column Compressed", printColumns);
+  separator(&file);
   MenuItem& pins = AddMenu(&file, "mnuPINs", kNoIndex, "PIN(s)...");
   auto pin = [this](int index) { mnuPasswordType_Click(index); };
   AddCommand(&pins, "mnuPasswordType", 0, "Read Me Note...", pin);

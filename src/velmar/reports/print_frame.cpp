@@ -1,0 +1,85 @@
+#include "velmar/reports/print_frame.h"
+
+#include <optional>
+#include <string>
+
+#include "common/conversions.h"
+#include "platform/dialog_runner.h"
+#include "platform/surface.h"
+#include "velmar/model/message_box.h"
+#include "velmar/reports/printer_dialog_answer.h"
+#include "velmar/reports/printer_font_check.h"
+
+namespace velmar {
+
+namespace {
+
+// Whatever way the report leaves, the charts go back to the panes.
+class GraphOnPrinterReset {
+ public:
+  explicit GraphOnPrinterReset(PrintState& state) : state_(state) {}
+  ~GraphOnPrinterReset() { state_.GraphOnPrinter = false; }
+  GraphOnPrinterReset(const GraphOnPrinterReset&) = delete;
+  GraphOnPrinterReset& operator=(const GraphOnPrinterReset&) = delete;
+
+ private:
+  PrintState& state_;
+};
+
+}  // namespace
+
+PrintFrame::PrintFrame(Ui& ui, DialogRunner& dialogs, Printers& printers, PrintState& state)
+    : ui_(ui), dialogs_(dialogs), printers_(printers), state_(state) {}
+
+void PrintFrame::AskPosting() {
+  state_.SubstituteF = ui_.MessageBox(kPostingQuestionText, MsgStyle::kYesNo + MsgStyle::kQuestion,
+                                      kPostingQuestionTitle) == MsgAnswer::kYes
+                           ? kPostYes
+                           : kPostNo;
+}
+
+PageSurface* PrintFrame::PreparePrinter(int icon) {
+  std::string tag;
+  dialogs_.ShowForm(kPrinterDialogForm, tag);
+  if (!PrinterChosen(tag)) {
+    return nullptr;
+  }
+  try {
+    PageSurface& printer = printers_.Current();
+    const std::string font = PrinterFontCheck(printer);
+    if (!font.empty()) {
+      printer.SetFontName(font);
+      printer.SetFontSize(10);
+      if (CInt(printer.Font().size) == 10) {
+        return &printer;
+      }
+    }
+  } catch (...) {
+    // Setting the paper or the font failed: the printer cannot take the report font.
+  }
+  MessageBox(ui_, kNoCourierText, MsgStyle::kOk + icon);
+  return nullptr;
+}
+
+void PrintFrame::Run(PageSurface& printer, const std::function<void(PageSurface&)>& report,
+                     int icon) {
+  GraphOnPrinterReset reset(state_);
+  std::optional<BusyCursor> busy(std::in_place, ui_);
+  try {
+    ui_.ProcessPendingEvents();
+    report(printer);
+    printer.EndDoc();
+    return;
+  } catch (...) {
+    // Reported below, with the cursor back to normal.
+  }
+  busy.reset();
+  MessageBox(ui_, kUnexpectedPrintErrorText, MsgStyle::kOk + icon);
+  try {
+    printer.EndDoc();  // the pages drawn so far
+  } catch (...) {
+    // Nothing more can be sent.
+  }
+}
+
+}  // namespace velmar

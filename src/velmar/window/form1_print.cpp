@@ -1,0 +1,29 @@
+// The main window's print menu. Every report runs in the print frame (PrintFrame); its
+// column choice comes from the formula builder.
+
+#include "velmar/window/form1.h"
+
+namespace velmar {
+
+void Form1::PrintColumns_Click(int Index) {
+  // The statistics entries may follow a flagged-only or 40% statistics run, which leaves
+  // "** Calculate Recommended **" shown on purpose.
+  const bool statisticsEntry = Index == 5 || Index == 6;
+  if (!(statisticsEntry && (book.FlaggedOnlyStatsDone || book.Substitute40StatsDone)) &&
+      calc_.CalcWarning()) {
+    return;
+  }
+  switch (Index) {
+    case 0:
+      postingLists_.PrintPostItFIPA();
+      break;
+    case 2:
+      postingLists_.PrintPostIt();
+      break;
+    default:
+      // The other reports are not part of the program yet.
+      break;
+  }
+}
+
+}  // namespace velmar

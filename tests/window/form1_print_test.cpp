@@ -1,0 +1,104 @@
+// File > Print on the main window: the recalculation check and a posting list through the
+// column choice, the posting question and the printer dialog.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_printers.h"
+#include "platform/fake/scripted_dialog_runner.h"
+#include "velmar/calc/calculator.h"
+#include "velmar/model/message_box.h"
+#include "velmar/reports/print_frame.h"
+#include "window/form1_test_support.h"
+
+namespace velmar {
+namespace {
+
+class Form1PrintTest : public Form1Test {
+ protected:
+  Form1& StartPrinting() {
+    Form1Services services{ui,     scripted, settings, launcher,           authenticator, clock,
+                           digits, &login,   site,     "/opt/velmar/bin/", &printers};
+    form_ = std::make_unique<Form1>(services, "");
+    form_->Form_Initialize();
+    form_->Form_Load();
+    return *form_;
+  }
+
+  ScriptedDialogRunner scripted;
+  FakePrinters printers;
+};
+
+TEST_F(Form1PrintTest, ThePrintMenuOffersTheTwoPostingLists) {
+  Form1& f = StartPrinting();
+  EXPECT_EQ(f.Menu("PrintColumns", 0).caption, "Post-it Single Column Compressed (masked ids)");
+  EXPECT_EQ(f.Menu("PrintColumns", 2).caption, "Single Column Compressed");
+  EXPECT_EQ(f.FindMenu("PrintColumns", 1), nullptr);
+}
+
+TEST_F(Form1PrintTest, EveryEntryRefusesWhileCalculateIsRecommended) {
+  Form1& f = StartPrinting();
+  f.book.Settings.CalculateRecommended = true;
+  for (int entry : {0, 2, 5, 6, 9}) {
+    ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
+    f.PrintColumns_Click(entry);
+  }
+  EXPECT_TRUE(scripted.ShownForms().empty());
+}
+
+TEST_F(Form1PrintTest, TheStatisticsEntriesPassAfterAFlaggedOrFortyPercentRun) {
+  Form1& f = StartPrinting();
+  f.book.Settings.CalculateRecommended = true;
+  for (bool flagged : {true, false}) {
+    f.book.FlaggedOnlyStatsDone = flagged;
+    f.book.Substitute40StatsDone = !flagged;
+    f.PrintColumns_Click(5);
+    f.PrintColumns_Click(6);
+    ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
+    f.PrintColumns_Click(0);
+    ui.VerifyAndClear();
+  }
+}
+
+TEST_F(Form1PrintTest, TheMaskedListPrintsEqualMaskedIdsSideBySide) {
+  Form1& f = StartPrinting();
+  f.book.NumStudents = 3;
+  const char* numbers[] = {"", "111156789", "100000001", "222256789"};
+  const char* grades[] = {"", "30", "45", "10"};
+  for (int i = 1; i <= 3; ++i) {
+    f.book.StudentInfo[i][Slot::StudentNumber] = numbers[i];
+    f.book.Grades[i][2] = grades[i];
+  }
+  f.book.ColInUse[2] = kColumnInUse;
+  scripted.Expect(2, "SSelect", "2").Expect(3, "", "True");
+  ui.ExpectMessage(kPostingQuestionText, 36, "Posting Option", MsgAnswer::kYes);
+  f.Click("PrintColumns", 0);
+
+  EXPECT_EQ(f.Printing().SubstituteF, 6);
+  std::vector<std::string> entries;
+  for (const RecordingSurface::TextRecord& t : printers.Recorder("Recorder").Texts()) {
+    if (t.text.rfind("****", 0) == 0) {
+      entries.push_back(std::to_string(static_cast<int>(t.x)) + "," +
+                        std::to_string(static_cast<int>(t.top)) + " " + t.text);
+    }
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"960,1408 ****00001  F", "960,1648 ****56789  F",
+                                               "960,1888 ****56789  F"}));
+  EXPECT_EQ(printers.Recorder("Recorder").Log().back(), "enddoc 1 pages");
+  EXPECT_EQ(f.book.StudentInfo[1][Slot::StudentNumber], "100000001");
+}
+
+TEST_F(Form1PrintTest, CancellingTheColumnChoiceOrThePrinterDialogPrintsNothing) {
+  Form1& f = StartPrinting();
+  scripted.Expect(2, "SSelect", "CANCEL");
+  f.PrintColumns_Click(2);
+  scripted.Expect(2, "SSelect", "1").Expect(3, "", "False");
+  ui.ExpectMessage(kPostingQuestionText, 36, "Posting Option", MsgAnswer::kNo);
+  f.PrintColumns_Click(2);
+  EXPECT_TRUE(printers.Recorder("Recorder").Log().empty());
+}
+
+}  // namespace
+}  // namespace velmar
