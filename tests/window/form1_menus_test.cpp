@@ -60,7 +60,7 @@ TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
       file.push_back(item->caption);
   EXPECT_EQ(file, (std::vector<std::string>{
                       "New...", "Open...", "Save", "Save as...", "Save Only Flagged as...",
-                      "Save Only Non-Flagged as...", "-", "PIN(s)...", "-", "Exit"}));
+                      "Save Only Non-Flagged as...", "-", "Print", "-", "PIN(s)...", "-", "Exit"}));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(Form1PrintTest, TheMaskedListPrintsEqualMaskedIdsSideBySide) {
     f.book.Grades[i][2] = grades[i];
   }
   f.book.ColInUse[2] = kColumnInUse;
-  scripted.Expect(2, "SSelect", "2").Expect(3, "", "True");
+  scripted.Expect(2, "SSelect", "2p52|Select(B)").Expect(3, "", "True");
   ui.ExpectMessage(kPostingQuestionText, 36, "Posting Option", MsgAnswer::kYes);
   f.Click("PrintColumns", 0);
 
@@ -94,7 +94,7 @@ TEST_F(Form1PrintTest, CancellingTheColumnChoiceOrThePrinterDialogPrintsNothing)
   Form1& f = StartPrinting();
   scripted.Expect(2, "SSelect", "CANCEL");
   f.PrintColumns_Click(2);
-  scripted.Expect(2, "SSelect", "1").Expect(3, "", "False");
+  scripted.Expect(2, "SSelect", "1p52|Select(A)").Expect(3, "", "False");
   ui.ExpectMessage(kPostingQuestionText, 36, "Posting Option", MsgAnswer::kNo);
   f.PrintColumns_Click(2);
   EXPECT_TRUE(printers.Recorder("Recorder").Log().empty());
