@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -118,6 +119,50 @@ TEST_F(EditorHostTest, AltKeysInsertAStudentAndShowTheCodePicker) {
   EXPECT_EQ(edit->text(), "NGR");
   EXPECT_TRUE(edit->hasFocus());
   EXPECT_FALSE(list->isVisible());
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(f.book.Grades[1][1], "NGR");
+}
+
+TEST_F(EditorHostTest, AltCKeepsTheGradeAndThePickerScrollsThroughEveryCode) {
+  Form1& f = Show();
+  ClickCell(f, 1, 2, 1);
+  QLineEdit* edit = Editor();
+  ASSERT_EQ(edit->text(), "62");
+  // Alt+C types nothing: the grade stays until a code is chosen, and Enter stores it as it was.
+  QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(edit->text(), "62");
+  EXPECT_EQ(f.Ctl("Text1").text, "62");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(f.book.Grades[2][1], "62");
+  EXPECT_FALSE(f.book.Modified);
+
+  // One row high, the list scrolls up and down only, in its own font.
+  ClickCell(f, 1, 1, 1);
+  QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+  auto* list = qobject_cast<QListWidget*>(host_->widgetOf("List1"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->verticalScrollBar()->maximum(), 13);
+  EXPECT_EQ(list->font().family(), "Liberation Serif");
+  list->verticalScrollBar()->setValue(13);
+  QListWidgetItem* shown = list->itemAt(list->viewport()->rect().topLeft() + QPoint(4, 4));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(), "NGZ (No Grade Zero-VLM code)");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(shown).center());
+  EXPECT_EQ(edit->text(), "NGZ");
+  EXPECT_TRUE(edit->hasFocus());
+
+  // A click on the bar gives the list the focus; an arrow key then chooses a code.
+  QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(list->isVisible());
+  QScrollBar* bar = list->verticalScrollBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, 2));
+  EXPECT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(edit->text(), "NGR");
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(f.book.Grades[1][1], "NGR");
 }

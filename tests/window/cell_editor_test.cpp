@@ -470,5 +470,22 @@ TEST_F(CellEditorTest, CodePickerPutsTheCodeInTheGradeCell) {
   EXPECT_EQ(f.book.Grades[2][2], "XTRA");
 }
 
+TEST_F(CellEditorTest, AltCLeavesTheGradeUntilACodeIsChosen) {
+  Form1& f = Open();
+  ClickCell(f, 1, 2, 1);  // "62"
+  // The key is used up: the text box types nothing for it.
+  EXPECT_EQ(Key(f, 67, ShiftMask::kAlt), 0);
+  EXPECT_TRUE(f.Ctl("List1").visible);
+  EXPECT_EQ(Text1(f).text, "62");
+  Key(f, 13);
+  EXPECT_EQ(f.book.Grades[2][1], "62");
+  EXPECT_FALSE(f.book.Modified);
+  // Shown and left alone, the picker changes nothing at a commit from outside either.
+  Key(f, 67, ShiftMask::kAlt);
+  f.Click(kFormControl, kNoIndex);
+  EXPECT_EQ(f.book.Grades[3][1], "63");
+  EXPECT_FALSE(f.book.Modified);
+}
+
 }  // namespace
 }  // namespace velmar

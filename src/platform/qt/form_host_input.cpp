@@ -147,6 +147,13 @@ bool FormHost::Impl::HandleKey(Entry* e, QKeyEvent* event, bool press) {
     }
     return true;
   }
+  // A character key held with Alt (and not Ctrl) types nothing, as in the run time: it was a
+  // command key of the form (Alt+C shows the grade codes), never text for the box.
+  const Qt::KeyboardModifiers held = event->modifiers();
+  if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty() &&
+      event->text().at(0).isPrint()) {
+    return true;
+  }
   return false;
 }
 

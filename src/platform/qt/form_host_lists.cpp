@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "platform/qt/qt_text.h"
 
@@ -18,6 +19,16 @@ QWidget* FormHost::Impl::CreateListWidget(Entry& e, QWidget* parent) {
     case ControlKind::ListBox: {
       auto* list = new QListWidget(parent);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
+      // A list box scrolls its rows up and down only; it never grows a horizontal bar.
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+      list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+      list->setUniformItemSizes(true);
+      list->setTextElideMode(Qt::ElideNone);
+      // A click on its scroll bar gives the list the focus, so the arrow keys go on from there.
+      list->verticalScrollBar()->setFocusProxy(list);
+      list->verticalScrollBar()->setFocusPolicy(Qt::ClickFocus);
       QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &e](int row) {
         if (syncing) {
           return;

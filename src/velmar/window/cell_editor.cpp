@@ -220,6 +220,8 @@ void CellEditor::Text1_KeyDown(int& KeyCode, int Shift) {
     list.top = t.top;
     list.listIndex = -1;  // so that choosing the same code again is a click
     list.visible = true;
+    // Then as any other key: the text stays as it is until a code is chosen.
+    KeyCode = 0;
     return;
   }
   GridNavigation(KeyCode, Shift);
