@@ -258,7 +258,7 @@ TEST(WholeBookCalculateTest, EveryRowInOnePass) {
       {11, {"PASS", "EXCU", "FAIL", "HON"}},
       {12, {"NGR", "5", "7", "9"}},
       {13, {"NGR", "50", "65", "90"}},
-      {14, {"old", "old", "old", "old"}},  // if-then-else is not run yet
+      {14, {"NGR", "EXCU", "0", "90"}},  // B's text copied, before the re-sorts
       {15, {"NGR", "EXCU", "2", "1"}},
       {16, {"62", "12", "37", "87"}},
       {17, {"NGR", "EXCU", "43.30", "56.70"}},

@@ -116,15 +116,12 @@ TEST_F(CalcTest, BumpFormulaSetsBumpNines) {
   EXPECT_TRUE(calc->BumpNines);
 }
 
-TEST_F(CalcTest, ColumnsOfKindsNotRunYetKeepTheirCellsAndGetStatistics) {
+TEST_F(CalcTest, IfThenElseColumnGetsStatistics) {
   SetFormula(*book, 9, "IF (A > 20 then B else 0)");
-  for (int r = 1; r <= 4; ++r) {
-    book->Grades[r][9] = "50";
-  }
   book->ColInUse[9] = kColumnInUse;
   calc->Command1_Click();
-  EXPECT_EQ(ColumnCells(*book, 9), (std::vector<std::string>{"50", "50", "50", "50"}));
-  EXPECT_EQ(book->ColStats[1][9], "50.");
+  EXPECT_EQ(ColumnCells(*book, 9), (std::vector<std::string>{"0", "0", "3", "4"}));
+  EXPECT_EQ(book->ColStats[1][9], "1.75");
 }
 
 TEST_F(CalcTest, PictureFocusesTheButtonFirst) {

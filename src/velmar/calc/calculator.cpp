@@ -10,6 +10,7 @@
 #include "velmar/calc/excused_average.h"
 #include "velmar/calc/final_average.h"
 #include "velmar/calc/forward_references.h"
+#include "velmar/calc/if_then_else.h"
 #include "velmar/calc/letter_calc.h"
 #include "velmar/calc/normalize.h"
 #include "velmar/calc/percentage.h"
@@ -204,8 +205,8 @@ void Calculator::CalculateColumn(int column) {
       BumpNines = dispatch.kind == FormulaKind::Bump;
       RoundCalc(book_, BumpNines, dispatch.source, column);
       break;
-    default:
-      OperationNotBuilt(dispatch, column);
+    case FormulaKind::IfThenElse:
+      DoIfThenElse(book_, ui_, column, dispatch.text);
       break;
   }
   if (dispatch.statisticsAfter && book_.ColInUse[c] == kColumnInUse) {
@@ -246,11 +247,6 @@ void Calculator::RunWeighted(const FormulaDispatch& dispatch, int column) {
       ExcusedAverageExecute(book_, ui_, column, components);
       break;
   }
-}
-
-void Calculator::OperationNotBuilt(const FormulaDispatch& /*dispatch*/, int /*column*/) {
-  // The if-then-else operation comes with its formula command. Until then the
-  // column keeps its cells and its in-use mark.
 }
 
 void Calculator::FormulaCommand(const std::function<void()>& body) {

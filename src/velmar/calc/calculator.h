@@ -59,6 +59,8 @@ class Calculator {
   void PercentageMenu_Click();
   void PercentileMenu_Click();
   void RankMenu_Click();
+  // Formula > "IF-then-else eg. IF(A>50 then B else C)".
+  void IfThenElse_Click();
 
   // True (after telling the user) while "** Calculate Recommended **" shows;
   // the caller then stops.
@@ -101,9 +103,6 @@ class Calculator {
   void RunWeighted(const FormulaDispatch& dispatch, int column);
   // Rank, Percentile and Normalize re-sort the class as the Tools menu's numeric sort does.
   RankSort ClassSort();
-  // Kinds whose operations this program does not run yet: the column is left
-  // exactly as it is.
-  void OperationNotBuilt(const FormulaDispatch& dispatch, int column);
   void ReportStopped(int column);
   void StatisticsRun(bool flaggedOnly);
   // Runs a formula command under the run guard; a run-time failure inside it
@@ -117,6 +116,7 @@ class Calculator {
   void WeightedAverage(const std::string& op);
   enum class Rescaling { Standardize, Normalize, Percentage, Percentile, Rank };
   void Rescale(Rescaling kind);
+  void IfThenElse();
 
   Gradebook& book_;
   CalcWindow& window_;
