@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "velmar/model/labels.h"
@@ -98,6 +99,18 @@ TEST(CellRules, WhatACommitStores) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CommittedCellText(c.kind, c.typed, "AB"), c.stored) << c.typed;
+
+  // Numbers too large to read are refused like any other bad value; a large one that can be
+  // read is a Perfect like any other.
+  const std::string huge(400, '9');
+  EXPECT_EQ(CommittedCellText(CellKind::Perfect, huge, "AB"), "perfect");
+  EXPECT_EQ(CommittedCellText(CellKind::Weight, huge, "AB"), "weight");
+  EXPECT_EQ(CommittedCellText(CellKind::Weight, "0." + huge, "AB"), "weight");  // 1 in single
+  const std::string large = "1" + std::string(300, '0');
+  EXPECT_EQ(CommittedCellText(CellKind::Perfect, large, "AB"), large);
+  EXPECT_EQ(CommittedCellText(CellKind::Weight, large, "AB"), "weight");
+  EXPECT_EQ(CommittedCellText(CellKind::Weight, "0." + std::string(60, '0') + "1", "AB"),
+            "weight");  // 0 in single precision
 }
 
 TEST(CellRules, KeyFilterAndPastedText) {
@@ -485,6 +498,75 @@ TEST_F(CellEditorTest, AltCLeavesTheGradeUntilACodeIsChosen) {
   f.Click(kFormControl, kNoIndex);
   EXPECT_EQ(f.book.Grades[3][1], "63");
   EXPECT_FALSE(f.book.Modified);
+}
+
+TEST_F(CellEditorTest, AHugePerfectOrWeightIsRefusedAndLaterCommitsStillWork) {
+  Form1& f = Open();
+  const std::string huge(400, '9');
+  for (int row : {HeaderRow::Perfect, HeaderRow::Weight}) {
+    ClickCell(f, 2, row, 1);
+    Type(f, huge);  // pasted
+    Key(f, 13);     // Enter commits and moves down
+    EXPECT_EQ(f.Panes.PaneRow[2], row + 1);
+    EXPECT_EQ(f.Ctl("Text1").top, f.Ctl("Picture1", 2).top + row * f.Panes.PaneRowHeight[2] + 30);
+  }
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Perfect][1], "perfect");
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Weight][1], "weight");
+  // Pasted again and committed from outside, by the File menu; then a menu still commits.
+  ClickCell(f, 2, HeaderRow::Perfect, 2);
+  Type(f, huge);
+  f.Click("mnuFile", kNoIndex);
+  EXPECT_FALSE(Text1(f).visible);
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Perfect][2], "perfect");
+  ClickCell(f, 1, 2, 1);
+  Type(f, "55");
+  f.Click("mnuTools", kNoIndex);
+  EXPECT_FALSE(Text1(f).visible);
+  EXPECT_EQ(f.book.Grades[2][1], "55");
+}
+
+// A window whose repaint after a commit fails once, as any run-time failure inside a commit
+// would.
+class FailingRepaintForm1 : public Form1 {
+ public:
+  using Form1::Form1;
+  void RepaintPane(int Index) override {
+    if (failNext) {
+      failNext = false;
+      throw std::runtime_error("repaint failed");
+    }
+    Form1::RepaintPane(Index);
+  }
+  bool failNext = false;
+};
+
+TEST_F(Form1Test, AFailureInsideACommitLeavesLaterCommitsWorking) {
+  Form1Services services{ui,    dialogs, settings, launcher, authenticator,
+                         clock, digits,  &login,   site,     "/opt/velmar/bin/"};
+  FailingRepaintForm1 f(services, "");
+  f.Form_Initialize();
+  f.Form_Load();
+  f.Form_Resize();
+  f.book.NumStudents = 2;
+  f.SetVscrollMax();
+  f.MouseUp("Picture1", 1, MouseButton::kLeft, 0, 20, 20);
+  f.Click("Picture1", 1);
+  f.Ctl("Text1").text = "55";
+  f.failNext = true;
+  EXPECT_THROW(f.Click("mnuFile", kNoIndex), std::runtime_error);
+  EXPECT_EQ(f.book.Grades[1][1], "55");
+  // The window is not left refusing: a menu still closes and commits the next edit, and a
+  // layout still runs.
+  f.MouseUp("Picture1", 1, MouseButton::kLeft, 0, 20, 320);
+  f.Click("Picture1", 1);
+  ASSERT_TRUE(f.Ctl("Text1").visible);
+  f.Ctl("Text1").text = "66";
+  f.Click("mnuFile", kNoIndex);
+  EXPECT_FALSE(f.Ctl("Text1").visible);
+  EXPECT_EQ(f.book.Grades[2][1], "66");
+  EXPECT_FALSE(f.Resizing);
+  EXPECT_FALSE(f.HScrollMuted);
+  EXPECT_FALSE(f.VScrollMuted);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "velmar/window/caption_editor.h"
 
+#include "common/flag_scope.h"
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -60,9 +61,10 @@ void CaptionEditor::Text4_KeyDown(int& KeyCode, int Shift) {
     if (!CaptionAllowed(t.text)) {
       refused_ = true;
       KeyCode = 0;
-      refusing_ = true;
-      MessageBox(ui_, kCaptionBarsMessage, MsgStyle::kExclamation);
-      refusing_ = false;
+      {
+        FlagScope refusing(refusing_);
+        MessageBox(ui_, kCaptionBarsMessage, MsgStyle::kExclamation);
+      }
       form_.SetFocus(t);
       return;
     }

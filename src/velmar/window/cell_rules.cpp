@@ -1,5 +1,8 @@
 #include "velmar/window/cell_rules.h"
 
+#include <optional>
+
+#include "common/conversion_error.h"
 #include "common/conversions.h"
 #include "common/text.h"
 #include "velmar/model/gradebook.h"
@@ -32,6 +35,15 @@ bool AcceptsCharacter(CellKind kind, int c) {
 
 bool IsControl(int c) {
   return c < 32 || c == 127;
+}
+
+// Val of the text, or nothing when the number is too large to read.
+std::optional<double> ReadableValue(const std::string& text) {
+  try {
+    return Val(text);
+  } catch (const ConversionError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -91,10 +103,17 @@ std::string CommittedCellText(CellKind kind, const std::string& typed, const std
       return Format(Val(typed.size() > 9 ? std::string() : typed), "000000000");
     case CellKind::Title:
       return Trim(typed).empty() ? "Title" + letters : typed;
-    case CellKind::Perfect:
-      return Val(typed) <= 0 ? "perfect" : typed;
+    case CellKind::Perfect: {
+      // A number too large to read is as unusable as 0.
+      const std::optional<double> perfect = ReadableValue(typed);
+      return perfect && *perfect > 0 ? typed : "perfect";
+    }
     case CellKind::Weight: {
-      const auto w = static_cast<float>(Val(typed));
+      const std::optional<double> weight = ReadableValue(typed);
+      if (!weight || !(*weight > 0 && *weight < 1)) {
+        return "weight";
+      }
+      const auto w = static_cast<float>(*weight);
       return w > 0 && w < 1 ? typed : "weight";
     }
     default:

@@ -241,6 +241,7 @@ class Form1 : public Form,
   };
   void DrawCalculator();
   void SetPaneGeometryAtLoad();
+  void LoadGeometryAndBook();
   void CompleteStartUp();
   void RestoreLastFolderAndBook();
   void ApplyLayout(const LayoutResult& layout);

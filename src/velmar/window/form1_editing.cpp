@@ -1,6 +1,7 @@
 // The main window's editing events: the in-cell editor over the grid, the caption editor over
 // the course and instructor names, the notes box, and the closers that commit them.
 
+#include "common/flag_scope.h"
 #include "velmar/window/form1.h"
 
 namespace velmar {
@@ -27,10 +28,11 @@ void Form1::TurnOffText1and4() {
   if (closingEditors_) {
     return;
   }
-  closingEditors_ = true;
-  editor_.CloseText1();
-  captions_.CloseText4();
-  closingEditors_ = false;
+  {
+    FlagScope closing(closingEditors_);
+    editor_.CloseText1();
+    captions_.CloseText4();
+  }
   editor_.PresetPutCol = 0;
 }
 

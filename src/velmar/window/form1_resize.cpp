@@ -1,5 +1,6 @@
 // The layout of the main window and the View menu.
 
+#include "common/flag_scope.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form1.h"
 #include "velmar/window/screen_rez.h"
@@ -38,7 +39,7 @@ void Form1::Form_Resize() {
 
   do {
     resizeAgain_ = false;
-    Resizing = true;
+    FlagScope resizing(Resizing);
     LayoutInput in;
     in.Width = width;
     in.Height = height;
@@ -50,7 +51,6 @@ void Form1::Form_Resize() {
     in.Picture8Width = p8.width;
     in.Picture8Height = p8.height;
     ApplyLayout(LayoutForm1(in));
-    Resizing = false;
   } while (resizeAgain_);
 }
 
@@ -80,7 +80,7 @@ void Form1::ApplyLayout(const LayoutResult& r) {
 
   // The scroll bars move with their change handlers muted.
   auto setBar = [&](Control& bar, bool& muted, const ScrollBarLayout& layout) {
-    muted = true;
+    FlagScope mute(muted);
     place(bar, layout.Place);
     SetMin(bar, layout.Min);
     SetMax(bar, layout.Max);
@@ -89,8 +89,6 @@ void Form1::ApplyLayout(const LayoutResult& r) {
   };
   setBar(Ctl("HScroll1"), HScrollMuted, r.HScroll1);
   setBar(Ctl("VScroll1"), VScrollMuted, r.VScroll1);
-  HScrollMuted = false;
-  VScrollMuted = false;
 
   place(Ctl("Frame1"), r.Frame1);
   place(Ctl("Text2"), r.Text2);

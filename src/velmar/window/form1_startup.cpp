@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/conversions.h"
+#include "common/flag_scope.h"
 #include "common/text.h"
 #include "platform/private_temp.h"
 #include "platform/program_files.h"
@@ -75,7 +76,14 @@ void Form1::Form_Initialize() {
 
 void Form1::Form_Load() {
   EventScope scope(*this, false);
-  Loading = true;
+  {
+    FlagScope loading(Loading);
+    LoadGeometryAndBook();
+  }
+  CompleteStartUp();
+}
+
+void Form1::LoadGeometryAndBook() {
   // The login component is made by the caller and lives as long as the window.
 
   left = 0;
@@ -92,9 +100,6 @@ void Form1::Form_Load() {
   book.DefaultMailFrom = services_.site.Value("DefaultMailFrom");
   book.DefaultSmtpServer = services_.site.Value("DefaultSmtpServer");
   velmar::GridReset(book, *this);
-
-  Loading = false;
-  CompleteStartUp();
 }
 
 void Form1::SetPaneGeometryAtLoad() {

@@ -1,5 +1,6 @@
 // What the book's procedures (GridReset, EraseColumn, the reader) ask of the main window.
 
+#include "common/flag_scope.h"
 #include "velmar/window/form1.h"
 
 #include "velmar/calc/charts.h"
@@ -18,12 +19,10 @@ void Form1::ResetPanes() {
 }
 
 void Form1::ResetScrollBars() {
-  HScrollMuted = true;
-  VScrollMuted = true;
+  FlagScope hMute(HScrollMuted);
+  FlagScope vMute(VScrollMuted);
   SetValue(Ctl("HScroll1"), 1);
   SetValue(Ctl("VScroll1"), 1);
-  HScrollMuted = false;
-  VScrollMuted = false;
 }
 
 void Form1::ClearSummaryAndNotes() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/flag_scope.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/student_summary.h"
 #include "velmar/window/form.h"
@@ -32,9 +33,8 @@ void StudentNotes::LoadNotes() {
   FormatSummary(summary, book_, k, true);
   form_.Ctl("Text2").text = summary;
   const bool inside = k >= 1 && k <= kMaxStudents;
-  notesLoading_ = true;
+  FlagScope loading(notesLoading_);
   form_.SetText(form_.Ctl("Text3"), inside ? book_.StudentNotes[k] : std::string());
-  notesLoading_ = false;
 }
 
 }  // namespace velmar
