@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/conversions.h"
 #include "fuzz_support.h"
 #include "hushtool/encrypted_file.h"
 #include "hushtool/hushtool.h"
@@ -34,13 +35,12 @@ bool CheckDigitsMatch(const std::string& plain, const std::string& file) {
       return false;
     }
   }
-  const std::string digits = file.substr(file.size() - 32, 9);
-  for (char d : digits) {
-    if (d < '0' || d > '9') {
-      return false;
-    }
+  // The check field matches when it reads as a number, the run time's way, equal to |s|.
+  try {
+    return velmar::Val(file.substr(file.size() - 32, 9)) == static_cast<double>(std::llabs(s));
+  } catch (const velmar::ConversionError&) {
+    return false;
   }
-  return std::stoll(digits) == std::llabs(s);
 }
 
 bool EndsWithMarker(const std::string& file) {

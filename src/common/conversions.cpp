@@ -263,6 +263,9 @@ bool IsUnderflow(std::string_view number) {
   return -static_cast<long long>(first) - 1 + exponent < 0;
 }
 
+// The largest value Str writes: the largest double at 15 significant digits.
+constexpr long double kLargestStrWrites = 1.79769313486232e308L;
+
 // Reads the scanned number; a value too large for a double is an overflow.
 double ReadNumber(std::string_view number) {
   if (!number.empty() && number[0] == '+') {
@@ -273,6 +276,14 @@ double ReadNumber(std::string_view number) {
   if (ec == std::errc::result_out_of_range) {
     if (IsUnderflow(number)) {
       return 0;
+    }
+    // Str writes the largest doubles rounded up past the largest double
+    // ("1.79769313486232E+308"); what Str writes must read back.
+    long double wide = 0;
+    auto [end, wideError] = std::from_chars(number.data(), number.data() + number.size(), wide);
+    if (wideError == std::errc() && end == number.data() + number.size() &&
+        std::fabs(wide) <= kLargestStrWrites) {
+      return wide < 0 ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }
     throw ConversionError("Overflow");
   }

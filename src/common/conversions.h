@@ -14,7 +14,8 @@ namespace velmar {
 // The leading number of a text: leading blanks skipped, then an optional sign, digits with at
 // most one point, and an optional exponent ("e" or "E", optional sign, digits). Reading stops
 // at the first character that cannot continue the number (an embedded blank too). No number
-// gives 0. Throws ConversionError when the number is too large for a double.
+// gives 0. Throws ConversionError when the number is too large for a double, except that what
+// Str writes for the largest doubles ("1.79769313486232E+308") reads as the largest double.
 double Val(std::string_view text);
 
 // Decimal text with a leading blank for values that are not negative, "-" otherwise; no digit

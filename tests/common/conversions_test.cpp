@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -47,6 +49,23 @@ TEST(Val, NeverGivesNegativeZero) {
 TEST(Val, TooLargeIsAnOverflow) {
   EXPECT_THROW(Val("1e400"), ConversionError);
   EXPECT_THROW(Val("-2e308x"), ConversionError);
+  EXPECT_THROW(Val("1.79769313486233E+308"), ConversionError);
+}
+
+// Str writes the largest doubles at 15 digits, rounded up past the largest double; Val reads
+// that text back as the largest double. The data file begins with the lowest double's bytes.
+TEST(Val, ReadsBackWhatStrWritesForTheLargestDoubles) {
+  std::ifstream in(std::string(VELMAR_SOURCE_DIR) + "/tests/common/data/lowest_double_str_val.bin",
+                   std::ios::binary);
+  char bytes[sizeof(double)] = {};
+  ASSERT_TRUE(in.read(bytes, sizeof bytes));
+  double lowest = 0;
+  std::memcpy(&lowest, bytes, sizeof lowest);
+  ASSERT_EQ(lowest, -1.7976931348623157e308);
+  EXPECT_EQ(Str(lowest), "-1.79769313486232E+308");
+  EXPECT_EQ(Val(Str(lowest)), -1.7976931348623157e308);
+  EXPECT_EQ(Val("1.79769313486232E+308"), 1.7976931348623157e308);
+  EXPECT_EQ(Val(" 179769313486232E+294"), 1.7976931348623157e308);
 }
 
 TEST(Str, Double) {
