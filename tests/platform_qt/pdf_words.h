@@ -1,0 +1,75 @@
+#pragma once
+
+// The words of a PDF page as pdftotext -bbox places them, and a book of n students for the
+// printed lists.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "velmar/model/gradebook.h"
+
+namespace velmar {
+
+struct PdfWord {
+  std::string text;
+  double xMin = 0;  // points from the page's left edge
+  double yMin = 0;  // points from the page's top edge
+};
+
+inline std::string RunPdfTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(-1);
+  return p.readAllStandardOutput().toStdString();
+}
+
+inline std::vector<PdfWord> PdfWords(const std::string& path, int page) {
+  const std::string boxes =
+      RunPdfTool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page),
+                               QString::fromStdString(path), "-"});
+  std::vector<PdfWord> words;
+  size_t at = 0;
+  while ((at = boxes.find("<word ", at)) != std::string::npos) {
+    const size_t end = boxes.find("</word>", at);
+    const std::string tag = boxes.substr(at, end - at);
+    auto attribute = [&](const char* name) {
+      const size_t a = tag.find(std::string(name) + "=\"");
+      return std::stod(tag.substr(a + std::string(name).size() + 2));
+    };
+    PdfWord word;
+    word.text = tag.substr(tag.find('>') + 1);
+    word.xMin = attribute("xMin");
+    word.yMin = attribute("yMin");
+    words.push_back(word);
+    at = end;
+  }
+  return words;
+}
+
+// The words equal to `text`, in reading order.
+inline std::vector<PdfWord> WordsNamed(const std::vector<PdfWord>& words, const std::string& text) {
+  std::vector<PdfWord> found;
+  for (const PdfWord& w : words) {
+    if (w.text == text) {
+      found.push_back(w);
+    }
+  }
+  return found;
+}
+
+// n students numbered 200000001 upwards, column A the row number modulo 100.
+inline Gradebook PrintBook(int n) {
+  Gradebook book;
+  book.NumStudents = n;
+  for (int i = 1; i <= n; ++i) {
+    book.StudentInfo[i][Slot::StudentNumber] = std::to_string(200000000 + i);
+    book.Grades[i][1] = std::to_string(i % 100);
+  }
+  book.ColHeaders[HeaderRow::Title][1] = "Midterm";
+  return book;
+}
+
+}  // namespace velmar

@@ -1,0 +1,66 @@
+// A masked posting list of 271 students on the "PDF File" printer, read back with pdfinfo and
+// pdftotext: block 2's heading at (3048, 1194), page 2's only entry at (960, 1408), in twips
+// from the printable corner (a 0.2-inch margin, 14.4 points).
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "platform/qt/page_surface.h"
+#include "platform_qt/pdf_words.h"
+#include "qt_test_app.h"
+#include "velmar/reports/posting_lists.h"
+#include "velmar/reports/printer_font_check.h"
+
+namespace velmar {
+namespace {
+
+constexpr double kMarginPoints = 14.4;
+
+double Twips(double points) {
+  return (points - kMarginPoints) * 20;
+}
+
+TEST(PostingListPdfTest, TwoHundredSeventyOneStudentsMakeTwoLetterPages) {
+  TestApp();
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/list.pdf").toStdString();
+  QtPageSurface printer(kPdfPrinterName, [&] { return path; });
+  const std::string font = PrinterFontCheck(printer);
+  ASSERT_FALSE(font.empty());
+  printer.SetFontName(font);
+  printer.SetFontSize(10);
+  Gradebook book = PrintBook(271);
+  PrintLayout layout;
+  DrawPostingList(printer, book, PostingListRequest{1, true, 7, "2026/12/16"}, layout);
+  printer.EndDoc();
+
+  const std::string info = RunPdfTool("pdfinfo", {QString::fromStdString(path)});
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+
+  const std::vector<PdfWord> page1 = PdfWords(path, 1);
+  const std::vector<PdfWord> headings = WordsNamed(page1, "Student");
+  ASSERT_EQ(headings.size(), 5u);
+  EXPECT_NEAR(Twips(headings[1].xMin), 3048, 20);
+  EXPECT_NEAR(Twips(headings[1].yMin), 1194, 20);
+  const std::vector<PdfWord> first = WordsNamed(page1, "****00001");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NEAR(Twips(first[0].xMin), 960, 20);
+  EXPECT_NEAR(Twips(first[0].yMin), 1408, 20);
+
+  const std::vector<PdfWord> page2 = PdfWords(path, 2);
+  int entries = 0;
+  for (const PdfWord& w : page2) {
+    entries += w.text.rfind("****", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(entries, 1);
+  const std::vector<PdfWord> last = WordsNamed(page2, "****00271");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_NEAR(Twips(last[0].xMin), 960, 20);
+  EXPECT_NEAR(Twips(last[0].yMin), 1408, 20);
+}
+
+}  // namespace
+}  // namespace velmar
