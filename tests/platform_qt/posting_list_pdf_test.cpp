@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <string>
+
+#include "platform/dialog_runner.h"
+#include "platform/fake/scripted_ui.h"
+#include "platform/no_printers.h"
 
 #include "platform/qt/page_surface.h"
 #include "platform_qt/pdf_words.h"
 #include "qt_test_app.h"
 #include "velmar/reports/posting_lists.h"
+#include "velmar/reports/print_frame.h"
 #include "velmar/reports/printer_font_check.h"
 
 namespace velmar {
@@ -60,6 +66,33 @@ TEST(PostingListPdfTest, TwoHundredSeventyOneStudentsMakeTwoLetterPages) {
   ASSERT_EQ(last.size(), 1u);
   EXPECT_NEAR(Twips(last[0].xMin), 960, 20);
   EXPECT_NEAR(Twips(last[0].yMin), 1408, 20);
+}
+
+}  // namespace
+}  // namespace velmar
+
+namespace velmar {
+namespace {
+
+class NoDialogRunner : public DialogRunner {
+ public:
+  void ShowForm(int, std::string& tag) override { tag = "CANCEL"; }
+};
+
+// A folder nobody may write in, root included.
+TEST(PostingListPdfTest, APdfThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+  TestApp();
+  const std::string path = "/proc/velmar-list.pdf";
+  ScriptedUi ui;
+  NoDialogRunner dialogs;
+  NoPrinters printers;
+  PrintState state;
+  PrintFrame frame(ui, dialogs, printers, state);
+  QtPageSurface printer(kPdfPrinterName, [&] { return path; });
+  ui.ExpectMessage(kUnexpectedPrintErrorText, 48, "Velmar System", MsgAnswer::kOk);
+  frame.Run(printer, [](PageSurface& page) { page.Print({"one line"}); });
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(ui.Busy());
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/qt/form_host.h"
+#include "platform/qt/page_surface.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "qt_test_app.h"
 
@@ -163,6 +165,36 @@ TEST(QtUi, FileAndFolderDialogs) {
   std::string chosen = ui.BrowseFolder("Photo folder");
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(chosen.back(), '/');
+}
+
+// Paths are the file system's bytes: a folder named "Noël" comes back as its UTF-8 bytes, not
+// as the 1252 byte 0xEB, and a PDF written there lands in that folder.
+TEST(QtUi, DialogPathsAreTheFileSystemsBytes) {
+  TestApp();
+  QtUi ui;
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/No\xC3\xABl/";
+  std::filesystem::create_directory(folder);
+  FileDialogRequest request;
+  request.initialFolder = folder;
+  request.fileName = folder + "list.pdf";
+  request.filter = "PDF Files (*.pdf);;All (*)";
+  WhenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "accept"); });
+  const std::string chosen = ui.SaveFileName(request);
+  EXPECT_EQ(chosen, folder + "list.pdf");
+
+  QtPageSurface page(kPdfPrinterName, [&] { return chosen; });
+  page.Print({"Noel"});
+  page.EndDoc();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder + "list.pdf"));
+
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(dir.path() + QString::fromUtf8("/No\xC3\xABl"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  EXPECT_EQ(ui.BrowseFolder("Photo folder"), folder);
 }
 
 TEST(QtUi, HourglassCountsNestedGuards) {
