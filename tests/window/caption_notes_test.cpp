@@ -166,6 +166,30 @@ TEST_F(NotesTest, TypingStoresTheNoteAtOnce) {
   EXPECT_TRUE(f.book.Modified);
 }
 
+TEST_F(NotesTest, ACommitFromOutsideShowsTheStoredValuesInTheSummary) {
+  Form1& f = Open();
+  ClickStudent(f, 2);
+  ASSERT_EQ(f.Ctl("Text2").text.find("Quiz"), std::string::npos);
+  // Column A's title, typed in the header pane and committed by a click on the background.
+  f.MouseUp("Picture1", 2, MouseButton::kLeft, 0, 20, 20);
+  f.Click("Picture1", 2);
+  f.Ctl("Text1").text = "Quiz";
+  f.Change("Text1", kNoIndex);
+  f.Click(kFormControl, kNoIndex);
+  EXPECT_FALSE(f.Ctl("Text1").visible);
+  EXPECT_EQ(f.book.ColHeaders[HeaderRow::Title][1], "Quiz");
+  EXPECT_NE(f.Ctl("Text2").text.find("Quiz"), std::string::npos) << f.Ctl("Text2").text;
+  // A grade committed by opening a menu.
+  f.MouseUp("Picture1", 1, MouseButton::kLeft, 0, 20, 320);
+  f.Click("Picture1", 1);
+  f.Ctl("Text1").text = "97.5";
+  f.Change("Text1", kNoIndex);
+  f.Click("mnuTools", kNoIndex);
+  EXPECT_NE(f.Ctl("Text2").text.find("97.5"), std::string::npos) << f.Ctl("Text2").text;
+  EXPECT_EQ(f.Ctl("Text3").text, "line one\r\nline two 2");
+  EXPECT_FALSE(f.NotesLoading);
+}
+
 TEST_F(NotesTest, AnEmptyClassStoresNoNote) {
   Form1& f = Start();
   f.Form_Resize();

@@ -303,7 +303,7 @@ TEST_F(Form1Test, CommandLineBookHeldElsewhereOpensNothing) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST(CommandLineBookPath, StripsQuotesAndMakesAbsolute) {
+TEST(CommandLineBookPath, TrimsStripsQuotesAndMakesAbsolute) {
   struct Case {
     const char* argument;
     const char* expected;
@@ -316,7 +316,11 @@ TEST(CommandLineBookPath, StripsQuotesAndMakesAbsolute) {
       {"\"math.vlm\"", "/home/k/math.vlm"},
       {"../b/math.vlm", "/home/b/math.vlm"},
       {"\"unmatched.vlm", "/home/k/\"unmatched.vlm"},  // only a matching pair is dropped
-      {" spaced.vlm", "/home/k/ spaced.vlm"},          // taken as given
+      {" spaced.vlm", "/home/k/spaced.vlm"},
+      {" /data/math.vlm ", "/data/math.vlm"},
+      {" \"/data/my class.vlm\" ", "/data/my class.vlm"},  // blanks first, then the quotes
+      {"\" my class.vlm \"", "/home/k/ my class.vlm "},    // inside quotes, as given
+      {"   ", ""},
       {"\"", "/home/k/\""},
   };
   for (const Case& c : cases) {

@@ -154,10 +154,15 @@ TEST_F(Form1Test, HelpEntriesOpenTheShippedPagesWithTheViewer) {
   EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"/opt/velmar/bin/vlmhelp.html"});
   EXPECT_EQ(launcher.starts[1].arguments,
             std::vector<std::string>{"/opt/velmar/bin/UpdatesURL.html"});
-  // A failure to start the viewer is not reported.
+  // A viewer that cannot be started is named with the file, for both entries.
   launcher.succeed = false;
+  ui.ExpectMessage("Unable to start the viewer xdg-open to open\r\n/opt/velmar/bin/vlmhelp.html",
+                   48, kTitle, MsgAnswer::kOk);
   f.Click("Help", kNoIndex);
-  EXPECT_TRUE(ui.Shown().empty());
+  ui.ExpectMessage("Unable to start the viewer xdg-open to open\r\n/opt/velmar/bin/UpdatesURL.html",
+                   48, kTitle, MsgAnswer::kOk);
+  f.Click("VisitWebSite", kNoIndex);
+  ui.VerifyAndClear();
 }
 
 TEST_F(Form1Test, SiteNamesTheViewer) {
@@ -166,6 +171,12 @@ TEST_F(Form1Test, SiteNamesTheViewer) {
   f.Help_Click();
   ASSERT_EQ(launcher.starts.size(), 1u);
   EXPECT_EQ(launcher.starts[0].program, "/usr/bin/firefox");
+  launcher.succeed = false;
+  ui.ExpectMessage(
+      "Unable to start the viewer /usr/bin/firefox to open\r\n/opt/velmar/bin/vlmhelp.html", 48,
+      kTitle, MsgAnswer::kOk);
+  f.Help_Click();
+  ui.VerifyAndClear();
 }
 
 TEST_F(Form1Test, UpdateMenuKeepsTheLastThree) {

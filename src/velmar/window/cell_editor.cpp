@@ -119,11 +119,7 @@ void CellEditor::Picture1_Click(int Index) {
     StudentClick(MouseUpShift);
   }
   if (pane <= 1) {
-    if (window_.CurrentView() == View::GridWithStatistics) {
-      window_.LoadNotes();
-    } else if (window_.CurrentView() == View::GridWithPhoto) {
-      window_.LoadPhoto();
-    }
+    ShowCurrentStudent();
   }
   ExceptionChecks();
 }
@@ -261,31 +257,28 @@ void CellEditor::GridNavigation(int& KeyCode, int Shift) {
     Move(KeyCode, Shift);
     KeyCode = 0;
   }
-  const bool changed = Commit();
-  if (inPlace) {
-    if (changed && cellPane_ <= 1) {
-      if (window_.CurrentView() == View::GridWithStatistics) {
-        window_.LoadNotes();
-      } else if (window_.CurrentView() == View::GridWithPhoto) {
-        window_.LoadPhoto();
-      }
+  Commit();
+  if (!inPlace) {
+    Place();
+    if (editPane_ == 0) {
+      panes_.PaneRow[1] = panes_.PaneRow[0];
+      panes_.PaneVisRows[1] = panes_.PaneVisRows[0];
+    } else if (editPane_ == 1) {
+      panes_.PaneRow[0] = panes_.PaneRow[1];
+      panes_.PaneVisRows[0] = panes_.PaneVisRows[1];
     }
-    return;
   }
-  Place();
-  if (editPane_ == 0) {
-    panes_.PaneRow[1] = panes_.PaneRow[0];
-    panes_.PaneVisRows[1] = panes_.PaneVisRows[0];
-  } else if (editPane_ == 1) {
-    panes_.PaneRow[0] = panes_.PaneRow[1];
-    panes_.PaneVisRows[0] = panes_.PaneVisRows[1];
-  }
+  // A commit from outside too: the summary shows what was just stored, a title included.
+  ShowCurrentStudent();
+  ExceptionChecks();
+}
+
+void CellEditor::ShowCurrentStudent() {
   if (window_.CurrentView() == View::GridWithStatistics) {
     window_.LoadNotes();
   } else if (window_.CurrentView() == View::GridWithPhoto) {
     window_.LoadPhoto();
   }
-  ExceptionChecks();
 }
 
 bool CellEditor::Move(int KeyCode, int Shift) {

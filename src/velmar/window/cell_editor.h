@@ -99,6 +99,8 @@ class CellEditor {
   bool Refused();
   void Place();
   void Hide();
+  // The current student's notes and summary (view 1) or photo (view 2).
+  void ShowCurrentStudent();
   void InsertStudent();
   void DeleteStudent();
   void ShowStudentCount();

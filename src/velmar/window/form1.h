@@ -273,8 +273,9 @@ class Form1 : public Form,
   bool resizeAgain_ = false;
 };
 
-// The command-line argument as a book path: a matching pair of surrounding double quotes is
-// dropped, and a relative path is made absolute against `currentFolder`. "" stays "".
+// The command-line argument as a book path: surrounding blanks are removed, then a matching pair
+// of surrounding double quotes is dropped, and a relative path is made absolute against
+// `currentFolder`. "" stays "".
 std::string CommandLineBookPath(const std::string& argument, const std::string& currentFolder);
 
 }  // namespace velmar

@@ -1,6 +1,7 @@
 // The Help menu: the help page and the local updates page, opened with the desktop's viewer.
 
 #include "platform/program_files.h"
+#include "velmar/model/message_box.h"
 #include "velmar/window/form1.h"
 
 namespace velmar {
@@ -10,8 +11,12 @@ std::string Form1::Viewer() const {
 }
 
 void Form1::OpenWithViewer(const std::string& path) {
-  // Started with an argument list, never through a shell; a failure is ignored.
-  services_.launcher.StartDetached(Viewer(), {path});
+  // Started with an argument list, never through a shell.
+  const std::string viewer = Viewer();
+  if (!services_.launcher.StartDetached(viewer, {path})) {
+    MessageBox(services_.ui, "Unable to start the viewer " + viewer + " to open\r\n" + path,
+               MsgStyle::kOk + MsgStyle::kExclamation);
+  }
 }
 
 void Form1::Help_Click() {

@@ -54,7 +54,7 @@ void GoHome() {
 }  // namespace
 
 std::string CommandLineBookPath(const std::string& argument, const std::string& currentFolder) {
-  std::string path = argument;
+  std::string path = Trim(argument);
   if (path.size() >= 2 && path.front() == '"' && path.back() == '"') {
     path = path.substr(1, path.size() - 2);
   }
