@@ -19,10 +19,12 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/ssh/ssh_remote_login.h"
+#include "velmar/calc/formula_dialog.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
+#include "velmar/window/form2.h"
 #include "velmar/window/form3.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
   // The dialogs, by form number.
   QtDialogRunner dialogs(
       [&](int formNumber) -> std::unique_ptr<Form> {
+        if (formNumber == kFormulaBuilder)
+          return std::make_unique<Form2>(ui);
         if (formNumber == kAuthenticateForm)
           return std::make_unique<Form8>(ui);
         if (formNumber == kPrinterDialogForm)

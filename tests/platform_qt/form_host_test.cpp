@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -54,6 +56,13 @@ class HostForm : public Form {
     notes.SetBounds(3000, 1200, 2400, 900);
     notes.multiLine = true;
     notes.text = "first\r\nsecond";
+    auto& option = Add(ControlKind::OptionButton, "Option1");
+    option.SetBounds(120, 2400, 1200, 255);
+    auto& list = Add(ControlKind::ListBox, "List9");
+    list.SetBounds(1500, 2400, 1200, 300);
+    for (int i = 0; i < 20; ++i) {
+      list.list.push_back("entry " + std::to_string(i));
+    }
     for (const auto& c : Controls()) {
       c->tabStop = false;
     }
@@ -317,6 +326,22 @@ TEST_F(FormHostTest, ScrollBarChangesOnReleaseAndClampsToALowerMaximum) {
   host->Sync();
   EXPECT_EQ(bar->maximum(), 5);
   EXPECT_EQ(bar->value(), 5);
+  EXPECT_TRUE(form.Take().empty());
+}
+
+TEST_F(FormHostTest, AChosenOptionClickedAgainAndAScrolledListRaiseTheirEvents) {
+  auto* option = Widget<QRadioButton>("Option1");
+  option->click();
+  option->click();
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Click Option1", "Click Option1"}));
+  EXPECT_EQ(form.Ctl("Option1").value, 1);
+  auto* list = Widget<QListWidget>("List9");
+  list->verticalScrollBar()->setValue(3);
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Scroll List9 0"}));
+  // A selection the program makes scrolls the list without raising anything.
+  form.Ctl("List9").listIndex = 15;
+  host->Sync();
+  EXPECT_EQ(list->currentRow(), 15);
   EXPECT_TRUE(form.Take().empty());
 }
 

@@ -23,9 +23,11 @@ class NoDialogs : public DialogRunner {
  public:
   void ShowForm(int formNumber, std::string& tag) override {
     shown.push_back(formNumber);
+    requests.push_back(tag);
     tag = answer;
   }
   std::vector<int> shown;
+  std::vector<std::string> requests;
   std::string answer = "CANCEL";
 };
 

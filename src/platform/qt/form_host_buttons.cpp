@@ -44,7 +44,14 @@ QWidget* FormHost::Impl::CreateButtonWidget(Entry& e, QWidget* parent) {
         if (syncing) {
           return;
         }
-        Dispatch([&] { form.SetValue(*e.control, 1); });
+        // A click on the chosen option raises Click again: the forms act on every click.
+        Dispatch([&] {
+          if (e.control->value != 0) {
+            form.Click(e.control->name, e.control->index);
+          } else {
+            form.SetValue(*e.control, 1);
+          }
+        });
       });
       w = option;
       break;

@@ -40,6 +40,13 @@ QWidget* FormHost::Impl::CreateListWidget(Entry& e, QWidget* parent) {
       QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this, &e] {
         Dispatch([&] { form.DblClick(e.control->name, e.control->index); });
       });
+      // The rows scrolled by the user (not by a sync) raise Scroll.
+      QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, &e] {
+        if (syncing) {
+          return;
+        }
+        Dispatch([&] { form.Scroll(e.control->name, e.control->index); });
+      });
       Register(e, list->viewport());
       w = list;
       break;

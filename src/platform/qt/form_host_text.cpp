@@ -104,12 +104,13 @@ void FormHost::Impl::SyncTextWidget(Entry& e) {
     }
     case ControlKind::TextBox:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        // setText leaves no selection, so a selection asked for with the new text is set again
-        // even when it equals the one read before the event.
+        // setText puts the cursor at the end, so the selection of the model (the one read
+        // before the event, or one asked for with the new text) is set again: a text the
+        // program rewrites in place keeps the user's cursor.
         bool selectAgain = false;
         if (FromQString(edit->text()) != c.text) {
           edit->setText(ToQString(c.text));
-          selectAgain = c.selLength > 0;
+          selectAgain = true;
         }
         if (e.fresh || c.passwordChar != last.passwordChar) {
           edit->setEchoMode(c.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);

@@ -122,6 +122,9 @@ class Form1 : public Form,
 
   // Menu commands.
   void ViewDisplay_Click(int Index);
+  // The Formula menu opens: with the editor open on a column's Formula row, that column
+  // becomes PresetPutCol; otherwise the editors close.
+  void FormulaMenu_Click();
   void Help_Click();
   void VisitWebSite_Click();
   void Exit_Click();

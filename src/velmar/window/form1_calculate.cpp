@@ -1,6 +1,5 @@
-// The Calculate button, the calculator picture beside it and the two statistics runs of the
-// Formula menu, all forwarded to the window's Calculator; the re-entry rule for the window's
-// other commands; and the "** Calculate Recommended **" label.
+// The Formula menu's opening (the preset output column), what Calculate asks of the window, the
+// re-entry rule for the window's other commands, and the "** Calculate Recommended **" label.
 
 #include "velmar/window/form1.h"
 
@@ -22,6 +21,19 @@ Form1::EventScope::~EventScope() {
 void Form1::ShowCalculateRecommended() {
   if (Control* label = Find("Label1", 4)) {
     label->visible = book.Settings.CalculateRecommended;
+  }
+}
+
+void Form1::FormulaMenu_Click() {
+  constexpr int kHeaderPane = 2;
+  constexpr int kFormulaRow = 4;
+  const bool onFormulaRow = EditPane == kHeaderPane && Panes.PaneRow[kHeaderPane] == kFormulaRow;
+  if (!onFormulaRow) {
+    TurnOffText1and4();
+    return;
+  }
+  if (Ctl("Text1").visible) {
+    editor_.PresetPutCol = Panes.PaneLeftCol[kHeaderPane] + Panes.PaneCol[kHeaderPane] - 1;
   }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 // The Edit menu keeps the editor open: its commands work on the cell or student it shows.
 constexpr const char* kEditMenu = "mnuEdit";
+constexpr const char* kFormulaMenu = "FormulaMenu";
 
 }  // namespace
 
@@ -21,7 +22,9 @@ bool Form1::MenuClosesEditors(const std::string& control, int index) const {
   while (item->parent) {
     item = item->parent;
   }
-  return item->name != kEditMenu;
+  // The Edit menu's commands need the open editor; the Formula menu reads it when it opens
+  // (FormulaMenu_Click) and its commands close it themselves.
+  return item->name != kEditMenu && item->name != kFormulaMenu;
 }
 
 void Form1::TurnOffText1and4() {

@@ -63,8 +63,21 @@ void Form1::DeclareMenus() {
   AddCommand(&flagOps, "SetAllFlag", 5, "Unflag All Students", setAllFlag, "Ctrl+U");
   AddCommand(&edit, "MailEditAddress", kNoIndex, "Edit Student E-mail Address",
              [this](int) { flags_.MailEditAddress_Click(); });
+  // The column commands choose their column with the formula builder.
+  auto clearColumn = [this](int index) { clearing_.ClearColumn_Click(index); };
+  AddCommand(&edit, "ClearColumn", 0, "Clear Grade Column...", clearColumn);
+  AddCommand(&edit, "ClearColumn", 1, "Clear Formula in Grade Column...", clearColumn);
+  MenuItem& convert = AddMenu(&edit, "mnuConvertCodes", kNoIndex, "Convert Codes in Grade Column");
+  auto convertCodes = [this](int index) { clearing_.ConvertCodes_Click(index); };
+  AddCommand(&convert, "ConvertCodes", 2, "all NGR/empty to NGZ...", convertCodes);
+  AddCommand(&convert, "ConvertCodes", 3, "all NGR/empty to EXCU...", convertCodes);
+  AddCommand(&convert, "ConvertCodes", 4, "all numeric 0 to NGZ...", convertCodes);
 
+  // Opening the Formula menu reads the in-cell editor before closing it (PresetPutCol).
   MenuItem& formula = AddMenu(nullptr, "FormulaMenu", kNoIndex, "F&ormula");
+  formula.onClick = [this](int) { FormulaMenu_Click(); };
+  AddCommand(&formula, "EnterFormula", kNoIndex, "Specific Equations eg. (A+B+C)/3",
+             [this](int) { calc_.EnterFormula_Click(); });
   AddCommand(&formula, "FlaggedStatistics", kNoIndex, "Statistics for Flagged Students Only",
              [this](int) { calc_.FlaggedStatistics_Click(); });
   AddCommand(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule",
@@ -86,6 +99,11 @@ void Form1::DeclareMenus() {
   AddCommand(&sort, "SortNameNumberSection", 3, "by Masked Student Number", sortBy);
   AddCommand(&sort, "SortNameNumberSection", 4, "by Career Code", sortBy);
   AddCommand(&sort, "SortNameNumberSection", 5, "by Flag/Section", sortBy);
+  AddCommand(&sort, "SortNameNumberSection", 6, "by a Grade Column Alphabetic...", sortBy);
+  MenuItem& numeric = AddMenu(&sort, "mnuColSort", kNoIndex, "by a Grade Column Numeric");
+  auto colSort = [this](int index) { sorts_.ColSort_Click(index); };
+  AddCommand(&numeric, "ColSort", 0, "ascending...", colSort);
+  AddCommand(&numeric, "ColSort", 1, "descending...", colSort);
   MenuItem& search = AddMenu(&tools, "mnuSearch", kNoIndex, "Search");
   auto searchFor = [this](int index) { search_.Search_Click(index); };
   AddCommand(&search, "Search", 1, "Last Names", searchFor, "Ctrl+A");

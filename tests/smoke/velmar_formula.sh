@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The formula builder in the real window: open a copy of the demo class with its PIN, choose
+# Formula > "Specific Equations eg. (A+B+C)/3", type (a+b)/2, choose the empty column E as output,
+# OK and Calculate: E shows the formula and its cells are filled. Then Edit > "Clear Formula in
+# Grade Column..." on E: the formula goes, the cells stay. Every wait is bounded.
+#
+#   velmar_formula.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
+set -uo pipefail
+
+velmar="${1:?usage: velmar_formula.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
+demo="${2:?usage: velmar_formula.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
+shots="${3:-$PWD}"
+pin=24681357
+
+smoke_name=formula
+source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
+
+start_on_demo_copy
+
+# As in velmar_edit.sh: "x y" of the student pane's top left corner in the PPM capture $1, or
+# with "crop X Y W H" a digest of that rectangle.
+ppm() {
+  ppm_python "$@" <<'PY'
+import hashlib
+def at(x, y):
+    i = 3 * (y * w + x)
+    return tuple(px[i:i + 3])
+if len(sys.argv) > 2:
+    x0, y0, cw, ch = map(int, sys.argv[3:7])
+    rows = b"".join(px[3 * (y * w + x0):3 * (y * w + x0 + cw)] for y in range(y0, y0 + ch))
+    print(hashlib.sha1(rows).hexdigest())
+    sys.exit(0)
+for y in range(h // 8, h // 2):
+    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
+    if len(xs) > 40:
+        x = min(xs) + 5
+        for yy in range(y, h):
+            if at(x, yy) == (255, 255, 192):
+                print(x - 5, yy)
+                sys.exit(0)
+print("")
+PY
+}
+
+# Waits for the formula builder (a second "Velmar System" window); sets $dialog.
+wait_for_builder() {
+  dialog=""
+  for _ in $(seq 100); do
+    dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
+      head -n1)"
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "the formula builder never appeared ($1)"
+  sleep 0.5
+}
+
+wait_for_builder_to_close() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win" || return 0
+    sleep 0.1
+  done
+  fail "the formula builder stayed open ($1)"
+}
+
+# A click in the builder at the centre of a control placed at x, y twips (w, h its size).
+click_twips() {
+  xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
+  sleep 0.3
+}
+
+open_class
+# Wide enough to show column E.
+xdotool windowsize "$win" 1010 740
+sleep 1
+capture "$win" "$work/before.ppm" "$shots/formula-before.png"
+read -r sx gy < <(ppm "$work/before.ppm")
+[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+# The grade pane begins 7400 twips right of the student pane; its columns are 1000 twips wide
+# and its rows 300 high; the Formula row of the headers lies two rows above the first student.
+gx=$((sx + 494))
+ex=$((gx + 4 * 1000 / 15 + 4))
+cells=(crop "$ex" "$gy" 58 200)
+formula_cell=(crop "$ex" $((gy - 40)) 58 18)
+cells_before="$(ppm "$work/before.ppm" "${cells[@]}")"
+formula_before="$(ppm "$work/before.ppm" "${formula_cell[@]}")"
+
+timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+xdotool key alt+o
+sleep 0.5
+xdotool key Return
+wait_for_builder "Specific Equations"
+click_twips 840 2640 5520 315
+xdotool type --delay 50 "(a+b)/2"
+click_twips $((120 + 240 * 4)) 1320 255 255
+capture "$dialog" "$work/equation.ppm" "$shots/formula-equation.png"
+click_twips 1800 3240 1215 375
+wait_for_builder_to_close "after OK on the equation"
+# The Calculate button sits left of the grade pane, above the headings.
+xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
+sleep 1
+capture "$win" "$work/calculated.ppm" "$shots/formula-calculated.png"
+cells_calculated="$(ppm "$work/calculated.ppm" "${cells[@]}")"
+formula_calculated="$(ppm "$work/calculated.ppm" "${formula_cell[@]}")"
+[ "$cells_calculated" != "$cells_before" ] || fail "column E is still empty after the equation"
+[ "$formula_calculated" != "$formula_before" ] || fail "column E does not show its formula"
+echo "formula: E holds the equation and its results"
+
+timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+xdotool key alt+e
+sleep 0.5
+# "Clear Formula in Grade Column..." is the entry above Convert Codes, the last of the menu.
+xdotool key Up Up Return
+wait_for_builder "Clear Formula in Grade Column"
+capture "$dialog" "$work/choice.ppm" "$shots/formula-column-choice.png"
+click_twips $((120 + 240 * 4)) 480 255 255
+click_twips 1800 1920 1215 375
+wait_for_builder_to_close "after OK on the column choice"
+sleep 0.5
+capture "$win" "$work/cleared.ppm" "$shots/formula-cleared.png"
+[ "$(ppm "$work/cleared.ppm" "${cells[@]}")" = "$cells_calculated" ] ||
+  fail "clearing the formula changed the cells of E"
+[ "$(ppm "$work/cleared.ppm" "${formula_cell[@]}")" = "$formula_before" ] ||
+  fail "E still shows a formula after Clear Formula"
+echo "formula: the formula of E is cleared and its cells are kept"
+
+save_with_ctrl_s
+exit_velmar
