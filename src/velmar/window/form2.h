@@ -12,7 +12,7 @@
 //   form2_options.cpp   final and term options with their rules, letter schemes, pass/fail
 //   form2_if_builder.cpp  the five parts of an IF formula
 //   form2_boxes.cpp     the number boxes and the formula box
-//   form2_events.cpp    event dispatch
+// Each control's events are bound where form2_controls.cpp declares it.
 
 #include <array>
 #include <string>
@@ -60,12 +60,8 @@ class Form2 : public Form {
   explicit Form2(Ui& ui);
 
   void Form_Load() override;
-  void Click(const std::string& control, int index) override;
-  void Change(const std::string& control, int index) override;
-  void Scroll(const std::string& control, int index) override;
-  void KeyPress(const std::string& control, int index, int& keyAscii) override;
 
-  // Events.
+  // Events (bound in form2_controls.cpp).
   void Command2_Click(int Index);
   void Label8_Click(int Index);
   void Label9_Click(int Index);

@@ -55,8 +55,11 @@ void Form2::DeclareColumnRows() {
   struct Row {
     const char* name;
     double top;
+    ControlEvents::Plain click;
   };
-  for (const Row& row : {Row{"Label8", 480}, Row{"Label9", 1320}}) {
+  const Row rows[] = {{"Label8", 480, [this](int index) { Label8_Click(index); }},
+                      {"Label9", 1320, [this](int index) { Label9_Click(index); }}};
+  for (const Row& row : rows) {
     for (int k = 0; k < kColumns; ++k) {
       Control& label = Caption(Add(ControlKind::Label, row.name, k, frame), NumberToLetter(k + 1));
       label.SetBounds(kRowLeft + kLabelStep * (k % 26), row.top + kLabelStep * (k / 26), kLabelSize,
@@ -64,6 +67,7 @@ void Form2::DeclareColumnRows() {
       label.backColor = kUnchosenColour;
       label.borderStyle = 1;
       label.alignment = 2;
+      label.on.click = row.click;
     }
   }
 }
@@ -74,15 +78,21 @@ void Form2::DeclareNumberAndFormulaRows() {
       .SetBounds(kRowLeft, 1950, 600, kLabelSize);
   Control& mean = Add(ControlKind::TextBox, "Text3", kNoIndex, frame);
   mean.SetBounds(720, 1920, 855, kBoxHeight);
+  mean.on.change = [this](int) { Text3_Change(); };
+  mean.on.keyPress = [this](int, int& keyAscii) { Text3_KeyPress(keyAscii); };
   Caption(Add(ControlKind::Label, "Label6", kNoIndex, frame), "Standard Deviation")
       .SetBounds(1800, 1950, 1575, kLabelSize);
   Control& deviation = Add(ControlKind::TextBox, "Text4", kNoIndex, frame);
   deviation.SetBounds(3420, 1920, 855, kBoxHeight);
+  deviation.on.change = [this](int) { Text4_Change(); };
+  deviation.on.keyPress = [this](int, int& keyAscii) { Text4_KeyPress(keyAscii); };
   Caption(Add(ControlKind::Label, "Label7", kNoIndex, frame), "Formula")
       .SetBounds(kRowLeft, 2670, 720, kLabelSize);
   Control& formula = Add(ControlKind::TextBox, "Text5", kNoIndex, frame);
   formula.SetBounds(840, 2640, 5520, kBoxHeight);
   formula.locked = true;
+  formula.on.change = [this](int) { Text5_Change(); };
+  formula.on.keyPress = [this](int, int& keyAscii) { Text5_KeyPress(keyAscii); };
   int tab = 0;
   for (Control* box : {&mean, &deviation, &formula}) {
     box->backColor = kUnchosenColour;
@@ -116,6 +126,7 @@ void Form2::DeclarePassFailFrame() {
     list.list = part.entries;
     list.listIndex = 0;
     list.backColor = kUnchosenColour;
+    list.on.click = [this](int index) { List1_Click(index); };
     ++k;
   }
 }
@@ -140,6 +151,7 @@ void Form2::DeclareFinalTermFrame() {
     button.SetBounds(option.left, 180, option.width, kLabelSize);
     button.caption = option.caption;
     button.value = k == 0 ? 1 : 0;
+    button.on.click = [this](int index) { Option1_Click(index); };
     ++k;
   }
 }
@@ -162,12 +174,17 @@ void Form2::DeclareIfFrame() {
     list.SetBounds(kListLeft[k], 165, kListWidth, kListHeight);
     list.list = k == 1 ? comparisons : operands;
     list.backColor = kUnchosenColour;
+    list.on.click = [this](int index) { List2_Click(index); };
+    list.on.scroll = [this](int index) { List2_Scroll(index); };
     Control& box = Add(ControlKind::TextBox, "Text1", k, &frame);
     // Over the list's first row, leaving its scroll bar free.
     box.SetBounds(list.left, list.top, kListWidth - 255, kListHeight);
     box.foreColor = kUnchosenColour;
     box.backColor = 0xFF0000;
     box.borderStyle = 1;
+    box.on.click = [this](int index) { Text1_Click(index); };
+    box.on.change = [this](int index) { Text1_Change(index); };
+    box.on.keyPress = [this](int index, int& keyAscii) { Text1_KeyPress(index, keyAscii); };
   }
   struct Word {
     const char* caption;
@@ -209,6 +226,7 @@ void Form2::DeclareLettersFrame() {
     Control& option = Add(ControlKind::OptionButton, "Option2", k, &frame);
     option.SetBounds(left, 195, 255, kLabelSize);
     option.value = k == 0 ? 1 : 0;
+    option.on.click = [this](int index) { Option2_Click(index); };
     Control& description = Add(ControlKind::TextBox, "Text2", k, &frame);
     description.SetBounds(left + 255, 165, 1020, kBoxHeight);
     description.text = scheme.description;
@@ -232,10 +250,12 @@ void Form2::DeclareButtons() {
   ok.SetBounds(1800, 3240, 1215, 375);
   ok.caption = "OK";
   ok.tabIndex = 3;
+  ok.on.click = [this](int index) { Command2_Click(index); };
   Control& cancel = Add(ControlKind::CommandButton, "Command2", 1, frame);
   cancel.SetBounds(3360, 3240, 1215, 375);
   cancel.caption = "Cancel";
   cancel.tabIndex = 4;
+  cancel.on.click = [this](int index) { Command2_Click(index); };
 }
 
 }  // namespace velmar
