@@ -110,10 +110,14 @@ TEST_F(CalcTest, OnePassLeftToRight) {
   EXPECT_FALSE(calc->Running());
 }
 
-TEST_F(CalcTest, BumpFormulaSetsBumpNines) {
-  SetFormula(*book, 9, "Bump(B)");
+TEST_F(CalcTest, BumpColumnRoundsAndRaisesTheNines) {
+  const char* marks[] = {"", "9", "48.5", "18.6", "3"};
+  for (int r = 1; r <= 4; ++r)
+    book->Grades[r][4] = marks[r];
+  book->ColInUse[4] = kColumnInUse;
+  SetFormula(*book, 9, "Bump(D)");
   calc->Command1_Click();
-  EXPECT_TRUE(calc->BumpNines);
+  EXPECT_EQ(ColumnCells(*book, 9), (std::vector<std::string>{"10", "50", "20", "3"}));
 }
 
 TEST_F(CalcTest, IfThenElseColumnGetsStatistics) {

@@ -106,22 +106,29 @@ TEST(EquationTest, ParsesOrRejects) {
 }
 
 // 239 tokens fit with the end token; a sound equation always has an odd
-// number of tokens, so the next longer one has 241.
+// number of tokens, so the next longer one has 241. Each pair differs only in its length.
 TEST(EquationTest, TokenLimit) {
-  std::string sum = "A";
-  for (int i = 1; i < 119; ++i) {
-    sum += "+A";
-  }                                                       // 119 operands, 118 operators: 237 tokens
-  const std::string fits = "(" + sum + ")";               // 239 tokens
-  const std::string tooLong = "0-(" + sum + ")";          // 241 tokens
-  const std::string insertedZero = "-(" + sum + ")";      // 241 with the inserted "0"
-  const std::string endsWithOperator = "(" + sum + ")+";  // 240 tokens
-  EXPECT_FALSE(PostfixRejected(PolishNotation(fits)));
-  EXPECT_FALSE(PostfixRejected(PolishNotation("-" + sum)));  // 239 with the "0"
-  EXPECT_TRUE(PostfixRejected(PolishNotation(insertedZero)));
-  EXPECT_TRUE(PostfixRejected(PolishNotation(tooLong)));
-  EXPECT_TRUE(PostfixRejected(PolishNotation(endsWithOperator)));
-  EXPECT_TRUE(PostfixRejected(PolishNotation(std::string(5000, '('))));
+  // n operands and n - 1 operators.
+  auto sumOf = [](int operands) {
+    std::string sum = "A";
+    for (int i = 1; i < operands; ++i) {
+      sum += "+A";
+    }
+    return sum;
+  };
+  auto rejected = [](const std::string& equation) {
+    return PostfixRejected(PolishNotation(equation));
+  };
+  EXPECT_FALSE(rejected(sumOf(120)));               // 239 tokens
+  EXPECT_TRUE(rejected(sumOf(121)));                // 241 tokens
+  EXPECT_FALSE(rejected("(" + sumOf(119) + ")"));   // 239 tokens
+  EXPECT_TRUE(rejected("(" + sumOf(120) + ")"));    // 241 tokens
+  EXPECT_FALSE(rejected("-" + sumOf(119)));         // 239 with the inserted "0"
+  EXPECT_TRUE(rejected("-" + sumOf(120)));          // 241 with the inserted "0"
+  EXPECT_TRUE(rejected("-(" + sumOf(119) + ")"));   // 241 with the inserted "0"
+  EXPECT_FALSE(rejected("0-" + sumOf(119)));        // 239 tokens, written out
+  EXPECT_TRUE(rejected("0-(" + sumOf(119) + ")"));  // 241 tokens
+  EXPECT_TRUE(rejected(std::string(5000, '(')));
 }
 
 // Whatever the text, the parser either rejects it or yields a program that

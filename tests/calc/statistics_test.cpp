@@ -221,7 +221,9 @@ TEST(StatisticsTest, BandsCountPercentOfPerfect) {
 // Mean, population deviation and median against a plain computation.
 TEST(StatisticsTest, AgreesWithAnIndependentComputation) {
   std::mt19937 random(7);
-  for (int n : {1, 2, 7, 40, 333, 2500}) {
+  const std::vector<std::pair<int, std::string>> counts = {
+      {1, " 1"}, {2, " 2"}, {7, " 7"}, {40, " 40"}, {333, " 333"}, {2500, " 2500"}};
+  for (const auto& [n, count] : counts) {
     std::vector<std::string> cells;
     std::vector<long double> marks;
     for (int i = 0; i < n; ++i) {
@@ -248,7 +250,7 @@ TEST(StatisticsTest, AgreesWithAnIndependentComputation) {
     EXPECT_NEAR(Val(book->ColStats[1][1]), static_cast<double>(mean), 0.0051) << n;
     EXPECT_NEAR(Val(book->ColStats[2][1]), static_cast<double>(sd), 0.0051) << n;
     EXPECT_NEAR(Val(book->ColStats[3][1]), static_cast<double>(median), 0.0051) << n;
-    EXPECT_EQ(book->ColStats[9][1], Str(n));
+    EXPECT_EQ(book->ColStats[9][1], count);
   }
 }
 
@@ -270,8 +272,25 @@ TEST(StatisticsTest, UnreadableNumbersNeverStopTheColumn) {
   EXPECT_EQ(book->ColStats[9][1], " 3");
   EXPECT_EQ(book->ColStats[2][1], "");  // the deviation overflows
   EXPECT_EQ(book->ColStats[6][1], " 1E+200");
-  Statistics(*book, 0);
-  Statistics(*book, 53);
+}
+
+TEST(StatisticsTest, AColumnOutsideTheBookChangesNothing) {
+  auto book = BookWithColumns({{"1", "2"}, {"3", "4"}});
+  Statistics(*book, 1);
+  book->FlagBlockBegin = 1;
+  book->FlagBlockEnd = 2;
+  const Gradebook before = *book;
+  for (int column : {0, 53, -1}) {
+    Statistics(*book, column);
+    EXPECT_EQ(book->ColStats, before.ColStats) << column;
+    EXPECT_EQ(book->BarPieData, before.BarPieData) << column;
+    EXPECT_EQ(book->FreqData, before.FreqData) << column;
+    EXPECT_EQ(book->Grades, before.Grades) << column;
+    EXPECT_EQ(book->FlagBlockBegin, 1) << column;  // no sort ran
+    EXPECT_EQ(book->FlagBlockEnd, 2) << column;
+    EXPECT_FALSE(book->Modified) << column;
+  }
+  EXPECT_EQ(book->ColStats[9][1], " 2");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(Form1CalculateTest, CommandOneRecomputesTheEquationAndItsStatisticsAndHid
   // (A+B)/2 = 50, 60, 70, 80: mean 65, population sd sqrt(125).
   EXPECT_EQ(f.book.ColStats[1][3], "65.");  // the mask keeps the point
   EXPECT_EQ(f.book.ColStats[2][3], "11.18");
-  EXPECT_EQ(Trim(f.book.ColStats[9][3]), "4");
+  EXPECT_EQ(f.book.ColStats[9][3], " 4");
   EXPECT_FALSE(f.book.Settings.CalculateRecommended);
   EXPECT_FALSE(LabelShown(f));
   EXPECT_TRUE(f.book.Modified);
@@ -137,7 +137,7 @@ TEST_F(Form1CalculateTest, StatisticsRunsOfTheFormulaMenuLeaveTheLabelShown) {
   f.book.Grades[4][1] = "0";  // D: (0+70)/2 = 35, raised to 40 of 100
   f.Click("RegistrarStatistics", kNoIndex);
   EXPECT_EQ(f.book.Grades[4][3], "35.00");
-  EXPECT_EQ(f.book.ColStats[5][3], Str(40));
+  EXPECT_EQ(f.book.ColStats[5][3], " 40");
   EXPECT_TRUE(f.book.Substitute40StatsDone);
   EXPECT_FALSE(f.book.FlaggedOnlyStatsDone);
   EXPECT_TRUE(LabelShown(f));
