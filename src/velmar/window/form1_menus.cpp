@@ -78,6 +78,19 @@ void Form1::DeclareMenus() {
   formula.onClick = [this](int) { FormulaMenu_Click(); };
   AddCommand(&formula, "EnterFormula", kNoIndex, "Specific Equations eg. (A+B+C)/3",
              [this](int) { calc_.EnterFormula_Click(); });
+  AddCommand(&formula, "IfThenElse", kNoIndex, "IF-then-else eg. IF(A>50 then B else C)",
+             [this](int) { calc_.IfThenElse_Click(); });
+  AddCommand(&formula, "BestSum", kNoIndex, "Best Sum eg. (3 of A,B,C,D)",
+             [this](int) { calc_.BestSum_Click(); });
+  AddCommand(&formula, "BestAverage", kNoIndex, "Best Average eg. (3 of A,B,C,D)",
+             [this](int) { calc_.BestAverage_Click(); });
+  auto letterGrade = [this](int index) { calc_.LetterGrade_Click(index); };
+  AddCommand(&formula, "LetterGrade", 1, "Produce a Column of Letter Grades", letterGrade);
+  AddCommand(&formula, "LetterGrade", 2, "Produce a Column of Pass Fail Grades", letterGrade);
+  AddCommand(&formula, "RoundMenu", kNoIndex, "Round a Column of Grades eg. 48.5 -> 49",
+             [this](int) { calc_.RoundMenu_Click(); });
+  AddCommand(&formula, "BumpMenu", kNoIndex, "Round and Bump 9's eg. 48.5 -> 50",
+             [this](int) { calc_.BumpMenu_Click(); });
   AddCommand(&formula, "FlaggedStatistics", kNoIndex, "Statistics for Flagged Students Only",
              [this](int) { calc_.FlaggedStatistics_Click(); });
   AddCommand(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule",
