@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Letter grades and an IF column in the real window: open a copy of the demo class with its PIN,
+# Formula > "Produce a Column of Letter Grades" with D as input, E as output and the scheme
+# "50 Plus/Minus"; then Formula > "IF-then-else eg. IF(A>50 then B else C)" built with the IF
+# lists as IF (D >= 50 then E else 0.0) into F; Calculate; save, close and reopen: E and F show
+# the same letters and values. Every wait is bounded.
+#
+#   velmar_letters_if.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
+set -uo pipefail
+
+velmar="${1:?usage: velmar_letters_if.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
+demo="${2:?usage: velmar_letters_if.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
+shots="${3:-$PWD}"
+pin=24681357
+
+smoke_name=letters_if
+source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
+
+start_on_demo_copy
+
+# "x y" of the student pane's top left corner in the PPM capture $1, or with "crop X Y W H" a
+# digest of that rectangle.
+ppm() {
+  ppm_python "$@" <<'PY'
+import hashlib
+def at(x, y):
+    i = 3 * (y * w + x)
+    return tuple(px[i:i + 3])
+if len(sys.argv) > 2:
+    x0, y0, cw, ch = map(int, sys.argv[3:7])
+    rows = b"".join(px[3 * (y * w + x0):3 * (y * w + x0 + cw)] for y in range(y0, y0 + ch))
+    print(hashlib.sha1(rows).hexdigest())
+    sys.exit(0)
+for y in range(h // 8, h // 2):
+    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
+    if len(xs) > 40:
+        x = min(xs) + 5
+        for yy in range(y, h):
+            if at(x, yy) == (255, 255, 192):
+                print(x - 5, yy)
+                sys.exit(0)
+print("")
+PY
+}
+
+# Waits for the formula builder (a second "Velmar System" window); sets $dialog.
+wait_for_builder() {
+  dialog=""
+  for _ in $(seq 100); do
+    dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
+      head -n1)"
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "the formula builder never appeared ($1)"
+  sleep 0.5
+}
+
+wait_for_builder_to_close() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win" || return 0
+    sleep 0.1
+  done
+  fail "the formula builder stayed open ($1)"
+}
+
+# A click in the builder at the centre of a control placed at x, y twips (w, h its size).
+click_twips() {
+  xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
+  sleep 0.3
+}
+
+# Formula menu entry $1 (0 is the first), by the keyboard.
+formula_entry() {
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key alt+o
+  sleep 0.5
+  local k
+  for ((k = 0; k < $1; k++)); do
+    xdotool key Down
+  done
+  xdotool key Return
+}
+
+# The IF builder's frame lies at 120, 2040 twips; its five lists are 840 x 300 twips, each with
+# a box over its row that leaves the scroll bar free. Scrolling list $1 hides its box; a click on
+# the row then gives the list the focus, and keys choose the entry $2 (typed, as a search).
+choose_in_if_list() {
+  local lefts=(480 1500 2400 3600 4980)
+  local left=$((120 + lefts[$1]))
+  local top=$((2040 + 165))
+  # The scroll bar's down arrow at the bottom right corner.
+  xdotool mousemove --window "$dialog" $(((left + 840) / 15 - 4)) $(((top + 300) / 15 - 3)) click 1
+  sleep 0.3
+  click_twips "$left" "$top" 400 300
+  xdotool type --delay 80 "$2"
+  sleep 0.3
+}
+
+open_class
+# Wide enough to show columns D to F.
+xdotool windowsize "$win" 1010 740
+sleep 1
+capture "$win" "$work/before.ppm" "$shots/letters-if-before.png"
+read -r sx gy < <(ppm "$work/before.ppm")
+[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+# The grade pane begins 7400 twips right of the student pane; its columns are 1000 twips wide.
+gx=$((sx + 494))
+ex=$((gx + 4 * 1000 / 15 + 4))
+fx=$((gx + 5 * 1000 / 15 + 4))
+e_cells=(crop "$ex" "$gy" 58 200)
+f_cells=(crop "$fx" "$gy" 58 200)
+e_before="$(ppm "$work/before.ppm" "${e_cells[@]}")"
+f_before="$(ppm "$work/before.ppm" "${f_cells[@]}")"
+
+# Letters of D into E on the 50 plus/minus scale (the scheme's option 1 at 2280, 2235 twips).
+formula_entry 4
+wait_for_builder "Produce a Column of Letter Grades"
+click_twips $((120 + 240 * 3)) 480 255 255
+click_twips $((120 + 240 * 4)) 1320 255 255
+click_twips $((120 + 2160)) $((2040 + 195)) 255 255
+capture "$dialog" "$work/letters.ppm" "$shots/letters-if-letters.png"
+click_twips 1800 3240 1215 375
+wait_for_builder_to_close "after OK on the letters"
+
+# IF (D >= 50 then E else 0.0) into F, from the template IF (0.0 = 0.0 then 0.0 else 0.0).
+formula_entry 1
+wait_for_builder "IF-then-else"
+click_twips $((120 + 240 * 5)) 1320 255 255
+choose_in_if_list 0 D
+choose_in_if_list 1 ">="
+# The right operand is typed into its box.
+click_twips $((120 + 2400)) $((2040 + 165)) 585 300
+xdotool key End BackSpace BackSpace BackSpace
+xdotool type --delay 80 "50"
+choose_in_if_list 3 E
+capture "$dialog" "$work/if.ppm" "$shots/letters-if-if.png"
+click_twips 1800 3240 1215 375
+wait_for_builder_to_close "after OK on the IF formula"
+
+# The Calculate button sits left of the grade pane, above the headings.
+xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
+sleep 1
+capture "$win" "$work/calculated.ppm" "$shots/letters-if-calculated.png"
+e_calculated="$(ppm "$work/calculated.ppm" "${e_cells[@]}")"
+f_calculated="$(ppm "$work/calculated.ppm" "${f_cells[@]}")"
+[ "$e_calculated" != "$e_before" ] || fail "column E holds no letters"
+[ "$f_calculated" != "$f_before" ] || fail "column F holds no IF results"
+echo "letters_if: E holds letter grades of D and F the IF results"
+
+save_with_ctrl_s
+exit_velmar
+
+open_class
+xdotool windowsize "$win" 1010 740
+sleep 1
+capture "$win" "$work/reopened.ppm" "$shots/letters-if-reopened.png"
+[ "$(ppm "$work/reopened.ppm" "${e_cells[@]}")" = "$e_calculated" ] ||
+  fail "the saved class does not show the same letters in E"
+[ "$(ppm "$work/reopened.ppm" "${f_cells[@]}")" = "$f_calculated" ] ||
+  fail "the saved class does not show the same values in F"
+echo "letters_if: the reopened class shows the same letters and values"
+exit_velmar
