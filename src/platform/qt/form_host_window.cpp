@@ -107,8 +107,10 @@ void FormHost::Impl::Build() {
   byWidget[canvas] = nullptr;
   canvas->installEventFilter(filter.get());
   if (form.fixedSize) {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form.closeBox)
+      flags |= Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
   }
   for (MenuItem* top : form.MenuBar()) {
     BuildMenu(top, nullptr);

@@ -111,6 +111,7 @@ class Form {
   FontSpec font;
   bool keyPreview = false;  // key events go to the form first
   bool fixedSize = false;   // a dialog: no resizing, no minimise or maximise buttons
+  bool closeBox = true;     // a dialog without one ends only through its own buttons
   bool centreOnOwner = false;
   ScreenInfo screen;
   // The procedures bound to the form's own events (name kFormControl).
