@@ -17,15 +17,18 @@
 #include "platform/qt/qt_dialog_runner.h"
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_smtp_socket.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/ssh/ssh_remote_login.h"
 #include "velmar/calc/formula_dialog.h"
+#include "velmar/exchange/smtp_settings.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
 #include "velmar/window/form2.h"
 #include "velmar/window/form3.h"
+#include "velmar/window/form4.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
 
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
   QtPrinters printers([&pdfFile] { return pdfFile; });
 
   std::unique_ptr<FormHost> host;
+  const Form* mainWindow = nullptr;
   // The dialogs, by form number.
   QtDialogRunner dialogs(
       [&](int formNumber) -> std::unique_ptr<Form> {
@@ -77,6 +81,11 @@ int main(int argc, char** argv) {
           return std::make_unique<Form8>(ui);
         if (formNumber == kPrinterDialogForm)
           return std::make_unique<Form3>(Form3Services{ui, printers, clock, pdfFile});
+        if (formNumber == kMailSenderForm) {
+          return std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(),
+                                                       SmtpSettingsFrom(site),
+                                                       mainWindow ? mainWindow->caption : ""});
+        }
         return nullptr;
       },
       [&host] { return host ? host->window() : nullptr; });
@@ -87,6 +96,7 @@ int main(int argc, char** argv) {
   Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, &sftp,
                            site, ProgramFolder(), &printers},
              book);
+  mainWindow = &form;
   host = std::make_unique<FormHost>(form);
   host->Load();
   QuitWhenUnloaded quitWhenUnloaded(form);

@@ -1,0 +1,195 @@
+// The mail sender against a real SMTP server (aiosmtpd) over the Qt socket.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/clock.h"
+#include "exchange/temp_home.h"
+#include "platform/qt/qt_smtp_socket.h"
+#include "platform_qt/qt_test_app.h"
+#include "platform_qt/test_smtp_server.h"
+#include "velmar/exchange/base64_file.h"
+#include "velmar/exchange/mail_send_request.h"
+#include "velmar/window/form4.h"
+
+namespace velmar {
+namespace {
+
+std::string Expected(const std::string& closing, int sent, int remaining, int errors) {
+  return closing + "\r\nMail files sent: " + std::to_string(sent) +
+         "\r\nMail files remaining: " + std::to_string(remaining) +
+         "\r\nMail send errors: " + std::to_string(errors) + "\r\n";
+}
+
+std::string Base64(const std::string& text) {
+  return QByteArray::fromStdString(text).toBase64().toStdString();
+}
+
+class SmtpSenderTest : public testing::TempHome {
+ protected:
+  void SetUp() override {
+    TestApp();
+    TempHome::SetUp();
+    request.server = "127.0.0.1";
+    request.auth = "No";
+    request.mailFolder = Files() + "mailfolder1";
+    request.from = "Kim Quill <kq@uni.test>";
+    request.subject = "Term marks";
+    request.contentType = "text/html";
+    std::filesystem::create_directory(request.mailFolder);
+    settings.gradeSubmitRecipient = "registrar@uni.test";
+    settings.socket.connectTimeoutSeconds = 5;
+    settings.socket.replyTimeoutSeconds = 5;
+  }
+
+  void Queue(const std::string& name, const std::string& recipient, const std::string& text) {
+    Write("mailfolder1/" + name, recipient + ",,,\r\n" + text);
+  }
+  bool InFolder(const std::string& name) const {
+    return std::filesystem::exists(request.mailFolder + "/" + name);
+  }
+  std::string Out() const { return (root_ / "server").string(); }
+
+  // Runs the dialog's model against the server until the run ends (at most 20 s).
+  Form4& Run(int port) {
+    settings.port = port;
+    form = std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(), settings, "Velmar"});
+    form->tag = EncodeMailSendRequest(request);
+    form->Form_Load();
+    form->Form_Activate();
+    QElapsedTimer timer;
+    timer.start();
+    while (!form->RunEnded() && timer.elapsed() < 20000)
+      QTest::qWait(5);
+    EXPECT_TRUE(form->RunEnded());
+    return *form;
+  }
+  std::string Report() const { return form->Ctl("Label2").caption; }
+  std::string Shown() const { return form->Ctl("Label1", 1).caption; }
+
+  FixedClock clock{2026, 12, 7, 14, 5, 9};
+  SmtpSettings settings;
+  MailSendRequest request;
+  std::unique_ptr<Form4> form;
+};
+
+TEST_F(SmtpSenderTest, PlainRunSendsRenamesAndSkipsARefusedRecipient) {
+  testing::TestSmtpServer server(Out(), {"--refuse", "s2@uni.test"});
+  ASSERT_NE(server.Port(), 0);
+  Queue("1.mai.html", "s1@uni.test", "<p>Dear S1,</p>\r\n.\r\n..two\r\n");
+  Queue("2.mai.html", "s2@uni.test", "<p>Dear S2,</p>\r\n");
+  Queue("3.mai.html", "s3@uni.test", "<p>Dear S3,</p>\r\n");
+  std::string pdf;
+  for (int i = 0; i < 3000; ++i)
+    pdf += static_cast<char>(i * 7 % 256);
+  request.attachments[1] = Write("marks.pdf", pdf);
+  Encode64(request.attachments[1]);  // the compose dialog's part
+
+  Run(server.Port());
+  EXPECT_EQ(Report(), Expected("Finished..", 2, 1, 1));
+  EXPECT_TRUE(InFolder("1.sent.html"));
+  EXPECT_TRUE(InFolder("2.mai.html"));
+  EXPECT_TRUE(InFolder("3.sent.html"));
+
+  const auto messages = server.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0]["from"].toString(), "kq@uni.test");
+  EXPECT_EQ(messages[0]["to"].toArray(), QJsonArray{"s1@uni.test"});
+  EXPECT_EQ(messages[1]["to"].toArray(), QJsonArray{"s3@uni.test"});
+  const QJsonArray parts = messages[0]["parts"].toArray();
+  ASSERT_EQ(parts.size(), 2);
+  EXPECT_EQ(parts[0]["type"].toString(), "text/html");
+  EXPECT_EQ(QByteArray::fromBase64(parts[0]["data"].toString().toLatin1()).toStdString(),
+            "<p>Dear S1,</p>\r\n.\r\n..two\r\n\r\n");
+  EXPECT_EQ(parts[1]["name"].toString(), "marks.pdf");
+  EXPECT_EQ(parts[1]["type"].toString(), "application/pdf");
+  EXPECT_EQ(QByteArray::fromBase64(parts[1]["data"].toString().toLatin1()).toStdString(), pdf);
+  const std::string text = messages[0]["text"].toString().toStdString();
+  EXPECT_NE(text.find("Message-id: <VLM.2026120714050000@127.0.0.1>"), std::string::npos);
+  EXPECT_NE(text.find("FROM: Kim Quill <kq@uni.test>\r\nTO: s1@uni.test\r\n"), std::string::npos);
+}
+
+TEST_F(SmtpSenderTest, A421AtTheSecondMessageHaltsTheRun) {
+  testing::TestSmtpServer server(Out(), {"--halt-at", "2"});
+  ASSERT_NE(server.Port(), 0);
+  for (const char* n : {"1", "2", "3"})
+    Queue(std::string(n) + ".mai.html", std::string("s") + n + "@uni.test", "<p>Hi</p>\r\n");
+  Run(server.Port());
+  EXPECT_EQ(Report(), Expected("Fatal Error..", 1, 2, 1));
+  EXPECT_EQ(Shown(), "Mail Service Not Available..send halted");
+  EXPECT_TRUE(InFolder("1.sent.html"));
+  EXPECT_TRUE(InFolder("2.mai.html"));
+  EXPECT_TRUE(InFolder("3.mai.html"));
+  EXPECT_EQ(server.Messages().size(), 1u);
+}
+
+class SmtpTlsTest : public SmtpSenderTest {
+ protected:
+  void SetUp() override {
+    SmtpSenderTest::SetUp();
+    certs = (root_ / "certs").string();
+    std::filesystem::create_directories(certs);
+    ASSERT_TRUE(testing::MakeTestCertificate(certs));
+    request.auth = "Yes";
+    request.user64 = Base64("kq");
+    request.password64 = Base64("s3cret");
+  }
+  QStringList TlsOptions() const {
+    return {"--cert",     QString::fromStdString(certs + "/cert.pem"),
+            "--key",      QString::fromStdString(certs + "/key.pem"),
+            "--user",     "kq",
+            "--password", "s3cret"};
+  }
+  std::string certs;
+};
+
+TEST_F(SmtpTlsTest, CredentialsGoOnlyInsideTlsAndA535FailsOneMessage) {
+  testing::TestSmtpServer server(Out(), TlsOptions() << "--fail-first-auth");
+  ASSERT_NE(server.Port(), 0);
+  Queue("1.mai.html", "s1@uni.test", "<p>Hi 1</p>\r\n");
+  Queue("2.mai.html", "s2@uni.test", "<p>Hi 2</p>\r\n");
+  settings.socket.caFile = certs + "/cert.pem";
+  Run(server.Port());
+  EXPECT_EQ(Report(), Expected("Finished..", 1, 1, 1));
+  EXPECT_TRUE(InFolder("1.mai.html"));
+  EXPECT_TRUE(InFolder("2.sent.html"));
+  EXPECT_EQ(server.Log(), "AUTH LOGIN tls=1 ok=0\nAUTH LOGIN tls=1 ok=1\n");
+  const auto messages = server.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0]["tls"].toBool());
+  EXPECT_EQ(messages[0]["to"].toArray(), QJsonArray{"s2@uni.test"});
+}
+
+TEST_F(SmtpTlsTest, AnUntrustedCertificateGetsNoCredentials) {
+  testing::TestSmtpServer server(Out(), TlsOptions());
+  ASSERT_NE(server.Port(), 0);
+  Queue("1.mai.html", "s1@uni.test", "<p>Hi</p>\r\n");
+  Run(server.Port());  // no SmtpCaFile: the self-made certificate is not trusted
+  EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 1, 1));
+  EXPECT_EQ(Shown().rfind("Secure connection failed", 0), 0u) << Shown();
+  EXPECT_EQ(server.Log().find("AUTH"), std::string::npos);
+}
+
+TEST_F(SmtpSenderTest, ASilentServerTimesOutIsRetriedOnceAndHalts) {
+  testing::TestSmtpServer server(Out(), {"--silent"});
+  ASSERT_NE(server.Port(), 0);
+  Queue("1.mai.html", "s1@uni.test", "<p>Hi</p>\r\n");
+  settings.socket.replyTimeoutSeconds = 0.3;
+  QElapsedTimer timer;
+  timer.start();
+  Run(server.Port());
+  EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 1, 2));
+  EXPECT_EQ(Shown(), "Connection timed out");
+  EXPECT_TRUE(InFolder("1.mai.html"));
+  EXPECT_LT(timer.elapsed(), 5000);
+}
+
+}  // namespace
+}  // namespace velmar
