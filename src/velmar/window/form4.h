@@ -51,7 +51,6 @@ class Form4 : public Form, private SmtpSocketEvents {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
-  void Click(const std::string& control, int index) override;
 
   void SendMessage(int& Control);
   void OpenWinsock();

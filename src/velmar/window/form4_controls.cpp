@@ -52,6 +52,7 @@ Form4::Form4(Form4Services services) : Form("Form4"), services_(std::move(servic
   button.SetBounds(3360, 1680, 1095, 495);
   button.caption = "Cancel";
   button.font = Bold(9.75);
+  button.on.click = [this](int) { Command1_Click(); };
 
   for (const auto& c : Controls()) {
     c->tabStop = c->kind == ControlKind::CommandButton;
@@ -61,12 +62,6 @@ Form4::Form4(Form4Services services) : Form("Form4"), services_(std::move(servic
 Form4::~Form4() {
   if (socket_)
     socket_->Close();
-}
-
-void Form4::Click(const std::string& control, int index) {
-  (void)index;
-  if (control == "Command1")
-    Command1_Click();
 }
 
 void Form4::Form_QueryUnload(int& cancel, int unloadMode) {
