@@ -11,12 +11,14 @@ import base64
 import email
 import email.policy
 import json
+import logging
 import os
 import socket
 import ssl
 import sys
 import threading
 import time
+import warnings
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
@@ -120,6 +122,9 @@ def main():
     parser.add_argument("--fail-first-auth", action="store_true")
     parser.add_argument("--silent", action="store_true")
     args = parser.parse_args()
+    # The refused handshakes the tests cause are expected: keep the test output clean.
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
+    warnings.simplefilter("ignore")
     port = free_port()
     if args.silent:
         silent(port)
