@@ -24,9 +24,11 @@ FormHost::FormHost(Form& form, QWidget* owner)
   impl_->filter = std::make_unique<HostEventFilter>(*this);
   LiveHosts().insert(this);
   Form::SetPictureLoader(ReadPictureFile);
+  form_.SetEventRunner([this](const std::function<void()>& event) { impl_->Dispatch(event); });
 }
 
 FormHost::~FormHost() {
+  form_.SetEventRunner(nullptr);
   LiveHosts().erase(this);
   impl_->closed = true;
   for (auto& [control, entry] : impl_->entries) {

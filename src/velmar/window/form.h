@@ -211,6 +211,18 @@ class Form {
   };
   HostState TakeRequests();
   void NoteFocus(Control* control) { activeControl_ = control; }
+  // An event that comes from no control (a socket's) runs through here: under a host as the
+  // host runs user events, so the widgets follow and requests are carried out; without one
+  // it just runs.
+  void RunEvent(const std::function<void()>& event) {
+    if (eventRunner_)
+      eventRunner_(event);
+    else
+      event();
+  }
+  void SetEventRunner(std::function<void(const std::function<void()>&)> runner) {
+    eventRunner_ = std::move(runner);
+  }
   // Creates the surface a new picture box draws on; the host puts in its own before Form_Load.
   static std::shared_ptr<Surface> MakeDefaultSurface();
   // How LoadPictureInto reads a file for a control without a surface (an Image).
@@ -225,6 +237,7 @@ class Form {
   void ClearOtherOptions(const Control& chosen);
   void ClampBar(Control& control);
 
+  std::function<void(const std::function<void()>&)> eventRunner_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
   std::vector<MenuItem*> menuBar_;

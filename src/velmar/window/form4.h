@@ -72,11 +72,17 @@ class Form4 : public Form, private SmtpSocketEvents {
   const std::array<std::string, 3>& AttachPaths() const { return attachPaths_; }
 
  private:
-  void SocketDataArrival(std::string_view bytes) override { Winsock1_DataArrival(bytes); }
-  void SocketError(int number, const std::string& description) override {
-    Winsock1_Error(number, description);
+  // The socket's events run as the host runs a user event, so the dialog shows each step.
+  void SocketDataArrival(std::string_view bytes) override {
+    RunEvent([&] { Winsock1_DataArrival(bytes); });
   }
-  void SocketEncrypted() override;
+  void SocketError(int number, const std::string& description) override {
+    RunEvent([&] { Winsock1_Error(number, description); });
+  }
+  void SocketEncrypted() override {
+    RunEvent([&] { Encrypted(); });
+  }
+  void Encrypted();
 
   void StartRun();
   // Reads message messageIndex_ into recipient_ and body_; false with errorText_ set when it

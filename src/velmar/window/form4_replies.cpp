@@ -22,7 +22,7 @@ void Form4::Winsock1_DataArrival(std::string_view bytes) {
   }
 }
 
-void Form4::SocketEncrypted() {
+void Form4::Encrypted() {
   if (ended_ || !dialogue_)
     return;
   Act(dialogue_->Encrypted());
