@@ -1,11 +1,16 @@
 // Calculate and the statistics of a full book: 2500 students, 52 columns,
 // every third column an equation over the columns to its left. Prints the
 // time of one Calculate and of one statistics pass over every column.
+//
+// Then a full book with every formula kind, three of them re-sorting the class
+// (rank, percentile, normalise), against the target of 10 ms, and as a ratio to
+// a floor timed in the same run: one pass that copies every cell of the book.
 
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/conversions.h"
 #include "platform/dialog_runner.h"
@@ -58,6 +63,94 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }  // namespace
 }  // namespace velmar
 
+namespace velmar {
+namespace {
+
+// 20 typed columns (A..T, out of 100, weight 0.05 each, a few codes), then one
+// column of each formula kind over them, repeated to fill the book.
+std::unique_ptr<Gradebook> EveryKindBook() {
+  auto book = std::make_unique<Gradebook>();
+  book->NumStudents = kMaxStudents;
+  unsigned seed = 54321;
+  constexpr int kTyped = 20;
+  for (int c = 1; c <= kTyped; ++c) {
+    book->ColInUse[c] = kColumnInUse;
+    book->ColHeaders[HeaderRow::Weight][c] = "0.05";
+    for (int r = 1; r <= book->NumStudents; ++r) {
+      seed = seed * 1103515245u + 12345u;
+      const unsigned mark = (seed >> 16) % 10200;
+      book->Grades[r][c] = mark >= 10100   ? "EXCU"
+                           : mark >= 10000 ? "NGR"
+                                           : Format(mark / 100.0, "0.00");
+    }
+  }
+  const std::vector<std::string> formulas = {
+      "(A+B*2)/3-C^0.5",
+      "Stan(A,u=65.0,sd=10.0)",
+      "Norm(B,u=65.0,sd=10.0)",
+      "BestAve(3,A,B,C,D,E)",
+      "Best(3,A,B,C,D,E)",
+      "Final(A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T)",
+      "Term(A,B,C,D,E,F,G,H,I,J)EXCU=A>B,C>D",
+      "EAver(A,B,C,D,E,F,G,H)",
+      "Rank(U)",
+      "Perc(C)",
+      "Pera(D)",
+      "Letters(E,50)",
+      "Letters(F)",
+      "Pass/Fail(G,PASS=50%,HONOURS=80%)",
+      "Round(H)",
+      "Bump(I)",
+      "IF (A > 50 then B else C)",
+      "Final(A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T)Any<50%Result=NGZ",
+      "Term(K,L,M,N,O,P,Q,R,S,T) EXCU=Drop",
+  };
+  for (int c = kTyped + 1; c <= kNumColumns; ++c) {
+    const std::string& f = formulas[static_cast<std::size_t>(c - kTyped - 1) % formulas.size()];
+    // One column each of the kinds that re-sort the class.
+    const bool sorts =
+        f.rfind("Rank", 0) == 0 || f.rfind("Perc", 0) == 0 || f.rfind("Norm", 0) == 0;
+    book->ColHeaders[HeaderRow::Formula][c] =
+        sorts && c - kTyped > static_cast<int>(formulas.size()) ? "(A+B)/2" : f;
+    book->ColHeaders[HeaderRow::Perfect][c] = "100";
+    book->ColInUse[c] = kColumnInUse;
+  }
+  return book;
+}
+
+void EveryKind() {
+  auto book = EveryKindBook();
+  QuietUi ui;
+  NoDialogs dialogs;
+  QuietWindow window;
+  Calculator calc(*book, window, ui, dialogs);
+
+  // The floor: every cell copied once.
+  std::size_t bytes = 0;
+  const auto floorStart = std::chrono::steady_clock::now();
+  for (int r = 1; r <= book->NumStudents; ++r) {
+    for (int c = 1; c <= kNumColumns; ++c) {
+      std::string copy = book->Grades[r][c];
+      bytes += copy.size();
+    }
+  }
+  const auto floorEnd = std::chrono::steady_clock::now();
+  calc.Command1_Click();
+  const auto calculated = std::chrono::steady_clock::now();
+
+  const double floor = Milliseconds(floorEnd - floorStart);
+  const double calculate = Milliseconds(calculated - floorEnd);
+  std::cout << "Calculate of 2500 students x 52 columns, every formula kind: " << calculate
+            << " ms (target 10 ms: " << (calculate <= 10 ? "met" : "missed") << ")\n"
+            << "  floor, one copy of every cell: " << floor << " ms (" << bytes
+            << " bytes); Calculate is " << calculate / floor << " floors\n"
+            << "  first student " << book->StudentInfo[1][Slot::LastName] << ", Final "
+            << book->Grades[1][26] << ", rank " << book->Grades[1][29] << "\n";
+}
+
+}  // namespace
+}  // namespace velmar
+
 int main() {
   using namespace velmar;
   auto book = std::make_unique<Gradebook>();
@@ -95,5 +188,6 @@ int main() {
             << "Statistics of 52 columns: " << Milliseconds(done - calculated) << " ms\n"
             << "Column C mean " << book->ColStats[1][3] << ", column AZ N" << book->ColStats[9][52]
             << "\n";
+  velmar::EveryKind();
   return 0;
 }

@@ -156,23 +156,33 @@ bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
     source[k] = row;
   }
 
+  // Row `to` receives row source[k]. Following each cycle of that permutation moves every row
+  // once, with swaps, instead of copying the whole book.
   const bool descending = direction == "descending";
-  auto info = book.StudentInfo;
-  auto grades = book.Grades;
-  auto notes = book.StudentNotes;
-  auto codes = book.StudentRegistrarCode;
+  std::vector<std::size_t> from(n + 1, 0);
   for (std::size_t k = 1; k <= n; ++k) {
-    const std::size_t to = descending ? n + 1 - k : k;
-    const std::size_t from = source[k];
-    info[to] = book.StudentInfo[from];
-    grades[to] = book.Grades[from];
-    notes[to] = book.StudentNotes[from];
-    codes[to] = book.StudentRegistrarCode[from];
+    from[descending ? n + 1 - k : k] = source[k];
   }
-  book.StudentInfo = std::move(info);
-  book.Grades = std::move(grades);
-  book.StudentNotes = std::move(notes);
-  book.StudentRegistrarCode = std::move(codes);
+  auto swapRows = [&book](std::size_t a, std::size_t b) {
+    std::swap(book.StudentInfo[a], book.StudentInfo[b]);
+    std::swap(book.Grades[a], book.Grades[b]);
+    std::swap(book.StudentNotes[a], book.StudentNotes[b]);
+    std::swap(book.StudentRegistrarCode[a], book.StudentRegistrarCode[b]);
+  };
+  std::vector<bool> placed(n + 1, false);
+  for (std::size_t start = 1; start <= n; ++start) {
+    if (placed[start]) {
+      continue;
+    }
+    // Walk the cycle: position `at` takes the row now at from[at], which is the next position.
+    std::size_t at = start;
+    while (from[at] != start) {
+      swapRows(at, from[at]);
+      placed[at] = true;
+      at = from[at];
+    }
+    placed[at] = true;
+  }
   window.GridRefresh(2);
   return true;
 }

@@ -91,6 +91,21 @@ void Form1::DeclareMenus() {
              [this](int) { calc_.RoundMenu_Click(); });
   AddCommand(&formula, "BumpMenu", kNoIndex, "Round and Bump 9's eg. 48.5 -> 50",
              [this](int) { calc_.BumpMenu_Click(); });
+  auto finalTerm = [this](int index) { calc_.FinalTerm_Click(index); };
+  AddCommand(&formula, "FinalTerm", 1, "Specify Columns for Final Grade Calc", finalTerm);
+  AddCommand(&formula, "FinalTerm", 2, "Specify Columns for Term Grade Calc", finalTerm);
+  AddCommand(&formula, "VaryingAverage", kNoIndex, "Excused Averaging eg. (A+B+C)/(3,2,or 1)",
+             [this](int) { calc_.VaryingAverage_Click(); });
+  AddCommand(&formula, "StandardizeMenu", kNoIndex, "Standardize to mean=x,sd=y",
+             [this](int) { calc_.StandardizeMenu_Click(); });
+  AddCommand(&formula, "NormalizeMenu", kNoIndex, "Normalize to mean=x,sd=y",
+             [this](int) { calc_.NormalizeMenu_Click(); });
+  AddCommand(&formula, "PercentageMenu", kNoIndex, "Percentages for a Grade Column",
+             [this](int) { calc_.PercentageMenu_Click(); });
+  AddCommand(&formula, "PercentileMenu", kNoIndex, "Percentiles for a Grade Column",
+             [this](int) { calc_.PercentileMenu_Click(); });
+  AddCommand(&formula, "RankMenu", kNoIndex, "Rankings for a Grade Column",
+             [this](int) { calc_.RankMenu_Click(); });
   AddCommand(&formula, "FlaggedStatistics", kNoIndex, "Statistics for Flagged Students Only",
              [this](int) { calc_.FlaggedStatistics_Click(); });
   AddCommand(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule",

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# A Final grade and its ranking in the real window: open a copy of the demo class with its PIN,
+# choose Formula > "Specify Columns for Final Grade Calc", pick A to D as components and the
+# empty column E as output, OK; then Formula > "Rankings for a Grade Column" with E as input and
+# F as output, OK; Calculate. The saved class then lists the students by E, lowest first, with
+# F's rank 1 at the bottom. Every wait is bounded.
+#
+#   velmar_rank.sh /path/to/velmar /path/to/demo.vlm /path/to/form1_menus.cpp [shot-folder]
+set -uo pipefail
+
+usage="usage: velmar_rank.sh VELMAR DEMO.vlm FORM1_MENUS.cpp [SHOT-FOLDER]"
+velmar="${1:?$usage}"
+demo="${2:?$usage}"
+menus="${3:?$usage}"
+shots="${4:-$PWD}"
+pin=24681357
+
+smoke_name=rank
+source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
+
+start_on_demo_copy
+require_tools python3
+
+# How many Down presses lead from the first entry of the Formula menu to the one whose caption
+# is $1, as the menu is declared (separators and hidden entries are never selected).
+formula_entry() {
+  python3 - "$menus" "$1" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+start = text.index('"FormulaMenu"')
+end = text.index("AddMenu(nullptr", start)
+entries = re.findall(r'AddCommand\(\s*&formula,\s*"[^"]*",\s*[^,]+,\s*"((?:[^"\\]|\\.)*)"',
+                     text[start:end])
+print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
+PY
+}
+
+# The student pane's top left corner in the PPM capture $1, as in velmar_formula.sh.
+pane_corner() {
+  ppm_python "$1" <<'PY'
+def at(x, y):
+    i = 3 * (y * w + x)
+    return tuple(px[i:i + 3])
+for y in range(h // 8, h // 2):
+    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
+    if len(xs) > 40:
+        x = min(xs) + 5
+        for yy in range(y, h):
+            if at(x, yy) == (255, 255, 192):
+                print(x - 5, yy)
+                sys.exit(0)
+print("")
+PY
+}
+
+wait_for_builder() {
+  dialog=""
+  for _ in $(seq 100); do
+    dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
+      head -n1)"
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "the formula builder never appeared ($1)"
+  sleep 0.5
+}
+
+wait_for_builder_to_close() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win" || return 0
+    sleep 0.1
+  done
+  fail "the formula builder stayed open ($1)"
+}
+
+# A click in the builder at the centre of a control placed at x, y twips (w, h its size).
+click_twips() {
+  xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
+  sleep 0.3
+}
+# The builder's column labels: inputs in the row at 480 twips, outputs at 1320; A is the first.
+click_input() { click_twips $((120 + 240 * $1)) 480 255 255; }
+click_output() { click_twips $((120 + 240 * $1)) 1320 255 255; }
+click_ok() { click_twips 1800 3240 1215 375; }
+
+choose_formula() {
+  local downs
+  downs="$(formula_entry "$1")"
+  [ -n "$downs" ] || fail "the Formula menu declares no entry \"$1\""
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key alt+o
+  sleep 0.5
+  for _ in $(seq "$downs"); do
+    xdotool key Down
+  done
+  xdotool key Return
+  wait_for_builder "$1"
+}
+
+open_class
+# Wide enough to show columns E and F.
+xdotool windowsize "$win" 1010 740
+sleep 1
+capture "$win" "$work/before.ppm" "$shots/rank-before.png"
+read -r sx gy < <(pane_corner "$work/before.ppm")
+[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+gx=$((sx + 494))
+
+choose_formula "Specify Columns for Final Grade Calc"
+for column in 0 1 2 3; do
+  click_input "$column"
+done
+click_output 4
+capture "$dialog" "$work/final.ppm" "$shots/rank-final-dialog.png"
+click_ok
+wait_for_builder_to_close "after OK on the Final grade"
+echo "rank: E holds the Final grade over A to D"
+
+choose_formula "Rankings for a Grade Column"
+click_input 4
+click_output 5
+capture "$dialog" "$work/rank.ppm" "$shots/rank-rank-dialog.png"
+click_ok
+wait_for_builder_to_close "after OK on the ranking"
+echo "rank: F ranks E"
+
+# The Calculate button sits left of the grade pane, above the headings.
+xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
+sleep 1
+capture "$win" "$work/calculated.ppm" "$shots/rank-calculated.png"
+# Page down to the last students, as velmar_demo.sh scrolls.
+read -r _ win_h < <(head -c 64 "$work/calculated.ppm" | sed -n 2p)
+for _ in 1 2 3; do
+  xdotool mousemove --window "$win" 6 $((win_h - 120)) click 1
+  sleep 0.3
+done
+sleep 1
+capture "$win" "$work/bottom.ppm" "$shots/rank-bottom.png"
+cmp -s "$work/calculated.ppm" "$work/bottom.ppm" && fail "the grid did not scroll to the bottom"
+
+save_with_ctrl_s
+exit_velmar
+
+# The saved class, read record by record: formulas, order, grades and ranks.
+python3 - "$work/class.vlm" <<'PY' || fail "the saved class does not hold the ranked Final grades"
+import sys
+
+def unscramble(d):
+    n = len(d) // 4 + (1 if len(d) % 4 == 3 or (len(d) % 4 == 2 and len(d) // 4 % 2) else 0)
+    f = 40 - n if 1 <= 40 - n <= 39 else 39
+    out = []
+    for i in range(1, n + 1):
+        c = round(int(d[4 * i - 4:4 * i]) / f)
+        if i % 2:
+            c = c // 16 + 16 * (c % 16)
+        out.append(chr(c))
+        f = f - 1 or 39
+    return "".join(out)
+
+lines = open(sys.argv[1], "rb").read().decode("latin-1").split("\r\n")
+records = [unscramble(line)[1:] if line else "" for line in lines[1:]]
+headers = records[records.index("begin colheaders") + 1:]
+formula = lambda c: headers[4 * (c - 1) + 3]
+students = [(records[i + 1], records[i + 8:i + 60])
+            for i, r in enumerate(records) if r == "begin student new7"]
+problems = []
+if formula(5) != "Final(A,B,C,D)" or formula(6) != "Rank(E)":
+    problems.append("formulas %r %r" % (formula(5), formula(6)))
+# Non-grades sort first and keep their code in F; the Final grades follow, lowest first.
+codes = [g for _, g in students if not g[4][:1].isdigit()]
+ranked = [g for _, g in students if g[4][:1].isdigit()]
+if [g for _, g in students] != codes + ranked or any(g[5] != g[4] for g in codes):
+    problems.append("the non-grades are not first")
+finals = [float(g[4]) for g in ranked]
+if finals != sorted(finals):
+    problems.append("not in the order of E")
+if students[-1][1][5] != "1":
+    problems.append("the last student's rank is %r" % students[-1][1][5])
+grades = dict((name, g) for name, g in students)
+# Abara: 17/20, 15/20, 40/50, 77.5/100 with weights 0.1, 0.1, 0.3, 0.5.
+if grades["Abara"][4] != "78.75":
+    problems.append("Abara's Final is %r" % grades["Abara"][4])
+ranks = [int(g[5]) for g in ranked]
+if ranks != sorted(ranks, reverse=True) or ranks[0] > len(ranked):
+    problems.append("ranks %r" % ranks)
+for p in problems:
+    print("rank:", p, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
+echo "rank: the saved class lists the students by their Final grade, rank 1 last"
