@@ -138,6 +138,8 @@ sleep 1
 capture "$win" "$work/bottom.ppm" "$shots/rank-bottom.png"
 cmp -s "$work/calculated.ppm" "$work/bottom.ppm" && fail "the grid did not scroll to the bottom"
 
+# The page clicks end on the bar; let the window settle before the shortcut.
+sleep 1
 save_with_ctrl_s
 exit_velmar
 
