@@ -13,6 +13,7 @@ constexpr double kRowLeft = 120;
 constexpr double kOptionFrameTop = 2040;
 constexpr double kOptionFrameWidth = 6255;
 constexpr double kOptionFrameHeight = 570;
+constexpr double kLettersFrameHeight = 810;
 constexpr double kBoxHeight = 315;
 constexpr double kListHeight = 300;
 
@@ -115,7 +116,7 @@ void Form2::DeclarePassFailFrame() {
   const Part parts[] = {
       {"FAIL < ", 120, 600, {"PASS", "SAT"}},
       {">=", 1800, 300, {"50%", "55%", "60%", "65%", "70%"}},
-      {"HONOURS >=", 3240, 1020, {"NotUsed", "80%", "85%", "90%", "95%"}},
+      {"HONOURS >=", 3240, 1200, {"NotUsed", "80%", "85%", "90%", "95%"}},
   };
   int k = 0;
   for (const Part& part : parts) {
@@ -198,8 +199,9 @@ void Form2::DeclareIfFrame() {
 }
 
 void Form2::DeclareLettersFrame() {
+  // Two rows: the schemes with their descriptions, and under each its scale.
   Control& frame = Add(ControlKind::Frame, "Frame5", kNoIndex, &Ctl("Frame1"));
-  frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kOptionFrameHeight);
+  frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kLettersFrameHeight);
   frame.visible = false;
   frame.tabStop = false;
   struct Scheme {
@@ -224,18 +226,18 @@ void Form2::DeclareLettersFrame() {
   for (const Scheme& scheme : schemes) {
     const double left = 120 + 2040 * k;
     Control& option = Add(ControlKind::OptionButton, "Option2", k, &frame);
-    option.SetBounds(left, 195, 255, kLabelSize);
+    option.SetBounds(left, 150, 255, kLabelSize);
     option.value = k == 0 ? 1 : 0;
     option.on.click = [this](int index) { Option2_Click(index); };
     Control& description = Add(ControlKind::TextBox, "Text2", k, &frame);
-    description.SetBounds(left + 255, 165, 1020, kBoxHeight);
+    description.SetBounds(left + 255, 120, 1680, kBoxHeight);
     description.text = scheme.description;
     description.locked = true;
     description.tabStop = false;
     description.borderStyle = 1;
     description.backColor = kUnchosenColour;
     Control& scale = Add(ControlKind::ComboBox, "Combo1", k, &frame);
-    scale.SetBounds(left + 1275, 165, 735, kBoxHeight);
+    scale.SetBounds(left + 255, 450, 1680, kBoxHeight);
     scale.comboStyle = 2;
     scale.list = scheme.scale;
     scale.listIndex = 0;
