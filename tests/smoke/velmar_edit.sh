@@ -16,32 +16,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 
 start_on_demo_copy
 
-# The PPM capture $1 as "x y" of the student pane's top left corner: the first pale-yellow
-# (255,255,192) pixel below the yellow (255,255,128) student headings, 5 pixels right of where
-# they begin. With "crop X Y W H", prints a digest of that rectangle instead.
-ppm() {
-  ppm_python "$@" <<'EOF'
-import hashlib
-def at(x, y):
-    i = 3 * (y * w + x)
-    return tuple(px[i:i + 3])
-if len(sys.argv) > 2:
-    x0, y0, cw, ch = map(int, sys.argv[3:7])
-    rows = b"".join(px[3 * (y * w + x0):3 * (y * w + x0 + cw)] for y in range(y0, y0 + ch))
-    print(hashlib.sha1(rows).hexdigest())
-    sys.exit(0)
-for y in range(h // 8, h // 2):
-    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
-    if len(xs) > 40:
-        x = min(xs) + 5
-        for yy in range(y, h):
-            if at(x, yy) == (255, 255, 192):
-                print(x - 5, yy)
-                sys.exit(0)
-print("")
-EOF
-}
-
 open_class
 capture "$win" "$work/before.ppm" "$shots/edit-before.png"
 read -r sx gy < <(ppm "$work/before.ppm")

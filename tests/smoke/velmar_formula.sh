@@ -17,58 +17,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 
 start_on_demo_copy
 
-# As in velmar_edit.sh: "x y" of the student pane's top left corner in the PPM capture $1, or
-# with "crop X Y W H" a digest of that rectangle.
-ppm() {
-  ppm_python "$@" <<'PY'
-import hashlib
-def at(x, y):
-    i = 3 * (y * w + x)
-    return tuple(px[i:i + 3])
-if len(sys.argv) > 2:
-    x0, y0, cw, ch = map(int, sys.argv[3:7])
-    rows = b"".join(px[3 * (y * w + x0):3 * (y * w + x0 + cw)] for y in range(y0, y0 + ch))
-    print(hashlib.sha1(rows).hexdigest())
-    sys.exit(0)
-for y in range(h // 8, h // 2):
-    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
-    if len(xs) > 40:
-        x = min(xs) + 5
-        for yy in range(y, h):
-            if at(x, yy) == (255, 255, 192):
-                print(x - 5, yy)
-                sys.exit(0)
-print("")
-PY
-}
-
-# Waits for the formula builder (a second "Velmar System" window); sets $dialog.
-wait_for_builder() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
-      head -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "the formula builder never appeared ($1)"
-  sleep 0.5
-}
-
-wait_for_builder_to_close() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win" || return 0
-    sleep 0.1
-  done
-  fail "the formula builder stayed open ($1)"
-}
-
-# A click in the builder at the centre of a control placed at x, y twips (w, h its size).
-click_twips() {
-  xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
-  sleep 0.3
-}
-
 open_class
 # Wide enough to show column E.
 xdotool windowsize "$win" 1010 740
