@@ -181,11 +181,17 @@ open_class() {
 
 # Ctrl+S saves and says so; Return closes the message.
 save_with_ctrl_s() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  xdotool key ctrl+s
-  local saved
-  saved="$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
-    grep -vx "$win" | head -n1)"
+  # On a loaded machine the key can arrive before the window holds the focus and be lost; press
+  # it again when no message came (a second press reaches only the message box, if any).
+  local saved="" attempt
+  for attempt in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+    sleep 0.3
+    xdotool key ctrl+s
+    saved="$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
+      grep -vx "$win" | head -n1)"
+    [ -n "$saved" ] && break
+  done
   [ -n "$saved" ] || fail "no \"File Saved...\" message after Ctrl+S"
   xdotool key Return
   sleep 0.5
