@@ -14,6 +14,7 @@
 #include "platform/program_files.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/page_surface.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_settings.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   QtLauncher launcher;
   SystemClock clock;
   VbRandomDigits digits(clock);
+  QtClipboard clipboard;
 
   // The printer dialog names the file of the next "PDF File" document.
   std::string pdfFile;
@@ -93,8 +95,8 @@ int main(int argc, char** argv) {
   SshRemoteLogin sftp(site.Value("AuthServerHostKey"));
   RemoteLoginAuthenticator authenticator(sftp, dialogs, ui, RemoteAuthSettings::FromSite(site));
 
-  Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, &sftp,
-                           site, ProgramFolder(), &printers},
+  Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, clipboard,
+                           &sftp, site, ProgramFolder(), &printers},
              book);
   mainWindow = &form;
   host = std::make_unique<FormHost>(form);

@@ -55,8 +55,8 @@ TEST_F(QtSettingsTest, HandWrittenListValueReadsAsText) {
 TEST_F(QtSettingsTest, MainWindowSettingsSurviveARestart) {
   QtSettings first(Ini());
   {
-    Form1Services services{ui,    dialogs, first,  launcher, authenticator,
-                           clock, digits,  &login, site,     "/opt/velmar/bin/"};
+    Form1Services services{ui,     dialogs,   first,  launcher, authenticator,     clock,
+                           digits, clipboard, &login, site,     "/opt/velmar/bin/"};
     Form1 f(services, "");
     f.Form_Initialize();
     f.Form_Load();
@@ -69,8 +69,8 @@ TEST_F(QtSettingsTest, MainWindowSettingsSurviveARestart) {
     ASSERT_EQ(cancel, 0);
   }
   QtSettings second(Ini());
-  Form1Services services{ui,    dialogs, second, launcher, authenticator,
-                         clock, digits,  &login, site,     "/opt/velmar/bin/"};
+  Form1Services services{ui,     dialogs,   second, launcher, authenticator,     clock,
+                         digits, clipboard, &login, site,     "/opt/velmar/bin/"};
   Form1 f(services, "");
   f.Form_Initialize();
   f.Form_Load();

@@ -541,8 +541,8 @@ class FailingRepaintForm1 : public Form1 {
 };
 
 TEST_F(Form1Test, AFailureInsideACommitLeavesLaterCommitsWorking) {
-  Form1Services services{ui,    dialogs, settings, launcher, authenticator,
-                         clock, digits,  &login,   site,     "/opt/velmar/bin/"};
+  Form1Services services{ui,     dialogs,   settings, launcher, authenticator,     clock,
+                         digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
   FailingRepaintForm1 f(services, "");
   f.Form_Initialize();
   f.Form_Load();

@@ -41,8 +41,8 @@ class Form1CalculateTest : public Form1Test {
  protected:
   // Four students; A and B typed, C = (A+B)/2 holding stale cells and not yet in use.
   Form1& Open() {
-    Form1Services services{pui,   dialogs, settings, launcher, authenticator,
-                           clock, digits,  &login,   site,     "/opt/velmar/bin/"};
+    Form1Services services{pui,    dialogs,   settings, launcher, authenticator,     clock,
+                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
     form_ = std::make_unique<Form1>(services, "");
     Form1& f = *form_;
     f.Form_Initialize();

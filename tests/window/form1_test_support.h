@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/clock.h"
+#include "platform/fake/memory_clipboard.h"
 #include "platform/fake/memory_settings.h"
 #include "platform/fake/recording_launcher.h"
 #include "platform/fake/scripted_ui.h"
@@ -91,8 +92,8 @@ class Form1Test : public ::testing::Test {
   }
 
   Form1& MakeForm(const std::string& commandLine = "") {
-    Form1Services services{ui,    dialogs, settings, launcher, authenticator,
-                           clock, digits,  &login,   site,     "/opt/velmar/bin/"};
+    Form1Services services{ui,     dialogs,   settings, launcher, authenticator,     clock,
+                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
     form_ = std::make_unique<Form1>(services, commandLine);
     return *form_;
   }
@@ -119,6 +120,7 @@ class Form1Test : public ::testing::Test {
   NoAuthenticator authenticator;
   FixedClock clock{2026, 12, 16, 9, 0, 0};
   FixedDigits digits;
+  MemoryClipboard clipboard;
   FakeLogin login;
   SiteConfig site = SiteConfig::Parse(
       "[site]\nDefaultMailFrom=noreply@example.test\nDefaultSmtpServer=smtp.example.test\n");

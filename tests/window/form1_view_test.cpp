@@ -222,8 +222,8 @@ class GrowingForm1 : public Form1 {
 };
 
 TEST_F(Form1Test, ResizeDuringALayoutIsRunAgainAtItsEnd) {
-  Form1Services services{ui,    dialogs, settings, launcher, authenticator,
-                         clock, digits,  &login,   site,     "/opt/velmar/bin/"};
+  Form1Services services{ui,     dialogs,   settings, launcher, authenticator,     clock,
+                         digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
   GrowingForm1 f(services, "");
   f.Form_Initialize();
   f.Form_Load();

@@ -21,6 +21,7 @@
 
 #include "common/clock.h"
 #include "common/site_config.h"
+#include "platform/clipboard.h"
 #include "platform/dialog_runner.h"
 #include "platform/launcher.h"
 #include "platform/no_printers.h"
@@ -62,7 +63,8 @@ struct Form1Services {
   Launcher& launcher;
   RemoteAuthenticator& authenticator;
   Clock& clock;
-  RandomDigitSource& digits;    // the random prefixes of a saved file
+  RandomDigitSource& digits;  // the random prefixes of a saved file
+  Clipboard& clipboard;
   RemoteLogin* sftp = nullptr;  // the login component, disconnected at unload
   SiteConfig site;
   std::string programFolder;     // the running executable's folder, ending in "/"
