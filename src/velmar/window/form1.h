@@ -16,6 +16,7 @@
 //                       "** Calculate Recommended **" label
 //   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
 //   form1_print.cpp     File > Print (PrintColumns) and the reports' print frame
+// The correlation, t-test and career-code profile commands are AnalysisCommands.
 
 #include <string>
 
@@ -39,6 +40,7 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/report_window.h"
+#include "velmar/window/analysis_commands.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
 #include "velmar/window/column_clearing.h"
@@ -271,6 +273,8 @@ class Form1 : public Form,
                          services_.printers ? *services_.printers : noPrinters_, printing_};
   PostingListCommands postingLists_{book,      *this,          printFrame_,
                                     printing_, sorts_.Sorts(), services_.clock};
+  AnalysisCommands analyses_{
+      book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

@@ -140,6 +140,10 @@ void Form1::DeclareMenus() {
   AddCommand(
       &tools, "SearchNext", kNoIndex, "Search Next", [this](int) { search_.SearchNext_Click(); },
       "F3");
+  MenuItem& careers = AddMenu(&tools, "mnuCareerCodes", kNoIndex, "Career Codes Profile");
+  auto careerCodes = [this](int index) { analyses_.CareerCodes_Click(index); };
+  AddCommand(&careers, "CareerCodes", 1, "View Profile", careerCodes);
+  AddCommand(&careers, "CareerCodes", 2, "Copy Profile to ClipBoard", careerCodes);
 
   MenuItem& help = AddMenu(nullptr, "mnuHelp", kNoIndex, "&Help");
   AddCommand(
