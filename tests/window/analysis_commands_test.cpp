@@ -105,5 +105,24 @@ TEST_F(AnalysisCommandsTest, CorrelationAndTTestOfTwoChosenColumns) {
   EXPECT_EQ(f.Calc().PutCol, 2);
 }
 
+TEST_F(AnalysisCommandsTest, TheFormulaMenuEndsWithTheTwoAnalyses) {
+  Form1& f = Open();
+  const MenuItem& formula = *f.FindMenu("FormulaMenu", kNoIndex);
+  ASSERT_GE(formula.children.size(), 2u);
+  const MenuItem& pearson = *formula.children[formula.children.size() - 2];
+  const MenuItem& tTest = *formula.children.back();
+  EXPECT_EQ(pearson.caption, "Pearson Correlation Coefficient (r)");
+  EXPECT_EQ(tTest.caption, "t-Test for Correlated Means");
+
+  // Gains of 2 for every student: no spread.
+  dialogs.answer = "1p3|";
+  ui.ExpectMessage(
+      "Column A (Quiz) with Column C (Exam)\r\n\r\nt = Indeterminate\r\n\r\n"
+      "Number of Paired Non-missing Values  6",
+      MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  f.Click("PMC_tTest", 1);
+  EXPECT_EQ(dialogs.shown, (std::vector<int>{kFormulaBuilder}));
+}
+
 }  // namespace
 }  // namespace velmar

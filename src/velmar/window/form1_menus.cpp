@@ -110,6 +110,9 @@ void Form1::DeclareMenus() {
              [this](int) { calc_.FlaggedStatistics_Click(); });
   AddCommand(&formula, "RegistrarStatistics", kNoIndex, "Statistics using 40% substitute rule",
              [this](int) { calc_.RegistrarStatistics_Click(); });
+  auto pmcTTest = [this](int index) { analyses_.PMC_tTest_Click(index); };
+  AddCommand(&formula, "PMC_tTest", 0, "Pearson Correlation Coefficient (r)", pmcTTest);
+  AddCommand(&formula, "PMC_tTest", 1, "t-Test for Correlated Means", pmcTTest);
 
   // The two photo views are laid out already but not offered: their panes are not drawn yet.
   MenuItem& view = AddMenu(nullptr, "mnuView", kNoIndex, "&View");
