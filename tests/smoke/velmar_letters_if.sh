@@ -61,12 +61,12 @@ f_cells=(crop "$fx" "$gy" 58 200)
 e_before="$(ppm "$work/before.ppm" "${e_cells[@]}")"
 f_before="$(ppm "$work/before.ppm" "${f_cells[@]}")"
 
-# Letters of D into E on the 50 plus/minus scale (the scheme's option 1 at 2280, 2235 twips).
+# Letters of D into E on the 50 plus/minus scale (the scheme's option 1 at 2280, 2190 twips).
 formula_entry 4
 wait_for_builder "Produce a Column of Letter Grades"
 click_twips $((120 + 240 * 3)) 480 255 255
 click_twips $((120 + 240 * 4)) 1320 255 255
-click_twips $((120 + 2160)) $((2040 + 195)) 255 255
+click_twips $((120 + 2160)) $((2040 + 150)) 255 255
 capture "$dialog" "$work/letters.ppm" "$shots/letters-if-letters.png"
 click_twips 1800 3240 1215 375
 wait_for_builder_to_close "after OK on the letters"
