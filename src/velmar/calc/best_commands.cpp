@@ -1,6 +1,5 @@
 // Formula > "Best Sum eg. (3 of A,B,C,D)" and "Best Average eg. (3 of A,B,C,D)".
 
-#include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/calc/best_of.h"
 #include "velmar/calc/calc_window.h"
@@ -20,15 +19,8 @@ void Calculator::BestAverage_Click() {
 
 void Calculator::BestOf(const std::string& op) {
   std::string tag = FormulaDialogRequest::Operation(window_.PresetPutCol(), op).Text();
-  window_.TurnOffText1and4();
-  dialogs_.ShowForm(kFormulaBuilder, tag);
   FormulaDialogAnswer answer;
-  if (!FormulaDialogAnswer::Read(tag, answer)) {
-    return;
-  }
-  UseCol = answer.useCol;
-  PutCol = answer.putCol;
-  if (ColumnWarning(PutCol) != MsgAnswer::kYes) {
+  if (!AskFormula(tag, answer)) {
     return;
   }
   std::string formula = answer.formula;

@@ -15,6 +15,7 @@
 
 namespace velmar {
 
+struct FormulaDialogAnswer;
 struct Gradebook;
 class CalcWindow;
 class DialogRunner;
@@ -108,6 +109,10 @@ class Calculator {
   // Runs a formula command under the run guard; a run-time failure inside it
   // is reported for PutCol.
   void FormulaCommand(const std::function<void()>& body);
+  // The start of a formula command: the builder opens on the request in tag, which then holds
+  // its answer. True when it was answered and the user lets PutCol be written; UseCol and PutCol
+  // follow the answer.
+  bool AskFormula(std::string& tag, FormulaDialogAnswer& answer);
   void EnterFormula();
   void LetterGrade(int index);
   void RoundBump(const std::string& method);

@@ -1,4 +1,5 @@
-// The column choice through the formula builder, and the column lists of formulas.
+// The formula builder's request and answer, the column choice through it, and the column lists
+// of formulas.
 
 #include <string>
 
@@ -28,6 +29,17 @@ bool Calculator::RequestColumns(bool multiple) {
   UseCol = answer.useCol;
   PutCol = answer.putCol;
   return true;
+}
+
+bool Calculator::AskFormula(std::string& tag, FormulaDialogAnswer& answer) {
+  window_.TurnOffText1and4();
+  dialogs_.ShowForm(kFormulaBuilder, tag);
+  if (!FormulaDialogAnswer::Read(tag, answer)) {
+    return false;
+  }
+  UseCol = answer.useCol;
+  PutCol = answer.putCol;
+  return ColumnWarning(PutCol) == MsgAnswer::kYes;
 }
 
 void Calculator::FinalParse(std::string& arg, int column) {

@@ -1,6 +1,5 @@
 // Formula > "IF-then-else eg. IF(A>50 then B else C)".
 
-#include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
@@ -18,15 +17,8 @@ void Calculator::IfThenElse() {
   // The preset column's IF formula (or equation) opens for editing.
   std::string tag =
       FormulaDialogRequest::Editing(book_, window_.PresetPutCol(), "IfThenElse").Text();
-  window_.TurnOffText1and4();
-  dialogs_.ShowForm(kFormulaBuilder, tag);
   FormulaDialogAnswer answer;
-  if (!FormulaDialogAnswer::Read(tag, answer)) {
-    return;
-  }
-  UseCol = answer.useCol;
-  PutCol = answer.putCol;
-  if (ColumnWarning(PutCol) != MsgAnswer::kYes) {
+  if (!AskFormula(tag, answer)) {
     return;
   }
   book_.ColHeaders[HeaderRow::Formula][static_cast<std::size_t>(PutCol)] = answer.formula;

@@ -2,7 +2,6 @@
 // Grades", "Round a Column of Grades eg. 48.5 -> 49" and "Round and Bump 9's eg.
 // 48.5 -> 50".
 
-#include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
@@ -30,15 +29,8 @@ void Calculator::LetterGrade(int index) {
   std::string tag =
       FormulaDialogRequest::Operation(window_.PresetPutCol(), passFail ? "Pass/Fail" : "Letters")
           .Text();
-  window_.TurnOffText1and4();
-  dialogs_.ShowForm(kFormulaBuilder, tag);
   FormulaDialogAnswer answer;
-  if (!FormulaDialogAnswer::Read(tag, answer)) {
-    return;
-  }
-  UseCol = answer.useCol;
-  PutCol = answer.putCol;
-  if (ColumnWarning(PutCol) != MsgAnswer::kYes) {
+  if (!AskFormula(tag, answer)) {
     return;
   }
   EraseColumn(book_, window_, PutCol);
@@ -60,15 +52,8 @@ void Calculator::LetterGrade(int index) {
 
 void Calculator::RoundBump(const std::string& method) {
   std::string tag = FormulaDialogRequest::Operation(window_.PresetPutCol(), method).Text();
-  window_.TurnOffText1and4();
-  dialogs_.ShowForm(kFormulaBuilder, tag);
   FormulaDialogAnswer answer;
-  if (!FormulaDialogAnswer::Read(tag, answer)) {
-    return;
-  }
-  UseCol = answer.useCol;
-  PutCol = answer.putCol;
-  if (ColumnWarning(PutCol) != MsgAnswer::kYes) {
+  if (!AskFormula(tag, answer)) {
     return;
   }
   book_.ColHeaders[HeaderRow::Formula][static_cast<std::size_t>(PutCol)] = answer.formula;

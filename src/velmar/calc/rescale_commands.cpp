@@ -1,7 +1,6 @@
 // Formula > "Standardize to mean=x,sd=y", "Normalize to mean=x,sd=y", "Percentages for a Grade
 // Column", "Percentiles for a Grade Column" and "Rankings for a Grade Column".
 
-#include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
@@ -40,15 +39,8 @@ void Calculator::Rescale(Rescaling kind) {
   std::string tag =
       FormulaDialogRequest::Operation(window_.PresetPutCol(), kOperations[static_cast<int>(kind)])
           .Text();
-  window_.TurnOffText1and4();
-  dialogs_.ShowForm(kFormulaBuilder, tag);
   FormulaDialogAnswer answer;
-  if (!FormulaDialogAnswer::Read(tag, answer)) {
-    return;
-  }
-  UseCol = answer.useCol;
-  PutCol = answer.putCol;
-  if (ColumnWarning(PutCol) != MsgAnswer::kYes) {
+  if (!AskFormula(tag, answer)) {
     return;
   }
   // The derived columns start with default headers; rescaled ones keep theirs.

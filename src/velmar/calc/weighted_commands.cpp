@@ -1,7 +1,6 @@
 // Formula > "Specify Columns for Final Grade Calc", "Specify Columns for Term Grade Calc" and
 // "Excused Averaging eg. (A+B+C)/(3,2,or 1)".
 
-#include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
@@ -25,15 +24,8 @@ void Calculator::VaryingAverage_Click() {
 
 void Calculator::WeightedAverage(const std::string& op) {
   std::string tag = FormulaDialogRequest::Operation(window_.PresetPutCol(), op).Text();
-  window_.TurnOffText1and4();
-  dialogs_.ShowForm(kFormulaBuilder, tag);
   FormulaDialogAnswer answer;
-  if (!FormulaDialogAnswer::Read(tag, answer)) {
-    return;
-  }
-  UseCol = answer.useCol;
-  PutCol = answer.putCol;
-  if (ColumnWarning(PutCol) != MsgAnswer::kYes) {
+  if (!AskFormula(tag, answer)) {
     return;
   }
   FinalParse(tag, PutCol);
