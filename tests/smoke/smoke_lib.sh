@@ -1,6 +1,6 @@
 # Shared by the smoke scripts, which source it after setting $velmar (the executable) and
 # $smoke_name (the word their messages begin with); the roads through the demo class also set
-# $demo, $shots (where the pictures go) and $pin. It holds a private X server and home, window
+# $demo, $shots (where the pictures go) and $pin, or have start_demo_road set all four. It holds a private X server and home, window
 # captures, the grid's student pane and cell digests, the PIN prompt, the formula builder's waits
 # and clicks, Ctrl+S and File > Exit. Every wait is bounded.
 
@@ -77,7 +77,9 @@ capture() {
 }
 
 # Runs the Python code on standard input with the PPM capture $1 read into w, h (its size) and
-# px (its RGB bytes); the arguments are in sys.argv.
+# px (its RGB bytes); the arguments are in sys.argv. The code may call at(x, y) for a pixel's RGB
+# and pane_corner() for (x, y) of the grid's student pane's top left corner, or None: below the
+# first pale-yellow heading row, the first light-yellow cell.
 ppm_python() {
   local code
   code="$(cat)"
@@ -98,32 +100,33 @@ while len(fields) < 4:
     pos = end
 w, h = int(fields[1]), int(fields[2])
 px = data[pos + 1:]
-'"$code" "$@"
-}
-
-# For the grid: "x y" of the student pane's top left corner in the PPM capture $1 (the first
-# pale-yellow heading row, then the first light-yellow cell below it), or with "crop X Y W H" a
-# digest of that rectangle.
-ppm() {
-  ppm_python "$@" <<'PY'
-import hashlib
 def at(x, y):
     i = 3 * (y * w + x)
     return tuple(px[i:i + 3])
+def pane_corner():
+    for y in range(h // 8, h // 2):
+        xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
+        if len(xs) > 40:
+            x = min(xs) + 5
+            for yy in range(y, h):
+                if at(x, yy) == (255, 255, 192):
+                    return x - 5, yy
+    return None
+'"$code" "$@"
+}
+
+# For the grid: "x y" of the student pane's top left corner in the PPM capture $1 (empty when
+# none shows), or with "crop X Y W H" a digest of that rectangle.
+ppm() {
+  ppm_python "$@" <<'PY'
+import hashlib
 if len(sys.argv) > 2:
     x0, y0, cw, ch = map(int, sys.argv[3:7])
     rows = b"".join(px[3 * (y * w + x0):3 * (y * w + x0 + cw)] for y in range(y0, y0 + ch))
     print(hashlib.sha1(rows).hexdigest())
     sys.exit(0)
-for y in range(h // 8, h // 2):
-    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
-    if len(xs) > 40:
-        x = min(xs) + 5
-        for yy in range(y, h):
-            if at(x, yy) == (255, 255, 192):
-                print(x - 5, yy)
-                sys.exit(0)
-print("")
+corner = pane_corner()
+print(*corner) if corner else print("")
 PY
 }
 
@@ -153,6 +156,17 @@ wait_for_builder_to_close() {
 click_twips() {
   xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
   sleep 0.3
+}
+
+# Called with a road's arguments VELMAR DEMO.vlm [SHOT-FOLDER]: sets $velmar, $demo, $shots and
+# the demo's $pin, then starts on a copy of the demo.
+start_demo_road() {
+  local usage="usage: ${0##*/} VELMAR DEMO.vlm [SHOT-FOLDER]"
+  velmar="${1:?$usage}"
+  demo="${2:?$usage}"
+  shots="${3:-$PWD}"
+  pin=24681357
+  start_on_demo_copy
 }
 
 # Starts velmar on $work/class.vlm, answers the PIN prompt with $pin and waits for the grid;

@@ -7,40 +7,22 @@
 #   velmar_codes.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
 set -uo pipefail
 
-velmar="${1:?usage: velmar_codes.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-demo="${2:?usage: velmar_codes.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-shots="${3:-$PWD}"
-pin=24681357
-
 smoke_name=codes
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
+start_demo_road "$@"
 
-start_on_demo_copy
-
-# Without arguments: "x y" of the grade pane's top left corner in the PPM capture $1 (the first
-# pale-yellow row below the yellow student headings, 494 pixels right of the student pane).
+# Without arguments: "x y" of the grade pane's top left corner in the PPM capture $1 (494 pixels
+# right of the student pane's).
 # "cell ROW": a digest of the inside of that row's first grade cell (rows are 20 pixels).
 # "picker ROW": how many of the picker's pixels left of that cell are white and how many dark.
 grid() {
   ppm_python "$@" <<'PY'
 import hashlib
-def at(x, y):
-    i = 3 * (y * w + x)
-    return tuple(px[i:i + 3])
-corner = None
-for y in range(h // 8, h // 2):
-    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
-    if len(xs) > 40:
-        x = min(xs) + 5
-        for yy in range(y, h):
-            if at(x, yy) == (255, 255, 192):
-                corner = (x - 5 + 494, yy)
-                break
-        break
+corner = pane_corner()
 if corner is None:
     print("")
     sys.exit(0)
-gx, gy = corner
+gx, gy = corner[0] + 494, corner[1]
 if len(sys.argv) == 2:
     print(gx, gy)
 elif sys.argv[2] == "cell":

@@ -6,15 +6,9 @@
 #   velmar_edit.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
 set -uo pipefail
 
-velmar="${1:?usage: velmar_edit.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-demo="${2:?usage: velmar_edit.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-shots="${3:-$PWD}"
-pin=24681357
-
 smoke_name=edit
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
-
-start_on_demo_copy
+start_demo_road "$@"
 
 open_class
 capture "$win" "$work/before.ppm" "$shots/edit-before.png"

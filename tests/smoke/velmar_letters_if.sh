@@ -8,15 +8,9 @@
 #   velmar_letters_if.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
 set -uo pipefail
 
-velmar="${1:?usage: velmar_letters_if.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-demo="${2:?usage: velmar_letters_if.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-shots="${3:-$PWD}"
-pin=24681357
-
 smoke_name=letters_if
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
-
-start_on_demo_copy
+start_demo_road "$@"
 
 # Formula menu entry $1 (0 is the first), by the keyboard.
 formula_entry() {

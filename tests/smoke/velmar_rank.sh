@@ -9,16 +9,11 @@
 set -uo pipefail
 
 usage="usage: velmar_rank.sh VELMAR DEMO.vlm FORM1_MENUS.cpp [SHOT-FOLDER]"
-velmar="${1:?$usage}"
-demo="${2:?$usage}"
 menus="${3:?$usage}"
-shots="${4:-$PWD}"
-pin=24681357
 
 smoke_name=rank
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
-
-start_on_demo_copy
+start_demo_road "${1:?$usage}" "${2:?$usage}" "${4:-}"
 require_tools python3
 
 # How many Down presses lead from the first entry of the Formula menu to the one whose caption
@@ -35,49 +30,6 @@ print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
 PY
 }
 
-# The student pane's top left corner in the PPM capture $1, as in velmar_formula.sh.
-pane_corner() {
-  ppm_python "$1" <<'PY'
-def at(x, y):
-    i = 3 * (y * w + x)
-    return tuple(px[i:i + 3])
-for y in range(h // 8, h // 2):
-    xs = [x for x in range(w) if at(x, y) == (255, 255, 128)]
-    if len(xs) > 40:
-        x = min(xs) + 5
-        for yy in range(y, h):
-            if at(x, yy) == (255, 255, 192):
-                print(x - 5, yy)
-                sys.exit(0)
-print("")
-PY
-}
-
-wait_for_builder() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
-      head -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "the formula builder never appeared ($1)"
-  sleep 0.5
-}
-
-wait_for_builder_to_close() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win" || return 0
-    sleep 0.1
-  done
-  fail "the formula builder stayed open ($1)"
-}
-
-# A click in the builder at the centre of a control placed at x, y twips (w, h its size).
-click_twips() {
-  xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
-  sleep 0.3
-}
 # The builder's column labels: inputs in the row at 480 twips, outputs at 1320; A is the first.
 click_input() { click_twips $((120 + 240 * $1)) 480 255 255; }
 click_output() { click_twips $((120 + 240 * $1)) 1320 255 255; }
@@ -102,7 +54,7 @@ open_class
 xdotool windowsize "$win" 1010 740
 sleep 1
 capture "$win" "$work/before.ppm" "$shots/rank-before.png"
-read -r sx gy < <(pane_corner "$work/before.ppm")
+read -r sx gy < <(ppm "$work/before.ppm")
 [ -n "${sx:-}" ] || fail "could not find the student pane in the window"
 gx=$((sx + 494))
 
