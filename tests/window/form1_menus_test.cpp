@@ -39,8 +39,8 @@ TEST_F(Form1Test, EveryMenuEntryRunsAProcedure) {
 
 TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   Form1& f = Start();
-  for (const char* name : {"RegistrarLoad", "mnuSendEMail", "mnuStudentPhotos",
-                           "mnuPhotoFolderLocation", "mnuPrintPhotos"}) {
+  for (const char* name :
+       {"mnuSendEMail", "mnuStudentPhotos", "mnuPhotoFolderLocation", "mnuPrintPhotos"}) {
     bool declared = false;
     for (const auto& item : f.MenuItems())
       declared = declared || item->name == name;
@@ -53,14 +53,16 @@ TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   EXPECT_TRUE(f.Menu("ViewDisplay", 1).visible);
   EXPECT_FALSE(f.Menu("ViewDisplay", 2).visible);
   EXPECT_FALSE(f.Menu("ViewDisplay", 3).visible);
-  // The File menu: no two separators meet where the Registrar entry was.
+  // The File menu, as a user sees it.
   std::vector<std::string> file;
   for (const MenuItem* item : f.Menu("mnuFile").children)
     if (item->visible)
       file.push_back(item->caption);
-  EXPECT_EQ(file, (std::vector<std::string>{
-                      "New...", "Open...", "Save", "Save as...", "Save Only Flagged as...",
-                      "Save Only Non-Flagged as...", "-", "Print", "-", "PIN(s)...", "-", "Exit"}));
+  EXPECT_EQ(file,
+            (std::vector<std::string>{"New...", "Open...", "Save", "Save as...",
+                                      "Save Only Flagged as...", "Save Only Non-Flagged as...", "-",
+                                      "Initialize or Update from Registrar Class List...", "-",
+                                      "Print", "-", "PIN(s)...", "-", "Exit"}));
 }
 
 }  // namespace

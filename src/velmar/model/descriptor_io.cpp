@@ -1,6 +1,7 @@
 #include "velmar/model/descriptor_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,12 +54,16 @@ void WriteAllAndSync(int fd, const std::string& bytes) {
   }
 }
 
-void WriteNewFile(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+void WriteNewFile(const std::string& path, const std::string& bytes, unsigned mode) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) {
     ThrowErrno("create " + path);
   }
   try {
+    // An older file of that name keeps its own mode through O_TRUNC.
+    if (mode != 0666 && ::fchmod(fd, mode) != 0) {
+      ThrowErrno("chmod " + path);
+    }
     WriteAllAndSync(fd, bytes);
   } catch (...) {
     ::close(fd);

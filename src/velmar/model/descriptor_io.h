@@ -13,7 +13,8 @@ std::string ReadAllBytes(int fd);
 // Writes every byte, then flushes the file to disk.
 void WriteAllAndSync(int fd, const std::string& bytes);
 
-// Creates or truncates path and writes bytes to it, flushed to disk.
-void WriteNewFile(const std::string& path, const std::string& bytes);
+// Creates or truncates path and writes bytes to it, flushed to disk. A mode other than the
+// default is given to the file before any byte is written (a copy keeps its original's).
+void WriteNewFile(const std::string& path, const std::string& bytes, unsigned mode = 0666);
 
 }  // namespace velmar

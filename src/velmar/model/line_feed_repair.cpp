@@ -1,5 +1,6 @@
 #include "velmar/model/line_feed_repair.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,7 +45,12 @@ int ConvertLineFeedOnlyFiles(Ui& ui, int fnum, const std::string& fname) {
     for (const std::string& line : SplitLines(ReadAllBytes(fnum))) {
       AppendLine(repaired, Replace(line, "\n", "\r\n"));
     }
-    WriteNewFile(fixed, repaired);
+    // The repaired copy is as private as the original: a pair file holds marks.
+    struct stat original_stat {};
+    if (::fstat(fnum, &original_stat) != 0) {
+      throw std::system_error(errno, std::generic_category(), fname);
+    }
+    WriteNewFile(fixed, repaired, original_stat.st_mode & 07777);
     // rename would silently replace an older ".problem"; keep that one too.
     if (Exists(problem)) {
       throw std::system_error(EEXIST, std::generic_category(), problem);

@@ -7,7 +7,8 @@
 //   form1_close.cpp     Form_QueryUnload, Form_Unload
 //   form1_resize.cpp    Form_Resize, ScreenRez, ViewDisplay_Click
 //   form1_window.cpp    what GridReset and the other book procedures ask of the window
-//   form1_file.cpp      the File menu (FileCommands) and File > PIN(s) (PinCommands)
+//   form1_file.cpp      the File menu (FileCommands, RegistrarLoad) and File > PIN(s)
+//                       (PinCommands)
 //   form1_help.cpp      the Help menu
 // The panes are painted by GridPainter.
 //   form1_events.cpp    the scope every event runs in; the procedures are bound where
@@ -31,6 +32,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/exchange/registrar_load.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_window.h"
@@ -95,7 +97,8 @@ class Form1 : public Form,
               public CellEditorWindow,
               public CaptionEditorWindow,
               public StudentCommandsWindow,
-              public ReportWindow {
+              public ReportWindow,
+              public RegistrarLoadWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -146,7 +149,12 @@ class Form1 : public Form,
   void ShowPinReadMe() override { mnuPasswordType_Click(0); }
   void RegistrarLoad() override;
   // The save-first question: 6 saved, 7 not saved by choice, 2 cancel (also a failed save).
-  int FileLostWarning();
+  int FileLostWarning() override;
+
+  // RegistrarLoadWindow (form1_file.cpp).
+  void StudentNumberSort() override;
+  void UncheckLastUsed() override;
+  void ViewFile(const std::string& path) override;
   // Saves; index 0 is the silent save of the save-first question.
   void SaveVLM_Click(int Index);
   // File > PIN(s): 0 the read-me note, 1 the instructor PIN, 2 the department PIN.
@@ -255,6 +263,8 @@ class Form1 : public Form,
   void SaveCloseSettings();
   std::string Viewer() const;
   void OpenWithViewer(const std::string& path);
+  // Starts the viewer on path; false when it could not be started.
+  bool StartViewer(const std::string& path);
 
   Form1Services services_;
   GridPainter grid_;

@@ -1,4 +1,5 @@
-// The File menu and File > PIN(s): the commands live in FileCommands and PinCommands.
+// The File menu and File > PIN(s): the commands live in FileCommands, RegistrarLoad and
+// PinCommands.
 
 #include "velmar/window/form1.h"
 #include "velmar/window/pin_commands.h"
@@ -26,7 +27,20 @@ void Form1::mnuPasswordType_Click(int Index) {
 }
 
 void Form1::RegistrarLoad() {
-  // The Registrar class-list load comes with the Registrar exchange.
+  velmar::RegistrarLoad(book, file, *this, services_.ui, *this).RegistrarLoad_Click();
+}
+
+void Form1::StudentNumberSort() {
+  sorts_.Sorts().StudentNumberSort();
+}
+
+void Form1::UncheckLastUsed() {
+  Menu("LastUsed", 1).checked = false;
+}
+
+void Form1::ViewFile(const std::string& path) {
+  // The class list is only shown: a viewer that does not start changes nothing.
+  StartViewer(path);
 }
 
 }  // namespace velmar

@@ -10,10 +10,14 @@ std::string Form1::Viewer() const {
   return services_.site.Value("HelpViewer", kDefaultViewer);
 }
 
-void Form1::OpenWithViewer(const std::string& path) {
+bool Form1::StartViewer(const std::string& path) {
   // Started with an argument list, never through a shell.
+  return services_.launcher.StartDetached(Viewer(), {path});
+}
+
+void Form1::OpenWithViewer(const std::string& path) {
   const std::string viewer = Viewer();
-  if (!services_.launcher.StartDetached(viewer, {path})) {
+  if (!StartViewer(path)) {
     MessageBox(services_.ui, "Unable to start the viewer " + viewer + " to open\r\n" + path,
                MsgStyle::kOk + MsgStyle::kExclamation);
   }

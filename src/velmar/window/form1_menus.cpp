@@ -18,6 +18,9 @@ void Form1::DeclareMenus() {
   AddCommand(&file, "SaveVLM", 3, "Save Only Flagged as...", save);
   AddCommand(&file, "SaveVLM", 4, "Save Only Non-Flagged as...", save);
   separator(&file);
+  AddCommand(&file, "RegistrarLoad", kNoIndex, "Initialize or Update from Registrar Class List...",
+             [this](int) { RegistrarLoad(); });
+  separator(&file);
   // The other reports of the print menu arrive with them.
   MenuItem& print = AddMenu(&file, "mnuPrint", kNoIndex, "Print");
   auto printColumns = [this](int index) { PrintColumns_Click(index); };
