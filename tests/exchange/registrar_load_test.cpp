@@ -10,6 +10,7 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/exchange/input_file.h"
+#include "velmar/model/current_directory.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/message_box.h"
 
@@ -188,7 +189,7 @@ TEST_F(RegistrarLoadTest, EmptyListSaysSoAndOffersTheViewer) {
       kFailureStyle, kTitle, MsgAnswer::kYes);
   Run();
   const FileDialogRequest& request = ui.Shown()[0].request;
-  EXPECT_EQ(request.fileName, "*.rcl");
+  EXPECT_EQ(request.initialFolder, CurrentDirectory());
   EXPECT_EQ(request.filter, "(*.rcl) (*.rcl);;(*.*) (*)");
   EXPECT_TRUE(request.mustExist);
   EXPECT_EQ(book.NumStudents, 0);

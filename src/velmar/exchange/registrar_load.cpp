@@ -35,8 +35,8 @@ void RegistrarLoad::Unbind() {
 void RegistrarLoad::RegistrarLoad_Click() {
   FileDialogRequest request;
   request.title = "Open";
+  // The filter's first entry stands for the "*.rcl" file name of the original dialog.
   request.initialFolder = CurrentDirectory();
-  request.fileName = "*.rcl";
   request.filter = kRegistrarListFilter;
   request.mustExist = true;
   const std::string path = ui_.OpenFileName(request);
