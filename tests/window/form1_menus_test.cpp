@@ -58,11 +58,12 @@ TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   for (const MenuItem* item : f.Menu("mnuFile").children)
     if (item->visible)
       file.push_back(item->caption);
-  EXPECT_EQ(file,
-            (std::vector<std::string>{"New...", "Open...", "Save", "Save as...",
-                                      "Save Only Flagged as...", "Save Only Non-Flagged as...", "-",
-                                      "Initialize or Update from Registrar Class List...", "-",
-                                      "Print", "-", "PIN(s)...", "-", "Exit"}));
+  EXPECT_EQ(
+      file,
+      (std::vector<std::string>{
+          "New...", "Open...", "Save", "Save as...", "Save Only Flagged as...",
+          "Save Only Non-Flagged as...", "-", "Initialize or Update from Registrar Class List...",
+          "Load Scan Exam Grades into Column...", "-", "Print", "-", "PIN(s)...", "-", "Exit"}));
 }
 
 }  // namespace

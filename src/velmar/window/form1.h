@@ -32,6 +32,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/exchange/dpc_load.h"
 #include "velmar/exchange/registrar_load.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
@@ -98,7 +99,8 @@ class Form1 : public Form,
               public CaptionEditorWindow,
               public StudentCommandsWindow,
               public ReportWindow,
-              public RegistrarLoadWindow {
+              public RegistrarLoadWindow,
+              public DpcLoadWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -151,7 +153,10 @@ class Form1 : public Form,
   // The save-first question: 6 saved, 7 not saved by choice, 2 cancel (also a failed save).
   int FileLostWarning() override;
 
-  // RegistrarLoadWindow (form1_file.cpp).
+  // File > Load Scan Exam Grades into Column...: id/grade pairs by student number.
+  void ScanexLoad_Click();
+
+  // RegistrarLoadWindow and DpcLoadWindow (form1_file.cpp).
   void StudentNumberSort() override;
   void UncheckLastUsed() override;
   void ViewFile(const std::string& path) override;

@@ -1,5 +1,5 @@
-// The File menu and File > PIN(s): the commands live in FileCommands, RegistrarLoad and
-// PinCommands.
+// The File menu and File > PIN(s): the commands live in FileCommands, RegistrarLoad,
+// DpcLoad and PinCommands.
 
 #include "velmar/window/form1.h"
 #include "velmar/window/pin_commands.h"
@@ -30,6 +30,10 @@ void Form1::RegistrarLoad() {
   velmar::RegistrarLoad(book, file, *this, services_.ui, *this).RegistrarLoad_Click();
 }
 
+void Form1::ScanexLoad_Click() {
+  DpcLoad(book, *this, services_.ui, services_.clock, *this).LoadDPC(false, kIdStudentNumber);
+}
+
 void Form1::StudentNumberSort() {
   sorts_.Sorts().StudentNumberSort();
 }
@@ -39,7 +43,7 @@ void Form1::UncheckLastUsed() {
 }
 
 void Form1::ViewFile(const std::string& path) {
-  // The class list is only shown: a viewer that does not start changes nothing.
+  // The file is only shown: a viewer that does not start changes nothing.
   StartViewer(path);
 }
 

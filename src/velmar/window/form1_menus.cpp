@@ -20,6 +20,8 @@ void Form1::DeclareMenus() {
   separator(&file);
   AddCommand(&file, "RegistrarLoad", kNoIndex, "Initialize or Update from Registrar Class List...",
              [this](int) { RegistrarLoad(); });
+  AddCommand(&file, "ScanexLoad", kNoIndex, "Load Scan Exam Grades into Column...",
+             [this](int) { ScanexLoad_Click(); });
   separator(&file);
   // The other reports of the print menu arrive with them.
   MenuItem& print = AddMenu(&file, "mnuPrint", kNoIndex, "Print");

@@ -1,0 +1,204 @@
+#include "velmar/exchange/dpc_load.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exchange/temp_home.h"
+#include "model/recording_window.h"
+#include "platform/fake/scripted_ui.h"
+#include "velmar/exchange/dpc_file.h"
+#include "velmar/model/current_directory.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+namespace {
+
+constexpr const char* kTitle = kMessageBoxTitle;
+constexpr int kQuestion3 = MsgStyle::kYesNoCancel + MsgStyle::kQuestion;
+constexpr int kReportStyle = MsgStyle::kYesNoCancel + MsgStyle::kInformation;
+
+TEST(DpcLineTest, SeparatorsQuotesAndBlanks) {
+  const struct {
+    const char* raw;
+    bool separated;
+    const char* id;
+    const char* value;
+    const char* text;
+  } cases[] = {
+      {"\"12345678\",\"88\"", true, "12345678", "88", "12345678,88"},
+      {"12345678\t88", true, "12345678", "88", "12345678\t88"},
+      {"  a \t b, c\t  ", true, "a", "b, c\t", "a \t b, c\t"},  // a TAB is not a blank
+      {"x,1\t2", true, "x,1", "2", "x,1\t2"},                   // the first TAB beats the comma
+      {"12,", true, "12", "", "12,"},
+      {"nosep", false, "", "", "nosep"},
+      {" \"\" ", false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const DpcLine line = ParseDpcLine(c.raw);
+    EXPECT_EQ(line.separated, c.separated) << c.raw;
+    EXPECT_EQ(line.id, c.id) << c.raw;
+    EXPECT_EQ(line.value, c.value) << c.raw;
+    EXPECT_EQ(line.text, c.text) << c.raw;
+  }
+}
+
+class Hooks : public DpcLoadWindow {
+ public:
+  int RequestOneColumn() override { return column; }
+  void StudentNumberSort() override { ++sorts; }
+  void ViewFile(const std::string& path) override { viewed.push_back(path); }
+  int column = 1;
+  int sorts = 0;
+  std::vector<std::string> viewed;
+};
+
+class DpcLoadTest : public testing::TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    saved_ = std::filesystem::current_path();
+    std::filesystem::current_path(Files());
+    // Four students in number order, column A in use.
+    const char* numbers[] = {"12345678", "20000000", "30000000", "40000000"};
+    const char* mails[] = {"ann@x.ca", "Bob@x.ca", "", "dee@x.ca"};
+    for (int r = 1; r <= 4; ++r) {
+      book.StudentInfo[r][Slot::StudentNumber] = numbers[r - 1];
+      book.StudentInfo[r][Slot::EMail] = mails[r - 1];
+      book.Grades[r][1] = std::to_string(40 + 10 * r);
+      book.Grades[r][28] = "x";
+    }
+    book.NumStudents = 4;
+    book.ColInUse[1] = kColumnInUse;
+    book.ColInUse[28] = kColumnInUse;
+  }
+  void TearDown() override {
+    std::filesystem::current_path(saved_);
+    TempHome::TearDown();
+  }
+  void Choose(const std::string& path) { ui.ExpectOpenFile("Open", path); }
+  void Run(const std::string& idType = kIdStudentNumber) {
+    DpcLoad(book, window, ui, clock, hooks).LoadDPC(false, idType);
+    ui.VerifyAndClear();
+  }
+  std::string ErrorFile() const { return Files() + "vlmdpc_2026Dec16_15-30-05.err"; }
+  std::string Column(int c) const {
+    std::string cells;
+    for (int r = 1; r <= book.NumStudents; ++r)
+      cells += book.Grades[r][c] + "|";
+    return cells;
+  }
+  static std::string Question(const std::string& letters) {
+    return "Column " + letters +
+           " is Non-empty...proceed according to\r\n\r\nYES       Overwrite Column (preset to "
+           "NGR)\r\n\r\nNO         Update Column (do not preset to NGR)\r\n";
+  }
+
+  Gradebook book;
+  RecordingWindow window;
+  ScriptedUi ui;
+  FixedClock clock{2026, 12, 16, 15, 30, 5};
+  Hooks hooks;
+  std::filesystem::path saved_;
+};
+
+TEST_F(DpcLoadTest, UpdateByNumberWritesMatchesAndListsFailures) {
+  ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kNo);
+  Choose(Write("exam.dpc",
+               "\"0012345678\",\"88\"\r\n20000000\t.\r\n30000000,\r\n\r\nabc,5\r\n\"no\"sep\r\n"
+               "40000000,90\r\n40000000, 95 \r\n99999999,1\r\n"));
+  ui.ExpectMessage("Updated Students: 5\r\nFailed Matches: 3\r\n" + ErrorFile() +
+                       " contains failed matches\r\nDo you wish to view this file in NotePad",
+                   kReportStyle, kTitle, MsgAnswer::kYes);
+  Run();
+  EXPECT_EQ(Column(1), "88|60||95|");
+  EXPECT_EQ(Read(ErrorFile()), "abc,5\r\nnosep\r\n99999999,1\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(ErrorFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(hooks.viewed, (std::vector<std::string>{ErrorFile()}));
+  EXPECT_EQ(hooks.sorts, 1);
+  EXPECT_TRUE(book.Modified);
+  EXPECT_TRUE(book.Settings.CalculateRecommended);
+  EXPECT_FALSE(book.ColStats[9][1].empty());
+}
+
+TEST_F(DpcLoadTest, OverwriteByUserIdInColumnAB) {
+  hooks.column = 28;
+  ui.ExpectMessage(Question("AB"), kQuestion3, kTitle, MsgAnswer::kYes);
+  Choose(Write("ids.csv", "\"ann\",\"77\"\r\n\"BOB\",\"66\"\r\n\"Bob\",\"55\"\r\n"));
+  ui.ExpectMessage("Updated Students: 2\r\nFailed Matches: 1\r\n" + ErrorFile() +
+                       " contains failed matches\r\nDo you wish to view this file in NotePad",
+                   kReportStyle, kTitle, MsgAnswer::kNo);
+  Run(kIdEmailUserId);
+  EXPECT_EQ(Column(28), "77|55|NGR|NGR|");
+  EXPECT_EQ(Read(ErrorFile()), "BOB,66\r\n");
+  EXPECT_TRUE(hooks.viewed.empty());
+}
+
+TEST_F(DpcLoadTest, EmptyColumnIsPresetWithoutAskingAndLeavesNoErrorFile) {
+  hooks.column = 3;
+  Choose(Write("exam.dpc", "20000000,70\r\n"));
+  ui.ExpectMessage("Updated Students: 1\r\nFailed Matches: 0", MsgStyle::kInformation, kTitle,
+                   MsgAnswer::kOk);
+  Run();
+  EXPECT_EQ(Column(3), "NGR|70|NGR|NGR|");
+  EXPECT_EQ(book.ColInUse[3], kColumnInUse);
+  EXPECT_FALSE(std::filesystem::exists(ErrorFile()));
+}
+
+TEST_F(DpcLoadTest, OnlyFailingLinesChangeNoCellOnNo) {
+  ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kNo);
+  Choose(Write("bad.dpc", "word,1\r\n0,2\r\n"));
+  ui.ExpectMessage("Updated Students: 0\r\nFailed Matches: 2\r\n" + ErrorFile() +
+                       " contains failed matches\r\nDo you wish to view this file in NotePad",
+                   kReportStyle, kTitle, MsgAnswer::kCancel);
+  Run();
+  EXPECT_EQ(Column(1), "50|60|70|80|");
+  EXPECT_EQ(Read(ErrorFile()), "word,1\r\n0,2\r\n");
+}
+
+TEST_F(DpcLoadTest, StopsBeforeChangingAnything) {
+  // No students.
+  Gradebook empty;
+  ui.ExpectMessage("Loading Grades Requires an VLM File to be Open", MsgStyle::kInformation, kTitle,
+                   MsgAnswer::kOk);
+  DpcLoad(empty, window, ui, clock, hooks).LoadDPC(false, kIdStudentNumber);
+  ui.VerifyAndClear();
+  // The column choice cancelled.
+  hooks.column = 0;
+  Run();
+  // Cancel at the overwrite question.
+  hooks.column = 1;
+  ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kCancel);
+  Run();
+  // An LF-only file whose repair is declined: the column is not preset.
+  ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kYes);
+  Choose(Write("lf.dpc", "12345678,1\n"));
+  ui.ExpectMessage(
+      "Unexpected Record Terminators\r\n\r\nWould you like VLM to try to repair this file?",
+      MsgStyle::kYesNo + MsgStyle::kCritical, kTitle, MsgAnswer::kNo);
+  ui.ExpectMessage("VLM Unable to Complete Request", MsgStyle::kCritical, kTitle, MsgAnswer::kOk);
+  Run();
+  EXPECT_EQ(Column(1), "50|60|70|80|");
+  EXPECT_EQ(hooks.sorts, 0);
+  EXPECT_FALSE(book.Modified);
+}
+
+TEST_F(DpcLoadTest, ClipboardFormReadsTheGivenFileWithoutADialog) {
+  hooks.column = 3;
+  const std::string clip = Write("clip.tmp", "40000000\t91\r\n");
+  ui.ExpectMessage("Updated Students: 1\r\nFailed Matches: 0", MsgStyle::kInformation, kTitle,
+                   MsgAnswer::kOk);
+  DpcLoad(book, window, ui, clock, hooks).LoadDPC(true, kIdStudentNumber, clip);
+  ui.VerifyAndClear();
+  EXPECT_EQ(book.Grades[4][3], "91");
+  EXPECT_TRUE(std::filesystem::exists(clip));  // the caller deletes it
+}
+
+}  // namespace
+}  // namespace velmar
