@@ -25,11 +25,13 @@
 #include "velmar/exchange/smtp_settings.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
+#include "velmar/reports/posting_options_answer.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
 #include "velmar/window/form2.h"
 #include "velmar/window/form3.h"
 #include "velmar/window/form4.h"
+#include "velmar/window/form6.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
 
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
           return std::make_unique<Form8>(ui);
         if (formNumber == kPrinterDialogForm)
           return std::make_unique<Form3>(Form3Services{ui, printers, clock, pdfFile});
+        if (formNumber == kPostingOptionsForm)
+          return std::make_unique<Form6>();
         if (formNumber == kMailSenderForm) {
           return std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(),
                                                        SmtpSettingsFrom(site),
