@@ -48,11 +48,8 @@ TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   }
   for (int k = 1; k <= 7; ++k)
     EXPECT_EQ(f.FindMenu("MailSend", k), nullptr) << k;
-  // The photo views are laid out, but their panes are not drawn yet.
-  EXPECT_TRUE(f.Menu("ViewDisplay", 0).visible);
-  EXPECT_TRUE(f.Menu("ViewDisplay", 1).visible);
-  EXPECT_FALSE(f.Menu("ViewDisplay", 2).visible);
-  EXPECT_FALSE(f.Menu("ViewDisplay", 3).visible);
+  for (int k = 0; k <= 3; ++k)
+    EXPECT_TRUE(f.Menu("ViewDisplay", k).visible) << k;
   // The File menu, as a user sees it.
   std::vector<std::string> file;
   for (const MenuItem* item : f.Menu("mnuFile").children)

@@ -17,6 +17,7 @@
 //                       "** Calculate Recommended **" label
 //   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
 //   form1_print.cpp     File > Print (PrintColumns) and the reports' print frame
+//   form1_photos.cpp    the single photo, the class photo sheets and paging through them
 // The correlation, t-test and career-code profile commands are AnalysisCommands.
 
 #include <string>
@@ -88,6 +89,8 @@ inline constexpr const char* kLastUsedPath = "LastUsedPath";
 inline constexpr const char* kForm1Caption = "Velmar System";
 inline constexpr const char* kHelpFileName = "vlmhelp.html";
 inline constexpr const char* kUpdatesPageName = "UpdatesURL.html";
+// Shown for every student without a readable photo; found as the help page is.
+inline constexpr const char* kMissingPhotoName = "MissingPhoto.jpg";
 // The program that opens the help file and the updates page, unless the site names another.
 inline constexpr const char* kDefaultViewer = "xdg-open";
 
@@ -144,7 +147,16 @@ class Form1 : public Form,
   int CurrentView() const override;
   void TurnOffText1and4() override;
   void LoadNotes() override;
+  // View 2: the current student's photo in Picture7(0); view 3: the sheet from SheetFirst in
+  // Picture7(2). Leaves SheetNext, and in view 3 SheetCols and SheetRows, set.
   void LoadPhoto() override;
+  // The photo or sheet as drawn now (view 2: Picture7(0), view 3: Picture7(2)), empty in the
+  // other views: what printing or copying the shown photo starts from. The boxes keep their
+  // drawing, so this needs no redraw.
+  Picture DrawnPhoto();
+  // Paging through the class photo sheets (index 2 only); a click acts as Down.
+  void Picture7_KeyDown(int Index, int KeyCode, int Shift);
+  void Picture7_Click(int Index);
   void GraphControl(int pcolumn, int column) override;
 
   // FileCommandsWindow.
@@ -226,6 +238,9 @@ class Form1 : public Form,
   int NumLastUsed = 0;
   int SheetFirst = 1;
   bool SheetFlaggedOnly = false;
+  int SheetNext = 1;
+  int SheetCols = 1;
+  int SheetRows = 1;
   bool SaveSucceeded = false;
   bool NotesLoading = false;
   int MaxStudents = 0;

@@ -239,6 +239,10 @@ void Form1::DeclareControls() {
   sheet.foreColor = kBlack;
   sheet.font = FontSpec{"MS Sans Serif", 8.25, true};
   sheet.visible = false;
+  sheet.on.keyDown = [this](int index, int& keyCode, int shift) {
+    Picture7_KeyDown(index, keyCode, shift);
+  };
+  sheet.on.click = [this](int index) { Picture7_Click(index); };
 
   // Tab and Shift+Tab are keys of the in-cell editor, so no other control is a tab stop.
   for (const auto& control : Controls())

@@ -119,13 +119,12 @@ void Form1::DeclareMenus() {
   AddCommand(&formula, "PMC_tTest", 0, "Pearson Correlation Coefficient (r)", pmcTTest);
   AddCommand(&formula, "PMC_tTest", 1, "t-Test for Correlated Means", pmcTTest);
 
-  // The two photo views are laid out already but not offered: their panes are not drawn yet.
   MenuItem& view = AddMenu(nullptr, "mnuView", kNoIndex, "&View");
   auto viewDisplay = [this](int index) { ViewDisplay_Click(index); };
   AddCommand(&view, "ViewDisplay", 0, "Grid Only", viewDisplay);
   AddCommand(&view, "ViewDisplay", 1, "Grid with Statistics and Notes", viewDisplay);
-  AddCommand(&view, "ViewDisplay", 2, "Grid with Student Photo", viewDisplay).visible = false;
-  AddCommand(&view, "ViewDisplay", 3, "Class Photo Sheets", viewDisplay).visible = false;
+  AddCommand(&view, "ViewDisplay", 2, "Grid with Student Photo", viewDisplay);
+  AddCommand(&view, "ViewDisplay", 3, "Class Photo Sheets", viewDisplay);
 
   MenuItem& tools = AddMenu(nullptr, "mnuTools", kNoIndex, "&Tools");
   MenuItem& sort = AddMenu(&tools, "mnuSort", kNoIndex, "Sort");

@@ -60,10 +60,6 @@ void Form1::GridRefresh(int direction) {
   grid_.GridRefresh(direction);
 }
 
-void Form1::LoadPhoto() {
-  // Photos come with the photo views.
-}
-
 void Form1::GraphControl(int pcolumn, int column) {
   const ChartTarget cell = ScreenChart(Ctl("Picture1", 4).Canvas(), pcolumn, Panes.PaneColWidth[4],
                                        Panes.PaneRowHeight[4]);
