@@ -1,8 +1,11 @@
 #include "common/scrambler.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/conversions.h"
@@ -15,7 +18,7 @@ constexpr int kTopFactor = 39;
 
 // Exchanges the two 4-bit halves as c \ 16 + 16 * (c mod 16), with the
 // run time's integer division and remainder (both truncate towards zero).
-long long SwapHalves(long long c) {
+constexpr long long SwapHalves(long long c) {
   return c / 16 + 16 * (c % 16);
 }
 
@@ -27,7 +30,7 @@ int StartFactor(long long groups) {
   return static_cast<int>(f);
 }
 
-int NextFactor(int f) {
+constexpr int NextFactor(int f) {
   --f;
   return f == 0 ? kTopFactor : f;
 }
@@ -42,25 +45,73 @@ std::size_t GroupCount(std::size_t length) {
   return q;
 }
 
+// The four digits of every character at every factor, halves swapped (odd positions) or not:
+// writing the file text is mostly this arithmetic, done here once.
+struct GroupTable {
+  std::array<std::array<std::array<char, 4>, 256>, kTopFactor + 1> groups[2]{};
+};
+
+GroupTable MakeGroupTable() {
+  GroupTable t;
+  for (int odd = 0; odd <= 1; ++odd) {
+    for (int f = 1; f <= kTopFactor; ++f) {
+      for (int ch = 0; ch < 256; ++ch) {
+        long long c = odd ? SwapHalves(ch) : ch;
+        long long v = c * f;  // at most 255 * 39 = 9945
+        for (int k = 3; k >= 0; --k) {
+          t.groups[odd][f][ch][k] = static_cast<char>('0' + v % 10);
+          v /= 10;
+        }
+      }
+    }
+  }
+  return t;
+}
+
+const GroupTable& Groups() {
+  static const GroupTable table = MakeGroupTable();
+  return table;
+}
+
+// The digits of head followed by tail, appended to out.
+void ScrambleInto(std::string& out, std::string_view head, std::string_view tail) {
+  const std::size_t length = head.size() + tail.size();
+  const std::size_t at = out.size();
+  out.resize(at + length * 4);
+  char* p = out.data() + at;
+  const GroupTable& table = Groups();
+  int f = StartFactor(static_cast<long long>(length));
+  std::size_t i = 1;
+  for (std::string_view part : {head, tail}) {
+    for (char ch : part) {
+      const auto& group = table.groups[i % 2][f][static_cast<unsigned char>(ch)];
+      std::memcpy(p, group.data(), 4);
+      p += 4;
+      ++i;
+      f = NextFactor(f);
+    }
+  }
+}
+
 std::string Scramble(const std::string& plain) {
   std::string out;
-  out.reserve(plain.size() * 4);
-  int f = StartFactor(static_cast<long long>(plain.size()));
-  for (std::size_t i = 1; i <= plain.size(); ++i) {
-    long long c = static_cast<unsigned char>(plain[i - 1]);
-    if (i % 2 == 1) {
-      c = SwapHalves(c);
-    }
-    long long v = c * f;  // at most 255 * 39 = 9945
-    char group[4];
-    for (int k = 3; k >= 0; --k) {
-      group[k] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    }
-    out.append(group, 4);
-    f = NextFactor(f);
-  }
+  ScrambleInto(out, plain, {});
   return out;
+}
+
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+// The group's leading number, as the run time reads it. Nearly every group is four plain
+// digits, whose number needs no general reading; anything else goes through Val.
+double GroupValue(std::string_view group) {
+  if (group.size() == 4 && IsDigit(group[0]) && IsDigit(group[1]) && IsDigit(group[2]) &&
+      IsDigit(group[3])) {
+    return (group[0] - '0') * 1000 + (group[1] - '0') * 100 + (group[2] - '0') * 10 +
+           (group[3] - '0');
+  }
+  return Val(group);
 }
 
 std::string Unscramble(const std::string& digits) {
@@ -71,8 +122,7 @@ std::string Unscramble(const std::string& digits) {
   for (std::size_t i = 1; i <= groups; ++i) {
     std::size_t begin = 4 * i - 4;
     std::size_t end = begin + 4 < digits.size() ? begin + 4 : digits.size();
-    // The group's leading number, as the run time reads it.
-    double v = Val(std::string_view(digits).substr(begin, end - begin));
+    double v = GroupValue(std::string_view(digits).substr(begin, end - begin));
     // Halves to even: the default rounding mode of nearbyint.
     double rounded = std::nearbyint(v / f);
     if (!(rounded >= -1e9 && rounded <= 1e9)) {
@@ -92,6 +142,10 @@ std::string Unscramble(const std::string& digits) {
 }
 
 }  // namespace
+
+void AppendScrambled(std::string& out, std::string_view head, std::string_view tail) {
+  ScrambleInto(out, head, tail);
+}
 
 std::string Encrypt(const std::string& action, const std::string& password) {
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velmar {
 
@@ -10,5 +11,8 @@ namespace velmar {
 // failure (a rebuilt code outside 0..255), gives "". Both programs and every
 // stored file depend on the exact digits, so the arithmetic must not change.
 std::string Encrypt(const std::string& action, const std::string& password);
+
+// Appends the digits of Encrypt("E", head + tail) to out, without building either text.
+void AppendScrambled(std::string& out, std::string_view head, std::string_view tail);
 
 }  // namespace velmar

@@ -111,6 +111,54 @@ TEST(Scrambler, DecodesMalformedInput) {
   }
 }
 
+// A one-group record (factor 39, halves swapped) whose group is not four plain digits is read
+// as the run time reads a number: leading blanks, a sign, a point, an exponent; anything else
+// ends the number.
+TEST(Scrambler, DecodesGroupsThatAreNotFourDigits) {
+  const Pair cases[] = {
+      {"\x10", "0039"},   // 39 / 39 = 1, swapped to 16
+      {"\x10", " 039"},   // a leading blank is skipped
+      {"\x10", "+039"},   // a plus sign
+      {"\x10", "39  "},   // trailing blanks end the number
+      {"\x10", "39\t0"},  // so does a tab
+      {"\x00"s, "3 90"},  // 3: an embedded blank ends the number; 3 / 39 rounds to 0
+      {" ", "78.4"},      // 78.4 / 39 = 2.01 -> 2, swapped to 32
+      {"\xd0", ".5e3"},   // 500 / 39 = 12.8 -> 13, swapped to 208
+      {"0", "1e2x"},      // 100 / 39 = 2.56 -> 3, swapped to 48
+      {"0", "1E+2"},      // the same with a signed exponent
+      {"\x00"s, "0x39"},  // the number ends at the x: 0
+      {"\x00"s, "&H27"},  // no number at all: 0
+      {"\x00"s,
+       "\xb9"
+       "039"},           // nor with a byte above 127 first
+      {"\x00"s, "1.5"},  // three digits still round to one group: 1.5 / 39 -> 0
+      {"", "-039"},      // -1 swaps to -16: no character
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Encrypt("D", c.digits), c.plain) << c.digits;
+  }
+}
+
+// The writer's form builds the same digits as Encrypt of the joined text.
+TEST(Scrambler, AppendScrambledIsEncryptOfTheJoinedText) {
+  const Pair cases[] = {
+      {"", ""},
+      {"7", ""},
+      {"", "abc"},
+      {"7", "abc"},
+      {"3", "M\xfcller\r\nx"},
+      {"", std::string(45, 'z')},  // past the top factor's wrap
+  };
+  for (const auto& c : cases) {
+    std::string out = "kept";
+    AppendScrambled(out, c.plain, c.digits);
+    EXPECT_EQ(out, "kept" + Encrypt("E", c.plain + c.digits)) << c.plain << c.digits;
+  }
+  std::string out;
+  AppendScrambled(out, "a", "bc");
+  EXPECT_EQ(out, "081435281890");
+}
+
 TEST(Scrambler, NegativeGroupFails) {
   EXPECT_EQ(Encrypt("D", "-390"), "");
   EXPECT_EQ(Encrypt("D", "0814-111"), "");

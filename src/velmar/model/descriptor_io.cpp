@@ -18,11 +18,18 @@ namespace {
 }  // namespace
 
 std::string ReadAllBytes(int fd) {
+  // Read straight into a text sized from the file; it grows if the file does meanwhile.
+  struct stat st {};
   std::string bytes;
-  char buffer[65536];
-  off_t offset = 0;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+  }
+  size_t done = 0;
   for (;;) {
-    ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+    if (done == bytes.size()) {
+      bytes.resize(done * 2 + 65536);
+    }
+    ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) {
         continue;
@@ -30,14 +37,19 @@ std::string ReadAllBytes(int fd) {
       ThrowErrno("read");
     }
     if (n == 0) {
+      bytes.resize(done);
       return bytes;
     }
-    bytes.append(buffer, static_cast<size_t>(n));
-    offset += n;
+    done += static_cast<size_t>(n);
   }
 }
 
 void WriteAllAndSync(int fd, const std::string& bytes) {
+  WriteAll(fd, bytes);
+  SyncFile(fd);
+}
+
+void WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -49,6 +61,9 @@ void WriteAllAndSync(int fd, const std::string& bytes) {
     }
     done += static_cast<size_t>(n);
   }
+}
+
+void SyncFile(int fd) {
   if (::fsync(fd) != 0) {
     ThrowErrno("fsync");
   }

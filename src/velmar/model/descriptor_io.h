@@ -4,6 +4,7 @@
 // temporary file). Failures throw std::system_error.
 
 #include <string>
+#include <string_view>
 
 namespace velmar {
 
@@ -12,6 +13,9 @@ std::string ReadAllBytes(int fd);
 
 // Writes every byte, then flushes the file to disk.
 void WriteAllAndSync(int fd, const std::string& bytes);
+// The two halves of it.
+void WriteAll(int fd, std::string_view bytes);
+void SyncFile(int fd);
 
 // Creates or truncates path and writes bytes to it, flushed to disk. A mode other than the
 // default is given to the file before any byte is written (a copy keeps its original's).

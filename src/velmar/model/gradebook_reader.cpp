@@ -27,10 +27,41 @@ std::string LoadVLMrecord(const std::string& content, bool encoded, std::string&
   }
   std::string d = Encrypt("D", content);
   prefix = Left(d, 1);
-  return Mid(d, 2);
+  d.erase(0, 1);  // Mid(d, 2)
+  return d;
 }
 
 namespace {
+
+// The parts of a book that hold one entry per student.
+struct Rows {
+  decltype(Gradebook::StudentInfo) StudentInfo;
+  decltype(Gradebook::Grades) Grades;
+  decltype(Gradebook::StudentNotes) StudentNotes;
+  decltype(Gradebook::StudentRegistrarCode) StudentRegistrarCode;
+};
+
+template <typename From, typename To>
+void MoveRows(From& from, To& to) {
+  to.StudentInfo = std::move(from.StudentInfo);
+  to.Grades = std::move(from.Grades);
+  to.StudentNotes = std::move(from.StudentNotes);
+  to.StudentRegistrarCode = std::move(from.StudentRegistrarCode);
+}
+
+// A copy of every part of the book but its rows, which stay where they are.
+Gradebook CopyWithoutRows(Gradebook& book) {
+  Rows held;
+  MoveRows(book, held);
+  try {
+    Gradebook copy = book;
+    MoveRows(held, book);
+    return copy;
+  } catch (...) {
+    MoveRows(held, book);
+    throw;
+  }
+}
 
 // The load is given up after the fatal message.
 struct FatalLoad {};
@@ -59,7 +90,7 @@ class Loader {
   void ReadMailSettings(Gradebook& local, std::string& record);
   void ReadColumnHeaders(Gradebook& local);
   void ReadStatistics(Gradebook& local);
-  void ReadStudents(Gradebook& local);
+  void ReadStudents(Gradebook& local, Gradebook& rows);
   void Finish(Gradebook& local, int numStudents);
   void Abandon();
 
@@ -70,7 +101,12 @@ class Loader {
     }
     return line;
   }
-  std::string Record() { return LoadVLMrecord(Line(), encoded_, prefix_); }
+  std::string Record() {
+    if (!lines_->ReadLine(line_)) {
+      throw FatalLoad{};
+    }
+    return LoadVLMrecord(line_, encoded_, prefix_);
+  }
   void Expect(const char* keyword) {
     if (Record() != keyword) {
       throw FatalLoad{};
@@ -86,6 +122,7 @@ class Loader {
 
   std::string bytes_;
   std::optional<LineReader> lines_;
+  std::string line_;  // the record being read, its buffer kept from line to line
   bool encoded_ = false;
   std::string prefix_;
   int l1_ = 0;
@@ -225,7 +262,9 @@ void Loader::ReadStatistics(Gradebook& local) {
   }
 }
 
-void Loader::ReadStudents(Gradebook& local) {
+// The student rows go straight into `rows`, the book being loaded: `local` carries everything
+// else until the load has succeeded.
+void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
   int n = 0;
   while (!lines_->AtEnd()) {
     std::string record = Record();
@@ -238,7 +277,7 @@ void Loader::ReadStudents(Gradebook& local) {
       throw FatalLoad{};
     }
     ++n;
-    auto& info = local.StudentInfo[n];
+    auto& info = rows.StudentInfo[n];
     if (record == vlm::kBeginStudent || record == vlm::kBeginStudentOld) {
       const bool withEMail = record == vlm::kBeginStudent;
       info[Slot::LastName] = Record();
@@ -249,7 +288,7 @@ void Loader::ReadStudents(Gradebook& local) {
         info[Slot::CareerCodes] = career[0];
       } else if (career.size() == 2) {
         info[Slot::CareerCodes] = career[0];
-        local.StudentRegistrarCode[n] = career[1];
+        rows.StudentRegistrarCode[n] = career[1];
       }
       info[Slot::Section] = Record();
       info[Slot::Status] = Record();
@@ -260,8 +299,8 @@ void Loader::ReadStudents(Gradebook& local) {
       throw FatalLoad{};
     }
     for (int c = 1; c <= kNumColumns; ++c) {
-      local.Grades[n][c] = Record();
-      if (!local.Grades[n][c].empty()) {
+      rows.Grades[n][c] = Record();
+      if (!rows.Grades[n][c].empty()) {
         local.ColInUse[c] = kColumnInUse;
       }
     }
@@ -275,7 +314,7 @@ void Loader::ReadStudents(Gradebook& local) {
         note += vlm::kCrLf;
       }
     }
-    local.StudentNotes[n] = any ? note : "";
+    rows.StudentNotes[n] = any ? std::move(note) : std::string();
   }
   throw FatalLoad{};  // the end of the file before "eof"
 }
@@ -321,7 +360,7 @@ void Loader::Parse(Gradebook& local, const std::string& header) {
   ui_.ProcessPendingEvents();
 
   ReadStatistics(local);
-  ReadStudents(local);
+  ReadStudents(local, book_);
 }
 
 void Loader::Abandon() {
@@ -339,10 +378,16 @@ bool Loader::Run() {
     std::string header;
     while (!OpenAndFindHeader(header)) {
     }
-    Gradebook local = book_;
+    // Everything but the student rows is read into a copy, so that nothing of the file shows
+    // before its PIN is given and a failed load leaves the book as it was until it is emptied.
+    // The rows are not copied (millions of bytes of fresh memory): they are read, after the
+    // PIN, into the book itself, whose rows nobody shows while it has no students, and which
+    // Abandon empties if the load fails.
+    Gradebook local = CopyWithoutRows(book_);
     Parse(local, header);
 
     std::string entered = std::move(book_.Pins.EnteredPIN);
+    MoveRows(book_, local);
     book_ = std::move(local);
     book_.Pins.EnteredPIN = std::move(entered);
   } catch (const QuietAbandon&) {

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -46,20 +48,74 @@ std::string KeywordSafe(const std::string& content, const char* keyword) {
   return content == keyword ? content + " " : content;
 }
 
+// Scrambles each record straight onto the end of the file text: the line UnloadVLMrecord
+// gives, without building it.
+// With a flush, the text is handed on whenever a chunk is full, and at the end, so that a big
+// class never needs all of its file text in memory.
+using Flush = std::function<void(std::string_view)>;
+
 class RecordWriter {
  public:
-  RecordWriter(std::string& out, RandomDigitSource& digits) : out_(out), digits_(digits) {}
-  void Write(const std::string& content, const std::string& prefix = "") {
-    AppendLine(out_, UnloadVLMrecord(content, prefix, digits_));
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  RecordWriter(std::string& out, RandomDigitSource& digits, const Flush* flush)
+      : out_(out), digits_(digits), flush_(flush) {}
+  void Write(std::string_view content, const std::string& prefix = "") {
+    if (!content.empty() || !prefix.empty()) {
+      if (prefix.empty()) {
+        AppendScrambled(out_, digits_.RandomDigit(), content);
+      } else {
+        AppendScrambled(out_, prefix, content);
+      }
+    }
+    out_.append("\r\n");
+    if (flush_ != nullptr && out_.size() >= kChunk) {
+      Finish();
+    }
+  }
+  void Finish() {
+    if (flush_ != nullptr) {
+      (*flush_)(out_);
+      out_.clear();
+    }
   }
 
  private:
   std::string& out_;
   RandomDigitSource& digits_;
+  const Flush* flush_;
 };
 
 bool Flagged(const std::string& section) {
   return !section.empty() && section[0] == '*';
+}
+
+// At least the size of the file text, so that it is never moved while it grows: four digits
+// a character, a prefix and CR LF a record.
+std::size_t SizeBound(const Gradebook& book) {
+  constexpr std::size_t kRecord = 4 + 2;
+  constexpr std::size_t kStudentRecords = 12 + kNumColumns;
+  std::size_t size = 64 * 1024;  // line 1, the settings and the keywords
+  for (int c = 1; c <= kNumColumns; ++c) {
+    for (int j = HeaderRow::Title; j <= HeaderRow::Formula; ++j) {
+      size += 4 * book.ColHeaders[j][c].size() + kRecord + 4;
+    }
+    for (int k = 1; k <= kNumColStats; ++k) {
+      size += 4 * book.ColStats[k][c].size() + kRecord + 4;
+    }
+    size += 4 * (book.BarPieData[c].size() + book.FreqData[c].size()) + 2 * kRecord;
+  }
+  for (int row = 1; row <= book.NumStudents && row <= kMaxStudents; ++row) {
+    std::size_t chars = book.StudentNotes[row].size() + book.StudentRegistrarCode[row].size();
+    for (const std::string& slot : book.StudentInfo[row]) {
+      chars += slot.size();
+    }
+    for (const std::string& cell : book.Grades[row]) {
+      chars += cell.size();
+    }
+    size += 4 * chars + kStudentRecords * kRecord + 64;
+  }
+  return size;
 }
 
 }  // namespace
@@ -72,13 +128,16 @@ std::string UnloadVLMrecord(const std::string& content, const std::string& prefi
   return Encrypt("E", (prefix.empty() ? digits.RandomDigit() : prefix) + content);
 }
 
-std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSource& digits) {
+namespace {
+
+// The file text into out, handed on to flush (if any) a chunk at a time.
+void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits, std::string& out,
+                   const Flush* flush) {
   const GradebookSettings& s = book.Settings;
   const PinSet& pins = book.Pins;
-  std::string out;
   AppendLine(out, std::string(vlm::kHeader) + (s.CalculateRecommended ? "True" : "False"));
   digits.Seed();
-  RecordWriter w(out, digits);
+  RecordWriter w(out, digits, flush);
   const std::string sep = vlm::kFieldSeparator;
 
   const int l1 = static_cast<int>(pins.InstructorPIN.size());
@@ -97,7 +156,7 @@ std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSour
   size_t k = 0;
   for (int c = 1; c <= kNumColumns; ++c) {
     for (int j = HeaderRow::Title; j <= HeaderRow::Formula; ++j) {
-      std::string prefix = k < carried.size() ? std::string(1, carried[k]) : "";
+      const std::string prefix = k < carried.size() ? std::string(1, carried[k]) : "";
       ++k;
       w.Write(KeywordSafe(book.ColHeaders[j][c], vlm::kEndColHeaders), prefix);
     }
@@ -155,6 +214,15 @@ std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSour
     w.Write(vlm::kEndStudent);
   }
   w.Write(vlm::kEof);
+  w.Finish();
+}
+
+}  // namespace
+
+std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSource& digits) {
+  std::string out;
+  out.reserve(SizeBound(book));
+  WriteFileText(book, flaged, digits, out, nullptr);
   return out;
 }
 
@@ -239,7 +307,11 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
     fd = CreateTemporary(folder, clock, tempPath);
     ui.SetBusy(true);
     busy = true;
-    WriteAllAndSync(fd, GradebookFileText(book, flaged, digits));
+    std::string chunk;
+    chunk.reserve(RecordWriter::kChunk + 4096);
+    const Flush flush = [fd](std::string_view bytes) { WriteAll(fd, bytes); };
+    WriteFileText(book, flaged, digits, chunk, &flush);
+    SyncFile(fd);
     TakePermissions(fd, target);
     if (::rename(tempPath.c_str(), target.c_str()) != 0) {
       ThrowErrno("rename to " + target);
