@@ -3,15 +3,19 @@
 // time of one Calculate and of one statistics pass over every column.
 //
 // Then a full book with every formula kind, three of them re-sorting the class
-// (rank, percentile, normalise), against the target of 10 ms, and as a ratio to
-// a floor timed in the same run: one pass that copies every cell of the book.
+// (rank, percentile, normalise), as a ratio to the decode floor of a full class
+// timed in the same run.
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "benchmarks/decode_floor.h"
+#include "benchmarks/full_class.h"
 #include "common/conversions.h"
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
@@ -118,41 +122,54 @@ std::unique_ptr<Gradebook> EveryKindBook() {
   return book;
 }
 
-void EveryKind() {
-  auto book = EveryKindBook();
+// Calculate of the every-kind book, as a ratio to the decode floor of a full class timed in
+// the same run; medians of interleaved runs, each on a fresh copy of the book.
+void EveryKind(int runs) {
+  const auto original = EveryKindBook();
+  bench::BenchFolder folder;
+  const std::string path = folder.File("full.vlm");
+  {
+    auto full = std::make_unique<Gradebook>();
+    bench::FillIdentity(*full);
+    bench::FillTypedColumns(*full);
+    bench::SaveFullClass(*full, path);
+  }
+  bench::DecodeFloor floor(path);
   QuietUi ui;
   NoDialogs dialogs;
   QuietWindow window;
-  Calculator calc(*book, window, ui, dialogs);
-
-  // The floor: every cell copied once.
-  std::size_t bytes = 0;
-  const auto floorStart = std::chrono::steady_clock::now();
-  for (int r = 1; r <= book->NumStudents; ++r) {
-    for (int c = 1; c <= kNumColumns; ++c) {
-      std::string copy = book->Grades[r][c];
-      bytes += copy.size();
+  std::vector<double> times;
+  std::vector<double> floors;
+  std::vector<double> ratios;
+  auto book = std::make_unique<Gradebook>();
+  for (int i = 0; i < runs + 1; ++i) {
+    *book = *original;
+    Calculator calc(*book, window, ui, dialogs);
+    const double f = floor.Time();
+    const auto start = std::chrono::steady_clock::now();
+    calc.Command1_Click();
+    const double t = Milliseconds(std::chrono::steady_clock::now() - start);
+    if (i > 0) {
+      times.push_back(t);
+      floors.push_back(f);
+      ratios.push_back(t / f);
     }
   }
-  const auto floorEnd = std::chrono::steady_clock::now();
-  calc.Command1_Click();
-  const auto calculated = std::chrono::steady_clock::now();
-
-  const double floor = Milliseconds(floorEnd - floorStart);
-  const double calculate = Milliseconds(calculated - floorEnd);
-  std::cout << "Calculate of 2500 students x 52 columns, every formula kind: " << calculate
-            << " ms (target 10 ms: " << (calculate <= 10 ? "met" : "missed") << ")\n"
-            << "  floor, one copy of every cell: " << floor << " ms (" << bytes
-            << " bytes); Calculate is " << calculate / floor << " floors\n"
-            << "  first student " << book->StudentInfo[1][Slot::LastName] << ", Final "
-            << book->Grades[1][26] << ", rank " << book->Grades[1][29] << "\n";
+  const double ratio = bench::Median(ratios);
+  std::printf("calculate %8.2f ms   %-30s %7.2f ms   ratio %5.2f (target <= 2.5: %s)\n",
+              bench::Median(times), "decode floor", bench::Median(floors), ratio,
+              ratio <= 2.5 ? "met" : "missed");
+  std::printf(
+      "  every formula kind, 2500 students x 52 columns; first student's Final %s, rank %s\n",
+      book->Grades[1][26].c_str(), book->Grades[1][29].c_str());
 }
 
 }  // namespace
 }  // namespace velmar
 
-int main() {
+int main(int argc, char** argv) {
   using namespace velmar;
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
   auto book = std::make_unique<Gradebook>();
   book->NumStudents = kMaxStudents;
   unsigned seed = 12345;
@@ -188,6 +205,6 @@ int main() {
             << "Statistics of 52 columns: " << Milliseconds(done - calculated) << " ms\n"
             << "Column C mean " << book->ColStats[1][3] << ", column AZ N" << book->ColStats[9][52]
             << "\n";
-  velmar::EveryKind();
+  velmar::EveryKind(runs);
   return 0;
 }

@@ -306,12 +306,62 @@ double RoundHalfEven(double value) {
   return r;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Marks are read in every step of a Calculate, and nearly all are a few digits with perhaps a
+// point. Such a number without an exponent, of at most 15 digits, is one exact whole number
+// divided by one exact power of ten, and the division rounds to the double nearest the
+// decimal: the very value the general reading gives. Anything else returns false.
+bool ReadPlainNumber(std::string_view text, size_t pos, double& value) {
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  std::uint64_t whole = 0;
+  int digits = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; pos < text.size(); ++pos) {
+    const char ch = text[pos];
+    if (ch >= '0' && ch <= '9') {
+      if (++digits > 15) {
+        return false;
+      }
+      whole = whole * 10 + static_cast<std::uint64_t>(ch - '0');
+      decimals += point ? 1 : 0;
+    } else if (ch == '.' && !point) {
+      point = true;
+    } else if (ch == 'e' || ch == 'E') {
+      return false;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) {
+    return false;
+  }
+  double v = static_cast<double>(whole);
+  if (decimals > 0) {
+    v /= kExactTens[decimals];
+  }
+  value = v == 0 ? 0 : (negative ? -v : v);  // no negative zero
+  return true;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') {
     ++pos;
+  }
+  double plain = 0;
+  if (ReadPlainNumber(text, pos, plain)) {
+    return plain;
   }
   size_t len = ScanNumber(text, pos);
   if (len == 0) {

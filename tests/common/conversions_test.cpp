@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace velmar {
 namespace {
@@ -35,6 +37,64 @@ TEST(Val, ReadsTheLeadingNumber) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+// Up to 15 digits without an exponent, the common case, read to the double nearest the decimal
+// as every other number is, however many of the digits follow the point; beyond 15 digits too.
+TEST(Val, ReadsEveryDigitToTheNearestDouble) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"0.1", 0.1},
+      {"0.3", 0.3},
+      {"99.99", 99.99},
+      {"  12.50", 12.5},
+      {"-12.5", -12.5},
+      {"1234.5678", 1234.5678},
+      {"3.14159265358979", 3.14159265358979},
+      {"0.00000000000001", 1e-14},
+      {"123456789012345", 123456789012345.0},
+      {"12345678901234.5", 12345678901234.5},
+      {"999999999999999", 999999999999999.0},
+      {"1234567890123456", 1234567890123456.0},  // 16 digits
+      {"9007199254740993", 9007199254740992.0},  // 2^53 + 1: the even neighbour
+      {"0.000000000000001", 1e-15},              // 16 digits with the leading zeros
+      {"0.1234567890123456789", 0.1234567890123456789},
+      {"12345678.9", 12345678.9},
+      {"1,5", 1},
+      {"7.25x", 7.25},
+      {"+.75", 0.75},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Val(c.text), c.expected) << c.text;
+  }
+}
+
+// Many random marks of 1 to 15 digits, the point anywhere, against the standard library's own
+// reading of the same digits.
+TEST(Val, RandomMarksReadAsTheStandardLibraryReadsThem) {
+  unsigned seed = 99;
+  auto next = [&seed](unsigned below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    const unsigned digits = 1 + next(15);
+    const unsigned point = next(digits + 2);
+    for (unsigned d = 0; d < digits; ++d) {
+      if (d == point) {
+        text += '.';
+      }
+      text += static_cast<char>('0' + next(10));
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(Val(text), expected) << text;
+    ASSERT_EQ(Val("-" + text), expected == 0 ? 0 : -expected) << text;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "velmar/calc/statistics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -49,6 +50,23 @@ double PerfectOf(const std::string& text) {
     perfect = 0;
   }
   return (perfect == 0 || !std::isfinite(perfect)) ? 100 : perfect;
+}
+
+// The marks 1..n in ascending order, as TreeSort leaves them. Unless a mark is -0 (equal to 0
+// but not the same number) or not a number, equal marks are the same number, so that any sort
+// gives the same sequence; the tree sort is kept for those cases.
+void SortMarks(Gradebook& book, SortValuesArray& values, int n) {
+  const auto first = values.begin() + 1;
+  const auto last = first + n;
+  const bool negativeZero = std::any_of(
+      first, last, [](double v) { return std::isnan(v) || (v == 0 && std::signbit(v)); });
+  if (negativeZero) {
+    TreeSort(book, values, n, false, false, 0);
+    return;
+  }
+  book.FlagBlockBegin = 0;  // rows may have moved, as after every sort
+  book.FlagBlockEnd = 0;
+  std::sort(first, last);
 }
 
 }  // namespace
@@ -123,7 +141,7 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
   const double sd = std::sqrt(s2 / n);
   stat(Row::StDev) = FormatIfFinite(sd, kStatMask);
 
-  TreeSort(book, values, n, false, false, 0);
+  SortMarks(book, values, n);
   const double smallest = values[1];
   const double largest = values[count];
   stat(Row::Minimum) = Str(smallest);

@@ -1,5 +1,7 @@
 #include "velmar/model/grade_codes.h"
 
+#include <string_view>
+
 #include "common/text.h"
 
 namespace velmar {
@@ -38,7 +40,11 @@ std::array<std::string, NumCodes + 1> CodesFromDescriptions() {
 const std::array<std::string, NumCodes + 1> GradeCodes = CodesFromDescriptions();
 
 bool NGRboolean(const std::string& argorg) {
-  const std::string t = Trim(argorg);
+  // Trim's blanks, without copying the text: this is asked of every cell in every step.
+  std::string_view t = argorg;
+  const std::size_t first = t.find_first_not_of(' ');
+  t = first == std::string_view::npos ? std::string_view() : t.substr(first);
+  t = t.substr(0, t.find_last_not_of(' ') + 1);
   if (!t.empty() && t[0] >= '0' && t[0] <= '9') {
     return false;
   }
