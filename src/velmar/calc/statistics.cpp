@@ -7,6 +7,7 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
+#include "velmar/calc/mark_sort.h"
 #include "velmar/calc/tree_sort.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
@@ -66,7 +67,7 @@ void SortMarks(Gradebook& book, SortValuesArray& values, int n) {
   }
   book.FlagBlockBegin = 0;  // rows may have moved, as after every sort
   book.FlagBlockEnd = 0;
-  std::sort(first, last);
+  SortByBits(values, 1, static_cast<std::size_t>(n));
 }
 
 }  // namespace
