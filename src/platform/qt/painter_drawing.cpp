@@ -3,8 +3,13 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
@@ -41,6 +46,70 @@ QPen ToPen(const Surface::Stroke& stroke) {
 void Prepare(QPainter& p, const std::optional<Surface::Stroke>& stroke, std::optional<Color> fill) {
   p.setPen(stroke ? ToPen(*stroke) : QPen(Qt::NoPen));
   p.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
+}
+
+// A font with its metrics and the widths of the texts measured in it. Making a QFont and its
+// metrics, and shaping a text, cost far more than a look-up, and the grid measures and draws
+// the same few fonts and the same short texts over and over; a font and a text always give
+// the same figures, so the remembered ones are the ones Qt would give again.
+struct MeasuredFont {
+  FontSpec spec;
+  QFont font;
+  QFontMetricsF metrics;
+  std::unordered_map<std::string, double> widths;
+};
+
+class FontCache {
+ public:
+  // The entry of `spec`, made on first use; the caller holds the lock.
+  MeasuredFont& Get(const FontSpec& spec) {
+    if (last_ != nullptr && last_->spec == spec) {
+      return *last_;
+    }
+    for (auto& entry : fonts_) {
+      if (entry->spec == spec) {
+        last_ = entry.get();
+        return *last_;
+      }
+    }
+    if (fonts_.size() >= kMaxFonts) {
+      fonts_.clear();
+    }
+    QFont font = TwipFont(spec);
+    QFontMetricsF metrics(font);
+    fonts_.push_back(std::unique_ptr<MeasuredFont>(new MeasuredFont{spec, font, metrics, {}}));
+    last_ = fonts_.back().get();
+    return *last_;
+  }
+
+  std::mutex& Lock() { return mutex_; }
+
+ private:
+  static constexpr std::size_t kMaxFonts = 32;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<MeasuredFont>> fonts_;
+  MeasuredFont* last_ = nullptr;
+};
+
+// Never destroyed: fonts must not outlive the application that made them at exit.
+FontCache& Fonts() {
+  static FontCache* cache = new FontCache;
+  return *cache;
+}
+
+double CachedAdvance(MeasuredFont& f, std::string_view text) {
+  constexpr std::size_t kMaxWidths = 20000;
+  std::string key(text);
+  auto found = f.widths.find(key);
+  if (found != f.widths.end()) {
+    return found->second;
+  }
+  if (f.widths.size() >= kMaxWidths) {
+    f.widths.clear();
+  }
+  const double width = f.metrics.horizontalAdvance(ToQString(key));
+  f.widths.emplace(std::move(key), width);
+  return width;
 }
 
 int SixteenthsOfDegree(double radians) {
@@ -91,11 +160,15 @@ void PaintPie(QPainter& p, double cx, double cy, double rx, double ry, double st
 
 void PaintText(QPainter& p, double x, double top, std::string_view text, const FontSpec& font,
                Color color) {
-  QFont f = TwipFont(font);
-  p.setFont(f);
+  double ascent = 0;
+  {
+    std::lock_guard<std::mutex> lock(Fonts().Lock());
+    MeasuredFont& f = Fonts().Get(font);
+    p.setFont(f.font);
+    ascent = f.metrics.ascent();
+  }
   p.setPen(ToQColor(color));
-  QFontMetricsF metrics(f);
-  p.drawText(QPointF(x, top + metrics.ascent()), ToQString(std::string(text)));
+  p.drawText(QPointF(x, top + ascent), ToQString(std::string(text)));
 }
 
 void PaintPicture(QPainter& p, const Picture& picture, double x, double y, double w, double h) {
@@ -106,15 +179,18 @@ void PaintPicture(QPainter& p, const Picture& picture, double x, double y, doubl
 }
 
 double TextAdvance(std::string_view text, const FontSpec& font) {
-  return QFontMetricsF(TwipFont(font)).horizontalAdvance(ToQString(std::string(text)));
+  std::lock_guard<std::mutex> lock(Fonts().Lock());
+  return CachedAdvance(Fonts().Get(font), text);
 }
 
 double TextLineHeight(const FontSpec& font) {
-  return QFontMetricsF(TwipFont(font)).height();
+  std::lock_guard<std::mutex> lock(Fonts().Lock());
+  return Fonts().Get(font).metrics.height();
 }
 
 double TextColumnWidth(const FontSpec& font) {
-  return QFontMetricsF(TwipFont(font)).averageCharWidth();
+  std::lock_guard<std::mutex> lock(Fonts().Lock());
+  return Fonts().Get(font).metrics.averageCharWidth();
 }
 
 QImage ToQImage(const Picture& picture) {
