@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QWidget>
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,12 @@ int main(int argc, char** argv) {
     FillTypedColumns(*full);
     SaveFullClass(*full, path);
   }
-  DecodeFloor floor(path);
+  // "memory": only the window with the class open, for its peak resident size.
+  const bool memoryOnly = argc > 2 && std::string(argv[2]) == "memory";
+  std::unique_ptr<DecodeFloor> floor;
+  if (!memoryOnly) {
+    floor = std::make_unique<DecodeFloor>(path);
+  }
 
   int qtArgc = 1;
   char name[] = "grid_benchmark";
@@ -97,11 +103,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (memoryOnly) {
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("memory    the window with the full class open: %.1f MiB maximum resident size "
+                "(target <= 64)\n",
+                static_cast<double>(usage.ru_maxrss) / 1024);
+    return 0;
+  }
   std::vector<double> steps;
   std::vector<double> floors;
   std::vector<double> ratios;
   for (int i = 0; i < runs + 1; ++i) {
-    const double f = floor.Time();
+    const double f = floor->Time();
     const auto start = std::chrono::steady_clock::now();
     bar->setValue(bar->value() + 1);
     window->repaint();
