@@ -39,8 +39,7 @@ TEST_F(Form1Test, EveryMenuEntryRunsAProcedure) {
 
 TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   Form1& f = Start();
-  for (const char* name :
-       {"mnuSendEMail", "mnuStudentPhotos", "mnuPhotoFolderLocation", "mnuPrintPhotos"}) {
+  for (const char* name : {"mnuSendEMail"}) {
     bool declared = false;
     for (const auto& item : f.MenuItems())
       declared = declared || item->name == name;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_printers.h"
+#include "platform/fake/scripted_dialog_runner.h"
 #include "platform/recording_surface.h"
 #include "velmar/model/student_flags.h"
 #include "velmar/window/key_codes.h"
@@ -273,6 +275,145 @@ TEST_F(Form1PhotosTest, FlaggedOnlySheets) {
   Redraw(2);
   EXPECT_TRUE(Texts(2).empty());
   EXPECT_EQ(f.SheetNext, 31);
+}
+
+}  // namespace
+}  // namespace velmar
+
+namespace velmar {
+namespace {
+
+class Form1PhotoCommandsTest : public Form1PhotosTest {
+ protected:
+  // The same window with recording printers and a scripted printer dialog.
+  Form1& StartPrinting(int n) {
+    Form1& f = StartWithClass(n);
+    const std::string bin = dir_ + "/bin/";
+    Form1Services services{ui,     scripted,  settings, launcher, authenticator, clock,
+                           digits, clipboard, &login,   site,     bin,           &printers};
+    const std::string folder = f.PhotoFolder;
+    Gradebook book = f.book;
+    form_ = std::make_unique<Form1>(services, "");
+    form_->Form_Initialize();
+    form_->Form_Load();
+    form_->book = book;
+    form_->PhotoFolder = folder;
+    Loader().SetPictureFor(bin + "MissingPhoto.jpg", Blank(120, 150));
+    return *form_;
+  }
+  RecordingSurface& Paper() { return printers.Recorder("Recorder"); }
+  std::vector<std::string> PaperLog() {
+    std::vector<std::string> out;
+    for (const std::string& line : Paper().Log())
+      if (line.rfind("picture", 0) == 0 || line.rfind("newpage", 0) == 0 ||
+          line.rfind("enddoc", 0) == 0)
+        out.push_back(line);
+    return out;
+  }
+
+  ScriptedDialogRunner scripted;
+  FakePrinters printers;
+};
+
+TEST_F(Form1PhotoCommandsTest, TheFolderMenu) {
+  Form1& f = StartWithClass(1);
+  MenuItem& standard = f.Menu("mnuPhotoFolderLocation", 0);
+  MenuItem& chosen = f.Menu("mnuPhotoFolderLocation", 1);
+  EXPECT_TRUE(standard.checked);
+  EXPECT_EQ(chosen.caption, "Browse...");
+
+  // Cancel changes nothing and stores nothing.
+  ui.ExpectBrowseFolder("Select Directory", "");
+  f.Click("mnuPhotoFolderLocation", 1);
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.PhotoFolder, photos_);
+  EXPECT_TRUE(standard.checked);
+  EXPECT_FALSE(chosen.checked);
+  EXPECT_EQ(chosen.caption, "Browse...");
+  EXPECT_FALSE(settings.Has("PhotoFolderLibrary", "1"));
+
+  ui.ExpectBrowseFolder("Select Directory", "/srv/class photos/");
+  f.Click("mnuPhotoFolderLocation", 1);
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.PhotoFolder, "/srv/class photos");
+  EXPECT_FALSE(standard.checked);
+  EXPECT_TRUE(chosen.checked);
+  EXPECT_EQ(chosen.caption, "Change.../srv/class photos");
+  EXPECT_EQ(settings.GetSetting("PhotoFolderLibrary", "1", "?"), "/srv/class photos");
+
+  f.Click("mnuPhotoFolderLocation", 0);
+  EXPECT_EQ(f.PhotoFolder, "");
+  EXPECT_TRUE(standard.checked);
+  EXPECT_FALSE(chosen.checked);
+  EXPECT_EQ(chosen.caption, "Browse...");
+  EXPECT_EQ(settings.GetSetting("PhotoFolderLibrary", "1", "?"), "");
+}
+
+TEST_F(Form1PhotoCommandsTest, PrintEntriesInTheWrongViewSayWhich) {
+  Form1& f = StartPrinting(3);
+  ui.ExpectMessage("Change the View to Grid with Photo or Class Photos", MsgStyle::kOk,
+                   "Velmar System", MsgAnswer::kOk);
+  f.mnuPrintPhotos_Click(0);
+  ui.ExpectMessage("Change the View to Class Photos", MsgStyle::kOk, "Velmar System",
+                   MsgAnswer::kOk);
+  f.mnuPrintPhotos_Click(1);
+  f.ViewDisplay_Click(2);
+  ui.ExpectMessage("Change the View to Class Photos", MsgStyle::kOk, "Velmar System",
+                   MsgAnswer::kOk);
+  f.mnuPrintPhotos_Click(1);
+  ui.VerifyAndClear();
+  EXPECT_TRUE(scripted.ShownForms().empty());
+  EXPECT_TRUE(PaperLog().empty());
+}
+
+TEST_F(Form1PhotoCommandsTest, CancelInThePrinterDialogPrintsNothing) {
+  Form1& f = StartPrinting(3);
+  f.ViewDisplay_Click(2);
+  scripted.Expect(3, "", "False");
+  f.mnuPrintPhotos_Click(0);
+  scripted.VerifyAndClear();
+  EXPECT_TRUE(PaperLog().empty());
+}
+
+TEST_F(Form1PhotoCommandsTest, PrintScreenPhotoOfTheSinglePhoto) {
+  Form1& f = StartPrinting(1);
+  f.ViewDisplay_Click(2);
+  scripted.Expect(3, "", "True");
+  f.mnuPrintPhotos_Click(0);
+  scripted.VerifyAndClear();
+  // The placeholder's box (120 x 150 grown to 189.6 x 237, + 4 pixels) is higher than wide:
+  // upright, half the page's height, a quarter of it in.
+  EXPECT_EQ(Paper().Orientation(), 1);
+  const std::vector<std::string> log = PaperLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].rfind("picture ", 0), 0u) << log[0];
+  EXPECT_EQ(log[1], "enddoc 1 pages");
+}
+
+TEST_F(Form1PhotoCommandsTest, PrintAllOfTenStudentsOnSheetsOfNine) {
+  Form1& f = StartPrinting(10);
+  ShowSheet(400, 500);
+  Key(Key::kPageDown);
+  ASSERT_EQ(f.SheetFirst, 10);
+  scripted.Expect(3, "", "True");
+  f.mnuPrintPhotos_Click(1);
+  scripted.VerifyAndClear();
+  const std::vector<std::string> log = PaperLog();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[1], "newpage 2");
+  EXPECT_EQ(log[3], "enddoc 2 pages");
+  // The last sheet stays on screen.
+  EXPECT_EQ(f.SheetFirst, 10);
+  EXPECT_EQ(f.SheetNext, 11);
+}
+
+TEST_F(Form1PhotoCommandsTest, PrintAllEndsOnATinySheet) {
+  Form1& f = StartPrinting(3);
+  ShowSheet(20, 20);
+  scripted.Expect(3, "", "True");
+  f.mnuPrintPhotos_Click(1);
+  EXPECT_EQ(PaperLog().back(), "enddoc 3 pages");
+  EXPECT_EQ(f.SheetFirst, 3);
 }
 
 }  // namespace

@@ -265,6 +265,9 @@ TEST_F(Form1Test, ReachablePhotoFolderGoesOn) {
   EXPECT_FALSE(f.PhotoFolderFailed());
   EXPECT_EQ(f.PhotoFolder, photos);
   EXPECT_EQ(Cwd(), last);
+  EXPECT_FALSE(f.Menu("mnuPhotoFolderLocation", 0).checked);
+  EXPECT_TRUE(f.Menu("mnuPhotoFolderLocation", 1).checked);
+  EXPECT_EQ(f.Menu("mnuPhotoFolderLocation", 1).caption, "Change..." + photos);
 }
 
 TEST_F(Form1Test, LastFolderNamedLikeADriveIsRestored) {

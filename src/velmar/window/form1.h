@@ -18,6 +18,7 @@
 //   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
 //   form1_print.cpp     File > Print (PrintColumns) and the reports' print frame
 //   form1_photos.cpp    the single photo, the class photo sheets and paging through them
+//   form1_photo_commands.cpp  the Student Photos menu: the photo folder and photo printing
 // The correlation, t-test and career-code profile commands are AnalysisCommands.
 
 #include <string>
@@ -157,6 +158,15 @@ class Form1 : public Form,
   // Paging through the class photo sheets (index 2 only); a click acts as Down.
   void Picture7_KeyDown(int Index, int KeyCode, int Shift);
   void Picture7_Click(int Index);
+  // Student Photos: 0 "Print Screen Photo...", 1 "Print All or Flagged Photos...".
+  void mnuPrintPhotos_Click(int Index);
+  // Student Photos: 0 "Default", 1 "Browse..." (the folder dialog); stores PhotoFolder.
+  void mnuPhotoFolderLocation_Click(int Index);
+  // The folder dialog "Select Directory": the chosen folder, or "" when cancelled.
+  std::string BrowseForDirectory();
+  // One picture on the current page: upright or landscape as it is, fitted to the page; the
+  // single photo at half size. The caller ends the page or the document.
+  void PrintPhoto(PageSurface& printer, const Picture& Pic);
   void GraphControl(int pcolumn, int column) override;
 
   // FileCommandsWindow.
@@ -283,6 +293,8 @@ class Form1 : public Form,
   void SaveCloseSettings();
   std::string Viewer() const;
   void OpenWithViewer(const std::string& path);
+  // The printer dialog for photos: the chosen printer, or nullptr when cancelled.
+  PageSurface* PhotoPrinter();
   // Starts the viewer on path; false when it could not be started.
   bool StartViewer(const std::string& path);
 

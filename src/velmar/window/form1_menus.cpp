@@ -126,6 +126,15 @@ void Form1::DeclareMenus() {
   AddCommand(&view, "ViewDisplay", 2, "Grid with Student Photo", viewDisplay);
   AddCommand(&view, "ViewDisplay", 3, "Class Photo Sheets", viewDisplay);
 
+  MenuItem& photos = AddMenu(nullptr, "mnuStudentPhotos", kNoIndex, "&Student Photos");
+  auto photoFolder = [this](int index) { mnuPhotoFolderLocation_Click(index); };
+  AddCommand(&photos, "mnuPhotoFolderLocation", 0, "Default", photoFolder).checked = true;
+  AddCommand(&photos, "mnuPhotoFolderLocation", 1, "Browse...", photoFolder);
+  separator(&photos);
+  auto printPhotos = [this](int index) { mnuPrintPhotos_Click(index); };
+  AddCommand(&photos, "mnuPrintPhotos", 0, "Print Screen Photo...", printPhotos);
+  AddCommand(&photos, "mnuPrintPhotos", 1, "Print All or Flagged Photos...", printPhotos);
+
   MenuItem& tools = AddMenu(nullptr, "mnuTools", kNoIndex, "&Tools");
   MenuItem& sort = AddMenu(&tools, "mnuSort", kNoIndex, "Sort");
   auto sortBy = [this](int index) { sorts_.SortNameNumberSection_Click(index); };

@@ -150,14 +150,10 @@ void Form1::CompleteStartUp() {
 
   PhotoFolder = settings.GetSetting(RegistryKey::kPhotoFolderLibrary, "1", "");
   if (!PhotoFolder.empty()) {
-    // The photo folder entries arrive with the photo commands.
-    MenuItem* standard = FindMenu("mnuPhotoFolderLocation", 0);
-    MenuItem* chosen = FindMenu("mnuPhotoFolderLocation", 1);
-    if (standard && chosen) {
-      standard->checked = false;
-      chosen->checked = true;
-      chosen->caption = "Change..." + PhotoFolder;
-    }
+    Menu("mnuPhotoFolderLocation", 0).checked = false;
+    MenuItem& chosen = Menu("mnuPhotoFolderLocation", 1);
+    chosen.checked = true;
+    chosen.caption = "Change..." + PhotoFolder;
     std::error_code ec;
     if (!std::filesystem::is_directory(PhotoFolder, ec)) {
       MessageBox(services_.ui, "Unable to access Photo Library?\r\n" + PhotoFolder, MsgStyle::kOk);
