@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,7 @@ TEST_F(Form1PrintTest, TheStatisticsEntriesPassAfterAFlaggedOrFortyPercentRun) {
   for (bool flagged : {true, false}) {
     f.book.FlaggedOnlyStatsDone = flagged;
     f.book.Substitute40StatsDone = !flagged;
+    scripted.Expect(2, "Select", "CANCEL").Expect(2, "Select", "CANCEL");
     f.PrintColumns_Click(5);
     f.PrintColumns_Click(6);
     ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
@@ -88,6 +92,45 @@ TEST_F(Form1PrintTest, TheMaskedListPrintsEqualMaskedIdsSideBySide) {
                                                "960,1888 ****56789  F"}));
   EXPECT_EQ(printers.Recorder("Recorder").Log().back(), "enddoc 1 pages");
   EXPECT_EQ(f.book.StudentInfo[1][Slot::StudentNumber], "100000001");
+}
+
+TEST_F(Form1PrintTest, TheStatisticsOnlyReportAsksNoPostingQuestion) {
+  Form1& f = StartPrinting();
+  EXPECT_EQ(f.Menu("PrintColumns", 5).caption, "Column Statistics Only...");
+  f.book.ColHeaders[HeaderRow::Title][3] = "Exam";
+  scripted.Expect(2, "Select", "1p52|Select(A,C)").Expect(3, "", "True");
+  f.Click("PrintColumns", 5);  // the scripted Ui fails on any prompt
+
+  RecordingSurface& printer = printers.Recorder("Recorder");
+  std::vector<std::string> titles;
+  for (const RecordingSurface::TextRecord& t : printer.Texts()) {
+    if (t.text.rfind("Title:", 0) == 0) {
+      titles.push_back(std::to_string(static_cast<int>(t.x)) + " " + t.text);
+    }
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"960 Title:    TitleA", "6180 Title:    Exam"}));
+  EXPECT_EQ(printer.Log().back(), "enddoc 1 pages");
+  EXPECT_EQ(f.Printing().Layout, (PrintLayout{95, 8, 50, 65, 2}));
+  EXPECT_FALSE(f.Printing().PrintStatsOnly);
+  EXPECT_FALSE(f.Printing().GraphOnPrinter);
+  EXPECT_EQ(f.Printing().SubstituteF, 0);
+}
+
+TEST_F(Form1PrintTest, TheStatisticsFileEntryWritesTheChosenFile) {
+  Form1& f = StartPrinting();
+  EXPECT_EQ(f.Menu("PrintColumns", 6).caption, "Column Statistics Only into HTML file...");
+  const std::string path = ::testing::TempDir() + "Form1 Stats.html";
+  std::remove(path.c_str());
+  scripted.Expect(2, "Select", "2p52|Select(B)");
+  ui.ExpectSaveFile("", path).ExpectMessage(
+      "Requested Column Statistics written in table format as HTML\r\n\r\n" + path, 64, "velmar",
+      MsgAnswer::kOk);
+  f.Click("PrintColumns", 6);
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<tr><td align=center><b>TitleB</b></tr>\r\n"), std::string::npos);
+  EXPECT_EQ(f.Printing().OmitStats, 7);
+  std::remove(path.c_str());
 }
 
 TEST_F(Form1PrintTest, CancellingTheColumnChoiceOrThePrinterDialogPrintsNothing) {

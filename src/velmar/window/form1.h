@@ -41,10 +41,12 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
+#include "velmar/reports/column_reports.h"
 #include "velmar/reports/posting_list_commands.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/report_window.h"
+#include "velmar/reports/statistics_file.h"
 #include "velmar/window/analysis_commands.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
@@ -212,6 +214,8 @@ class Form1 : public Form,
   bool RequestColumns(bool multiple);
   // Its one-column form: the chosen column, or 0 when the user cancelled.
   int RequestOneColumn() override;
+  // Its several-column form: SelectedCols, or none when the user cancelled.
+  std::vector<int> RequestSeveralColumns() override;
   int UseCol() const override;
   float StudentRowHeight() const override;
   void ClickStudentPane(float x, float y) override;
@@ -315,6 +319,8 @@ class Form1 : public Form,
                          services_.printers ? *services_.printers : noPrinters_, printing_};
   PostingListCommands postingLists_{book,      *this,          printFrame_,
                                     printing_, sorts_.Sorts(), services_.clock};
+  ColumnReports columnReports_{book, *this, printFrame_, printing_, services_.clock};
+  StatisticsFile statisticsFile_{book, *this, printing_, services_.ui, services_.clock};
   AnalysisCommands analyses_{
       book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
   int eventDepth_ = 0;

@@ -29,6 +29,8 @@ void Form1::DeclareMenus() {
   AddCommand(&print, "PrintColumns", 0, "Post-it Single Column Compressed (masked ids)",
              printColumns);
   AddCommand(&print, "PrintColumns", 2, "Single Column Compressed", printColumns);
+  AddCommand(&print, "PrintColumns", 5, "Column Statistics Only...", printColumns);
+  AddCommand(&print, "PrintColumns", 6, "Column Statistics Only into HTML file...", printColumns);
   separator(&file);
   MenuItem& pins = AddMenu(&file, "mnuPINs", kNoIndex, "PIN(s)...");
   auto pin = [this](int index) { mnuPasswordType_Click(index); };

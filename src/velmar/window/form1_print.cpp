@@ -3,6 +3,8 @@
 
 #include "velmar/window/form1.h"
 
+#include "common/flag_scope.h"
+
 namespace velmar {
 
 void Form1::PrintColumns_Click(int Index) {
@@ -19,6 +21,15 @@ void Form1::PrintColumns_Click(int Index) {
       break;
     case 2:
       postingLists_.PrintPostIt();
+      break;
+    case 5: {
+      printing_.PrintFlaggedOnly = false;
+      FlagScope statsOnly(printing_.PrintStatsOnly);
+      columnReports_.PrintCols(false);
+      break;
+    }
+    case 6:
+      statisticsFile_.Run();
       break;
     default:
       // The other reports are not part of the program yet.

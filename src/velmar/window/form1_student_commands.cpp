@@ -21,6 +21,10 @@ int Form1::RequestOneColumn() {
   return RequestColumns(false) ? calc_.UseCol : 0;
 }
 
+std::vector<int> Form1::RequestSeveralColumns() {
+  return RequestColumns(true) ? calc_.SelectedCols.Columns() : std::vector<int>{};
+}
+
 int Form1::UseCol() const {
   return calc_.UseCol;
 }

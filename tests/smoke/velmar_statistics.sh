@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# The statistics entries of File > Print in the real window: Calculate the demo class, then
+# "Column Statistics Only into HTML file..." with columns A and C into a file in a folder whose
+# name has capitals, and "Column Statistics Only..." of the same columns on "PDF File". The file
+# must hold the table at the path typed; the PDF's first page the two blocks with "Mean:" at
+# their rows and the black frames of the bar and frequency charts. Every wait is bounded.
+#
+#   velmar_statistics.sh /path/to/velmar /path/to/demo.vlm /path/to/form1_menus.cpp [shot-folder]
+set -uo pipefail
+
+usage="usage: velmar_statistics.sh VELMAR DEMO.vlm FORM1_MENUS.cpp [SHOT-FOLDER]"
+menus="${3:?$usage}"
+smoke_name=statistics
+source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
+start_demo_road "${1:?$usage}" "${2:?$usage}" "${4:-}"
+require_tools python3 pdfinfo pdftotext pdftoppm
+
+# How many Down presses lead from the first entry of File > Print to the one whose caption is
+# $1, as the menu is declared.
+print_entry() {
+  python3 - "$menus" "$1" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+entries = re.findall(r'AddCommand\(\s*&print,\s*"[^"]*",\s*[^,]+,\s*"((?:[^"\\]|\\.)*)"', text)
+print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
+PY
+}
+
+other_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
+}
+
+# Waits for a window named $1 (other than the main window); sets $dialog.
+wait_for() {
+  dialog=""
+  for _ in $(seq 100); do
+    dialog="$(other_windows "$1" | tail -n1)"
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
+  sleep 0.5
+}
+
+wait_until_closed() {
+  for _ in $(seq 100); do
+    [ -z "$(other_windows "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" stayed open ($2)"
+}
+
+# File > Print > the entry captioned $1, then columns A and C in the column choice.
+print_columns_a_and_c() {
+  local downs
+  downs="$(print_entry "$1")"
+  [ -n "$downs" ] || fail "File > Print declares no entry \"$1\""
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.3
+  # From the end of the File menu: Exit, the opened class among the recent files, PIN(s)...,
+  # Print.
+  xdotool key alt+f
+  sleep 1
+  for _ in 1 2 3 4; do
+    xdotool key Up
+    sleep 0.2
+  done
+  xdotool key Right
+  sleep 0.5
+  for _ in $(seq "$downs"); do
+    xdotool key Down
+    sleep 0.1
+  done
+  xdotool key Return
+  wait_for '^Velmar System$' "the column choice of \"$1\""
+  capture "$dialog" "$work/choice.ppm" "$shots/statistics-$2-choice.png"
+  click_twips 120 480 255 255
+  click_twips 600 480 255 255
+  click_twips 1800 1920 1215 375
+  wait_until_closed '^Velmar System$' "after OK in the column choice of \"$1\""
+}
+
+open_class
+capture "$win" "$work/before.ppm" "$shots/statistics-before.png"
+read -r sx gy < <(ppm "$work/before.ppm" student)
+[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+# The calculator sits left of the grade headings, above the student rows.
+xdotool mousemove --window "$win" $((sx + 471)) $((gy - 60)) click 1
+sleep 1.5
+
+# The statistics file, in a folder whose name has capitals.
+mkdir -p "$work/Term Reports"
+html="$work/Term Reports/Demo Stats.html"
+print_columns_a_and_c "Column Statistics Only into HTML file..." file
+sleep 1.5
+capture "$(xdotool getactivewindow)" "$work/save.ppm" "$shots/statistics-save-dialog.png"
+xdotool key ctrl+a
+xdotool type --delay 20 "$html"
+xdotool key Return
+wait_for '^velmar$' "the box that names the file"
+capture "$dialog" "$work/written.ppm" "$shots/statistics-file-written.png"
+xdotool key Return
+wait_until_closed '^velmar$' "after OK in the box that names the file"
+[ -s "$html" ] || fail "no statistics file at $html"
+/usr/bin/python3 - "$html" <<'PY' || fail "the statistics file does not hold the table"
+import sys
+data = open(sys.argv[1], "rb").read()
+lines = data.split(b"\r\n")
+ok = data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b"")
+ok = ok and lines[0] == b"<html><body bgcolor=#FFFFFF><center>"
+ok = ok and lines[1] == b"<h2>Demo 101 Introduction to Statistics<br><p>"
+ok = ok and lines[2] == b"<table border=all cols= 3  width=100%>"
+ok = ok and lines[4:8] == [b"<tr><td align=center><b>Title:    </b>",
+                           b"<td align=center><b>Assignment 1</b>",
+                           b"<td align=center><b>Midterm</b>", b"</tr>"]
+ok = ok and lines.count(b"</tr>") == 18 and b"<tr><td align=center><b>F:        </b>" in lines
+ok = ok and lines[-3] == b"</table><p>" and lines[-2].startswith(b"<p><font size=2><I>VLM ")
+mean = lines.index(b"<tr><td align=center><b>Mean:     </b>")
+print("statistics: the file holds %d lines, the means %s and %s" %
+      (len(lines) - 1, lines[mean + 1][20:-4].decode(), lines[mean + 2][20:-4].decode()))
+sys.exit(0 if ok else 1)
+PY
+
+# The statistics pages of the same columns on "PDF File": no posting question.
+pdf="$work/statistics.pdf"
+print_columns_a_and_c "Column Statistics Only..." pages
+wait_for '^Velmar System$' "the printer dialog"
+xdotool key Return
+sleep 1.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$pdf"
+xdotool key Return
+for _ in $(seq 200); do
+  [ -s "$pdf" ] && break
+  sleep 0.1
+done
+[ -s "$pdf" ] || fail "no PDF at $pdf"
+[ -z "$(other_windows '^Posting Option$')" ] || fail "the statistics pages asked the posting question"
+sleep 0.5
+info="$(pdfinfo "$pdf")"
+grep -q "^Pages: *1$" <<<"$info" || fail "two columns are not one page: $info"
+pdftoppm -r 150 -f 1 -l 1 "$pdf" "$work/page"
+pdftoppm -r 60 -png -f 1 -l 1 "$pdf" "$work/small" && cp "$work"/small*.png "$shots/statistics-page1.png"
+pdftotext -bbox "$pdf" "$work/words.html"
+/usr/bin/python3 - "$work/words.html" "$work"/page*.ppm <<'PY' || fail "the statistics page is not laid out"
+import re, sys
+words = [(m.group(5), float(m.group(1)), float(m.group(2)))
+         for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                              r'yMax="([\d.]+)">([^<]*)</word>', open(sys.argv[1]).read())]
+tw = lambda p: (p - 14.4) * 20
+near = lambda w, x, y: abs(tw(w[1]) - x) <= 20 and abs(tw(w[2]) - y) <= 20
+means = [w for w in words if w[0] == "Mean:"]
+ok = len(means) == 2 and near(means[0], 960, 2091) and near(means[1], 6180, 2091)
+bands = [w for w in words if w[0] == "A+:"]
+ok = ok and len(bands) == 2 and near(bands[0], 3720, 2839)
+# The page image: P6, 150 dpi; a twip from the printable corner at (14.4 pt + t / 20) x 150 / 72.
+raw = open(sys.argv[2], "rb").read()
+parts = raw.split(b"\n", 3)
+width, height = map(int, parts[1].split())
+px = parts[3]
+at = lambda x, y: px[3 * (y * width + x)]
+pix = lambda t: int(round((14.4 + t / 20.0) * 150 / 72))
+def dark_line(x1, y1, x2, y2):
+    # Every point along the rule has a dark pixel within one pixel of it.
+    steps = max(abs(pix(x2) - pix(x1)), abs(pix(y2) - pix(y1)))
+    for s in range(steps + 1):
+        x = pix(x1) + (pix(x2) - pix(x1)) * s // max(steps, 1)
+        y = pix(y1) + (pix(y2) - pix(y1)) * s // max(steps, 1)
+        if min(at(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)) > 128:
+            return False
+    return True
+frames = 0
+for left in (960, 6180):
+    for top in (4577, 9353):
+        if all((dark_line(left, top, left + 3500, top), dark_line(left, top + 2000, left + 3500, top + 2000),
+                dark_line(left, top, left, top + 2000), dark_line(left + 3500, top, left + 3500, top + 2000))):
+            frames += 1
+ok = ok and frames == 4
+print("statistics: %d means, %d bands, %d chart frames on page 1" % (len(means), len(bands), frames))
+sys.exit(0 if ok else 1)
+PY
+
+# Calculate changed the book.
+exit_velmar discard
+echo "statistics: the file $html and the pages $pdf"
