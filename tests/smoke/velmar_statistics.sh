@@ -77,12 +77,19 @@ print_columns_a_and_c() {
   click_twips 120 480 255 255
   click_twips 600 480 255 255
   click_twips 1800 1920 1215 375
-  wait_until_closed '^Velmar System$' "after OK in the column choice of \"$1\""
+  # The printer dialog has the builder's title too: wait for the builder's own window to go.
+  local builder="$dialog"
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qx "$builder" ||
+      return 0
+    sleep 0.1
+  done
+  fail "the column choice stayed open (\"$1\")"
 }
 
 open_class
 capture "$win" "$work/before.ppm" "$shots/statistics-before.png"
-read -r sx gy < <(ppm "$work/before.ppm" student)
+read -r sx gy < <(ppm "$work/before.ppm")
 [ -n "${sx:-}" ] || fail "could not find the student pane in the window"
 # The calculator sits left of the grade headings, above the student rows.
 xdotool mousemove --window "$win" $((sx + 471)) $((gy - 60)) click 1
@@ -92,8 +99,9 @@ sleep 1.5
 mkdir -p "$work/Term Reports"
 html="$work/Term Reports/Demo Stats.html"
 print_columns_a_and_c "Column Statistics Only into HTML file..." file
-sleep 1.5
-capture "$(xdotool getactivewindow)" "$work/save.ppm" "$shots/statistics-save-dialog.png"
+# The save dialog: its file name box has the focus with the proposed name.
+wait_for '.' "the save dialog"
+capture "$dialog" "$work/save.ppm" "$shots/statistics-save-dialog.png"
 xdotool key ctrl+a
 xdotool type --delay 20 "$html"
 xdotool key Return
@@ -125,6 +133,8 @@ PY
 pdf="$work/statistics.pdf"
 print_columns_a_and_c "Column Statistics Only..." pages
 wait_for '^Velmar System$' "the printer dialog"
+capture "$dialog" "$work/printer.ppm" "$shots/statistics-printer-dialog.png"
+# "PDF File" is the machine's only printer here and so already chosen; OK is the default button.
 xdotool key Return
 sleep 1.5
 xdotool key ctrl+a
