@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The statistics entries of File > Print in the real window: Calculate the demo class, then
-# "Column Statistics Only into HTML file..." with columns A and C into a file in a folder whose
-# name has capitals, and "Column Statistics Only..." of the same columns on "PDF File". The file
-# must hold the table at the path typed; the PDF's first page the two blocks with "Mean:" at
-# their rows and the black frames of the bar and frequency charts. Every wait is bounded.
+# The statistics entries and the column report of File > Print in the real window: Calculate the
+# demo class, then "Column Statistics Only into HTML file..." with columns A and C into a file in
+# a folder whose name has capitals, "Column Statistics Only..." and "Columns with Student
+# Names..." of the same columns on "PDF File". The file must hold the table at the path typed;
+# the statistics page the two blocks with "Mean:" at their rows and the black frames of the bar
+# and frequency charts; the report "Enrl", the first student and its footer at their places.
+# Every wait is bounded.
 #
 #   velmar_statistics.sh /path/to/velmar /path/to/demo.vlm /path/to/form1_menus.cpp [shot-folder]
 set -uo pipefail
@@ -187,6 +189,44 @@ for left in (960, 6180):
             frames += 1
 ok = ok and frames == 4
 print("statistics: %d means, %d bands, %d chart frames on page 1" % (len(means), len(bands), frames))
+sys.exit(0 if ok else 1)
+PY
+
+# The column report with names of the same columns: the posting question, then "PDF File".
+report="$work/report.pdf"
+print_columns_a_and_c "Columns with Student Names..." report
+wait_for '^Posting Option$' "the posting question"
+xdotool key Return
+wait_until_closed '^Posting Option$' "after Yes to the posting question"
+wait_for '^Velmar System$' "the printer dialog of the column report"
+xdotool key Return
+sleep 1.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$report"
+xdotool key Return
+for _ in $(seq 200); do
+  [ -s "$report" ] && break
+  sleep 0.1
+done
+[ -s "$report" ] || fail "no PDF at $report"
+sleep 0.5
+pdftoppm -r 60 -png -f 1 -l 1 "$report" "$work/report" &&
+  cp "$work"/report*.png "$shots/statistics-report-page1.png"
+# Letter portrait with names: 40 rows from the rule at 2388, the footer at 2388 + 41 x 298.
+pdftotext -bbox "$report" "$work/report.html"
+/usr/bin/python3 - "$work/report.html" <<'PY' || fail "the column report is not laid out"
+import re, sys
+words = [(m.group(5), float(m.group(1)), float(m.group(2)))
+         for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                              r'yMax="([\d.]+)">([^<]*)</word>', open(sys.argv[1]).read())]
+tw = lambda p: (p - 14.4) * 20
+near = lambda w, x, y: abs(tw(w[1]) - x) <= 20 and abs(tw(w[2]) - y) <= 20
+enrl = [w for w in words if w[0] == "Enrl"]
+footer = [w for w in words if w[0] == "....Do"]
+first = [w for w in words if w[0] == "Abara,"]
+ok = len(enrl) == 1 and near(enrl[0], 5100, 1194) and len(footer) == 1
+ok = ok and near(footer[0], 720, 14606) and len(first) == 1 and near(first[0], 780, 2438)
+print("statistics: the column report has Enrl %s, the footer %s" % (bool(enrl), bool(footer)))
 sys.exit(0 if ok else 1)
 PY
 

@@ -1,10 +1,19 @@
 #include "velmar/reports/column_reports.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "common/conversions.h"
+#include "common/text.h"
 #include "platform/surface.h"
 #include "velmar/calc/column_list.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/message_box.h"
 #include "velmar/model/my_date.h"
+#include "velmar/model/student_flags.h"
+#include "velmar/reports/multi_column_geometry.h"
+#include "velmar/reports/posting_lists.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_layout.h"
 #include "velmar/reports/print_state.h"
@@ -13,9 +22,86 @@
 
 namespace velmar {
 
+namespace {
+
+constexpr int kZoneLeft = 780;
+constexpr int kEnrolledLeft = 5100;
+constexpr int kZoneWidth = 35;
+constexpr int kNameWidth = 26;
+
+// "Last, Given"; a longer one is cut to 25 characters and "~".
+std::string ReportName(const std::array<std::string, kNumInfoSlots + 1>& info) {
+  const std::string name = Trim(info[Slot::LastName] + ", " + info[Slot::GivenName]);
+  return static_cast<int>(name.size()) > kNameWidth ? Left(name, kNameWidth - 1) + "~" : name;
+}
+
+// "Code" and the caption from its first ":" on; a caption without ":" stays as it is.
+std::string CodeText(const std::string& caption) {
+  const long colon = InStr(caption, ":");
+  return colon > 0 ? "Code" + Mid(caption, colon) : caption;
+}
+
+// The class count right-aligned in four characters.
+std::string Enrolled(int count) {
+  std::string text = Trim(Str(count));
+  return text.size() < 4 ? std::string(4 - text.size(), ' ') + text : text;
+}
+
+}  // namespace
+
+MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames, bool flaggedOnly,
+                                             const LabelCaptionSource& captions) {
+  MultiColumnStudentPart part;
+  part.footer = kFullIdFooter;
+  if (flaggedOnly) {
+    part.includes = [&book](int k) { return IsFlagged(book, k); };
+  }
+  if (!pnames) {
+    part.rules = {720, 1200, 1800};
+    part.heads = {{780, "Sec"}, {1260, "Sta"}, {1860, "Number"}};
+    part.row = [&book](PageSurface& printer, int k, double y) {
+      const auto& info = book.StudentInfo[k];
+      PrintTextAt(printer, 780, y, SectionWithoutFlag(info[Slot::Section]));
+      PrintTextAt(printer, 1260, y, Trim(info[Slot::Status]));
+      PrintTextAt(printer, 1860, y, Trim(info[Slot::StudentNumber]));
+    };
+    return part;
+  }
+  part.rules = {720, 3960, 4440, 4920, 6360};
+  part.heads = {
+      {780, "Student Name"}, {4020, "Sec"}, {4500, "Sta"}, {4980, "Career Code"}, {6420, "Number"}};
+  const std::vector<std::string> zone = {Left(captions ? captions(0) : "", kZoneWidth),
+                                         Left(captions ? captions(1) : "", kZoneWidth),
+                                         Left(CodeText(captions ? captions(2) : ""), kZoneWidth)};
+  // Enrolled counts the whole class, also when only the flagged students print.
+  const std::string enrolled = Enrolled(book.NumStudents);
+  part.pageHeads = [zone, enrolled](PageSurface& printer) {
+    PrintTextAt(printer, kZoneLeft, 1194, zone[0]);
+    PrintTextAt(printer, kZoneLeft, 1393, zone[1]);
+    PrintTextAt(printer, kZoneLeft, 1592, zone[2]);
+    PrintTextAt(printer, kEnrolledLeft, 1194, "Enrl");
+    PrintTextAt(printer, kEnrolledLeft, 1393, enrolled);
+  };
+  part.row = [&book](PageSurface& printer, int k, double y) {
+    const auto& info = book.StudentInfo[k];
+    PrintTextAt(printer, 780, y, ReportName(info));
+    PrintTextAt(printer, 4020, y, SectionWithoutFlag(info[Slot::Section]));
+    PrintTextAt(printer, 4500, y, Trim(info[Slot::Status]));
+    PrintTextAt(printer, 4980, y, Trim(info[Slot::CareerCodes]));
+    PrintTextAt(printer, 6420, y, Trim(info[Slot::StudentNumber]));
+  };
+  return part;
+}
+
 ColumnReports::ColumnReports(const Gradebook& book, ReportWindow& window, PrintFrame& frame,
-                             PrintState& state, Clock& clock)
-    : book_(book), window_(window), frame_(frame), state_(state), clock_(clock) {}
+                             PrintState& state, Ui& ui, Clock& clock, LabelCaptionSource captions)
+    : book_(book),
+      window_(window),
+      frame_(frame),
+      state_(state),
+      ui_(ui),
+      clock_(clock),
+      captions_(std::move(captions)) {}
 
 void ColumnReports::PrintCols(bool pnames) {
   const std::optional<ColumnList> columns = ColumnList::Of(window_.RequestSeveralColumns());
@@ -37,7 +123,31 @@ void ColumnReports::PrintCols(bool pnames) {
     });
     return;
   }
-  static_cast<void>(pnames);
+  // Planned before the document starts, so headers without room for a row print nothing.
+  const std::vector<int> chosen = columns->Columns();
+  std::optional<MultiColumnGeometry> geo;
+  try {
+    PrintLayout& layout = state_.Layout;
+    layout = PrinterPaperCheck("regular", printer->PaperSize(), printer->Orientation());
+    if (!pnames) {
+      layout.LeftMargin = 25;
+      layout.BlocksAcross += 3;
+    }
+    geo = MultiColumnTableGeometry(layout, LongestFormula(book_, chosen));
+  } catch (...) {
+    MessageBox(ui_, kUnexpectedPrintErrorText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return;
+  }
+  if (geo->v <= 0) {
+    MessageBox(ui_, kFormulaHeadersTooLongText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return;
+  }
+  const MultiColumnStudentPart part =
+      InstructorStudentPart(book_, pnames, state_.PrintFlaggedOnly, captions_);
+  frame_.Run(*printer, [&](PageSurface& page) {
+    DrawMultiColumnTable(page, book_, {chosen, state_.SubstituteF, MyDate(clock_)}, part, *geo,
+                         state_.Layout);
+  });
 }
 
 }  // namespace velmar

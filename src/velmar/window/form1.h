@@ -319,7 +319,10 @@ class Form1 : public Form,
                          services_.printers ? *services_.printers : noPrinters_, printing_};
   PostingListCommands postingLists_{book,      *this,          printFrame_,
                                     printing_, sorts_.Sorts(), services_.clock};
-  ColumnReports columnReports_{book, *this, printFrame_, printing_, services_.clock};
+  ColumnReports columnReports_{
+      book, *this, printFrame_, printing_, services_.ui, services_.clock, [this](int index) {
+        return Ctl("Label1", index).caption;
+      }};
   StatisticsFile statisticsFile_{book, *this, printing_, services_.ui, services_.clock};
   AnalysisCommands analyses_{
       book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};

@@ -29,8 +29,14 @@ void Form1::DeclareMenus() {
   AddCommand(&print, "PrintColumns", 0, "Post-it Single Column Compressed (masked ids)",
              printColumns);
   AddCommand(&print, "PrintColumns", 2, "Single Column Compressed", printColumns);
+  AddCommand(&print, "PrintColumns", 3, "Columns with Student Names...", printColumns);
+  AddCommand(&print, "PrintColumns", 4, "Columns with Student Number Only...", printColumns);
   AddCommand(&print, "PrintColumns", 5, "Column Statistics Only...", printColumns);
   AddCommand(&print, "PrintColumns", 6, "Column Statistics Only into HTML file...", printColumns);
+  AddCommand(&print, "PrintColumns", 7, "Columns Flagged Students Only (with Names)...",
+             printColumns);
+  AddCommand(&print, "PrintColumns", 8, "Columns Flagged Students Only (with Number)...",
+             printColumns);
   separator(&file);
   MenuItem& pins = AddMenu(&file, "mnuPINs", kNoIndex, "PIN(s)...");
   auto pin = [this](int index) { mnuPasswordType_Click(index); };

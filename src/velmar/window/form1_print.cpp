@@ -22,6 +22,16 @@ void Form1::PrintColumns_Click(int Index) {
     case 2:
       postingLists_.PrintPostIt();
       break;
+    case 3:
+    case 4:
+      printing_.PrintFlaggedOnly = false;
+      columnReports_.PrintCols(Index == 3);
+      break;
+    case 7:
+    case 8:
+      printing_.PrintFlaggedOnly = true;
+      columnReports_.PrintCols(Index == 7);
+      break;
     case 5: {
       printing_.PrintFlaggedOnly = false;
       FlagScope statsOnly(printing_.PrintStatsOnly);
