@@ -10,17 +10,23 @@ namespace velmar {
 namespace {
 
 // A finite value as sign, significant digits and point: |value| = 0.digits x 10^point.
-// Zero has no digits. Digits never end in '0'.
+// Zero has no digits. Digits never end in '0'. Held in place: formatting runs once per cell.
 struct Decimal {
+  static constexpr int kMaxDigits = 40;
   bool negative = false;
-  std::string digits;
+  int len = 0;
   int point = 0;
+  char digits[kMaxDigits];
+  std::string_view Digits() const { return {digits, static_cast<size_t>(len)}; }
 };
 
 template <typename T>
 Decimal ToDecimal(T value, int significant) {
   if (!std::isfinite(value)) {
     throw ConversionError("Overflow");
+  }
+  if (significant < 1 || significant > Decimal::kMaxDigits) {
+    throw std::invalid_argument("significant digits out of range");
   }
   Decimal d;
   d.negative = std::signbit(value);
@@ -31,21 +37,22 @@ Decimal ToDecimal(T value, int significant) {
     throw ConversionError("Overflow");
   }
   // "d.ddddde+XX" or "de+XX"
-  std::string_view text(buf, static_cast<size_t>(end - buf));
-  size_t e = text.find('e');
-  for (size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') {
-      d.digits += text[i];
+  const char* p = buf;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') {
+      d.digits[d.len++] = *p;
     }
   }
+  const bool below = p + 1 < end && p[1] == '-';
   int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  exponent);
-  d.point = exponent + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') {
-    d.digits.pop_back();
+  for (const char* q = p + 2; q < end; ++q) {
+    exponent = exponent * 10 + (*q - '0');
   }
-  if (d.digits.empty()) {
+  d.point = (below ? -exponent : exponent) + 1;
+  while (d.len > 0 && d.digits[d.len - 1] == '0') {
+    --d.len;
+  }
+  if (d.len == 0) {
     d.point = 0;
   }
   return d;
@@ -53,18 +60,19 @@ Decimal ToDecimal(T value, int significant) {
 
 template <typename T>
 std::string StrOf(T value, int significant) {
-  Decimal d = ToDecimal(value, significant);
-  if (d.digits.empty()) {
+  const Decimal d = ToDecimal(value, significant);
+  const std::string_view digits = d.Digits();
+  if (digits.empty()) {
     return " 0";
   }
   std::string out = d.negative ? "-" : " ";
-  const int len = static_cast<int>(d.digits.size());
+  const int len = d.len;
   const int exponent = d.point - 1;
   if (exponent < -4 || exponent >= significant) {
-    out += d.digits[0];
+    out += digits[0];
     if (len > 1) {
       out += '.';
-      out.append(d.digits, 1);
+      out.append(digits.substr(1));
     }
     out += exponent < 0 ? "E-" : "E+";
     int magnitude = std::abs(exponent);
@@ -75,14 +83,14 @@ std::string StrOf(T value, int significant) {
   } else if (d.point <= 0) {
     out += '.';
     out.append(static_cast<size_t>(-d.point), '0');
-    out += d.digits;
+    out += digits;
   } else if (d.point >= len) {
-    out += d.digits;
+    out += digits;
     out.append(static_cast<size_t>(d.point - len), '0');
   } else {
-    out.append(d.digits, 0, static_cast<size_t>(d.point));
+    out.append(digits.substr(0, static_cast<size_t>(d.point)));
     out += '.';
-    out.append(d.digits, static_cast<size_t>(d.point));
+    out.append(digits.substr(static_cast<size_t>(d.point)));
   }
   return out;
 }
@@ -90,38 +98,39 @@ std::string StrOf(T value, int significant) {
 // Rounds to `decimals` places, halves away from zero (on the digits, so the sign does not
 // matter).
 void RoundTo(Decimal& d, int decimals) {
-  if (d.digits.empty()) {
+  if (d.len == 0) {
     return;
   }
   const int keep = d.point + decimals;
-  const int len = static_cast<int>(d.digits.size());
-  if (keep >= len) {
+  if (keep >= d.len) {
     return;
   }
   if (keep < 0) {
-    d.digits.clear();
+    d.len = 0;
     d.point = 0;
     return;
   }
-  const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-  d.digits.resize(static_cast<size_t>(keep));
+  const bool up = d.digits[keep] >= '5';
+  d.len = keep;
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
-      d.digits[static_cast<size_t>(i)] = '0';
+    while (i >= 0 && d.digits[i] == '9') {
+      d.digits[i] = '0';
       --i;
     }
     if (i < 0) {
-      d.digits.insert(d.digits.begin(), '1');
+      // Every kept digit was a 9: they are all 0 now, so one "1" ahead of them is the value.
+      d.digits[0] = '1';
+      d.len = 1;
       d.point += 1;
     } else {
-      d.digits[static_cast<size_t>(i)] += 1;
+      d.digits[i] += 1;
     }
   }
-  while (!d.digits.empty() && d.digits.back() == '0') {
-    d.digits.pop_back();
+  while (d.len > 0 && d.digits[d.len - 1] == '0') {
+    --d.len;
   }
-  if (d.digits.empty()) {
+  if (d.len == 0) {
     d.point = 0;
   }
 }
@@ -160,29 +169,31 @@ Mask ParseMask(std::string_view mask) {
 std::string FormatDecimal(Decimal d, std::string_view mask_text) {
   const Mask mask = ParseMask(mask_text);
   RoundTo(d, static_cast<int>(mask.decimals));
-  const int len = static_cast<int>(d.digits.size());
-  auto digit_at = [&](int i) { return i >= 0 && i < len ? d.digits[static_cast<size_t>(i)] : '0'; };
+  const int len = d.len;
+  auto digit_at = [&](int i) { return i >= 0 && i < len ? d.digits[i] : '0'; };
 
-  std::string whole;
+  const size_t whole = d.point > 0 ? static_cast<size_t>(d.point) : 0;
+  const size_t pad = whole < mask.min_int ? mask.min_int - whole : 0;
+  size_t frac = mask.decimals;
+  while (frac > mask.min_frac && digit_at(d.point + static_cast<int>(frac) - 1) == '0') {
+    --frac;
+  }
+  const bool minus = d.negative && len > 0;
+
+  std::string out;
+  out.reserve((minus ? 1 : 0) + pad + whole + (mask.point ? 1 + frac : 0));
+  if (minus) {
+    out += '-';
+  }
+  out.append(pad, '0');
   for (int i = 0; i < d.point; ++i) {
-    whole += digit_at(i);
+    out += digit_at(i);
   }
-  if (whole.size() < mask.min_int) {
-    whole.insert(0, mask.min_int - whole.size(), '0');
-  }
-  std::string frac;
-  for (size_t j = 0; j < mask.decimals; ++j) {
-    frac += digit_at(d.point + static_cast<int>(j));
-  }
-  while (frac.size() > mask.min_frac && frac.back() == '0') {
-    frac.pop_back();
-  }
-
-  std::string out = d.negative && !d.digits.empty() ? "-" : "";
-  out += whole;
   if (mask.point) {
     out += '.';
-    out += frac;
+    for (size_t j = 0; j < frac; ++j) {
+      out += digit_at(d.point + static_cast<int>(j));
+    }
   }
   return out;
 }
