@@ -136,6 +136,38 @@ TEST(ReOrderFromIndexSortTest, MovesEveryPartOfEachRow) {
   EXPECT_EQ(ColumnCells(*book, 1), (std::vector<std::string>{"10", "30", "20"}));
 }
 
+// Several cycles at once (a row that stays, a pair, a longer ring), cells both short and long
+// enough to live outside the string, rows past the sorted ones untouched.
+TEST(ReOrderFromIndexSortTest, EveryCycleOfALongerOrder) {
+  const std::string longCell = "a note long enough to be kept on the heap, ";
+  std::vector<std::string> cells;
+  for (int r = 1; r <= 8; ++r) {
+    cells.push_back(r % 2 == 0 ? longCell + std::to_string(r) : std::to_string(r));
+  }
+  auto book = BookWithColumns({cells});
+  for (int r = 1; r <= 8; ++r) {
+    book->StudentNotes[r] = longCell + "note" + std::to_string(r);
+  }
+  RecordingCalcWindow window;
+  SortValuesArray values = MakeSortValues();
+  const double order[] = {3, 5, 1, 4, 2, 7, 6};  // rows 1..7; row 8 is not sorted
+  for (int k = 1; k <= 7; ++k) {
+    values[k] = order[k - 1];
+  }
+  ASSERT_TRUE(ReOrderFromIndexSort(*book, window, values, 7, "ascending"));
+  const std::string l = longCell;
+  EXPECT_EQ(ColumnCells(*book, 1),
+            (std::vector<std::string>{"3", "5", "1", l + "4", l + "2", "7", l + "6", l + "8"}));
+  EXPECT_EQ(book->StudentNotes[2], l + "note5");
+  EXPECT_EQ(book->StudentInfo[5][Slot::LastName], "Student2");
+  EXPECT_EQ(book->StudentNotes[8], l + "note8");
+
+  ASSERT_TRUE(ReOrderFromIndexSort(*book, window, values, 7, "descending"));
+  // Position 8 - k takes the row now at order[k]: row 3 ("1") to 7, row 5 (l + "2") to 6 ...
+  EXPECT_EQ(ColumnCells(*book, 1),
+            (std::vector<std::string>{"7", l + "6", "5", l + "4", "3", l + "2", "1", l + "8"}));
+}
+
 TEST(ReOrderFromIndexSortTest, RefusesWhatIsNoPermutation) {
   auto book = BookWithColumns({{"10", "20", "30"}});
   RecordingCalcWindow window;

@@ -1,6 +1,7 @@
 #include "velmar/calc/tree_sort.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/text.h"
 #include "velmar/model/gradebook.h"
@@ -156,33 +157,37 @@ bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
     source[k] = row;
   }
 
-  // Row `to` receives row source[k]. Following each cycle of that permutation moves every row
-  // once, with swaps, instead of copying the whole book.
+  // Position `at` receives the row now at from[at]. Following the cycles of that permutation
+  // moves every row once, instead of copying the whole book.
   const bool descending = direction == "descending";
   std::vector<std::size_t> from(n + 1, 0);
   for (std::size_t k = 1; k <= n; ++k) {
     from[descending ? n + 1 - k : k] = source[k];
   }
-  auto swapRows = [&book](std::size_t a, std::size_t b) {
-    std::swap(book.StudentInfo[a], book.StudentInfo[b]);
-    std::swap(book.Grades[a], book.Grades[b]);
-    std::swap(book.StudentNotes[a], book.StudentNotes[b]);
-    std::swap(book.StudentRegistrarCode[a], book.StudentRegistrarCode[b]);
+  std::vector<bool> moved(n + 1, false);
+  // Each cycle: lift its first row out, move every other row once into its place, and put the
+  // lifted row into the last place freed.
+  auto permute = [&from, &moved, n](auto& rows) {
+    moved.assign(n + 1, false);
+    for (std::size_t start = 1; start <= n; ++start) {
+      if (moved[start] || from[start] == start) {
+        continue;
+      }
+      auto lifted = std::move(rows[start]);
+      std::size_t at = start;
+      while (from[at] != start) {
+        rows[at] = std::move(rows[from[at]]);
+        moved[at] = true;
+        at = from[at];
+      }
+      rows[at] = std::move(lifted);
+      moved[at] = true;
+    }
   };
-  std::vector<bool> placed(n + 1, false);
-  for (std::size_t start = 1; start <= n; ++start) {
-    if (placed[start]) {
-      continue;
-    }
-    // Walk the cycle: position `at` takes the row now at from[at], which is the next position.
-    std::size_t at = start;
-    while (from[at] != start) {
-      swapRows(at, from[at]);
-      placed[at] = true;
-      at = from[at];
-    }
-    placed[at] = true;
-  }
+  permute(book.StudentInfo);
+  permute(book.Grades);
+  permute(book.StudentNotes);
+  permute(book.StudentRegistrarCode);
   window.GridRefresh(2);
   return true;
 }
