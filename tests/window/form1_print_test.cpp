@@ -34,11 +34,13 @@ class Form1PrintTest : public Form1Test {
   FakePrinters printers;
 };
 
-TEST_F(Form1PrintTest, ThePrintMenuOffersTheTwoPostingLists) {
+TEST_F(Form1PrintTest, ThePrintMenuOffersThePostingListsAndTheSummaryPages) {
   Form1& f = StartPrinting();
   EXPECT_EQ(f.Menu("PrintColumns", 0).caption, "Post-it Single Column Compressed (masked ids)");
+  EXPECT_EQ(f.Menu("PrintColumns", 1).caption, "Post-it Multiple Columns (masked ids)");
   EXPECT_EQ(f.Menu("PrintColumns", 2).caption, "Single Column Compressed");
-  EXPECT_EQ(f.FindMenu("PrintColumns", 1), nullptr);
+  EXPECT_EQ(f.Menu("PrintColumns", 9).caption,
+            "Grade Summary and Comments Flagged Students Only...");
 }
 
 TEST_F(Form1PrintTest, EveryEntryRefusesWhileCalculateIsRecommended) {

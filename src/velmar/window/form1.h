@@ -42,11 +42,13 @@
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
 #include "velmar/reports/column_reports.h"
+#include "velmar/reports/multi_column_posting.h"
 #include "velmar/reports/posting_list_commands.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_file.h"
+#include "velmar/reports/summary_command.h"
 #include "velmar/window/analysis_commands.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
@@ -324,6 +326,9 @@ class Form1 : public Form,
         return Ctl("Label1", index).caption;
       }};
   StatisticsFile statisticsFile_{book, *this, printing_, services_.ui, services_.clock};
+  MultiColumnPosting colsPostIt_{book,           *this,        printFrame_,    printing_,
+                                 sorts_.Sorts(), services_.ui, services_.clock};
+  SummaryCommand summary_{book, *this, printFrame_, printing_, services_.ui, services_.clock};
   AnalysisCommands analyses_{
       book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
   int eventDepth_ = 0;

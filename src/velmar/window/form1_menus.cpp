@@ -23,11 +23,11 @@ void Form1::DeclareMenus() {
   AddCommand(&file, "ScanexLoad", kNoIndex, "Load Scan Exam Grades into Column...",
              [this](int) { ScanexLoad_Click(); });
   separator(&file);
-  // The other reports of the print menu arrive with them.
   MenuItem& print = AddMenu(&file, "mnuPrint", kNoIndex, "Print");
   auto printColumns = [this](int index) { PrintColumns_Click(index); };
   AddCommand(&print, "PrintColumns", 0, "Post-it Single Column Compressed (masked ids)",
              printColumns);
+  AddCommand(&print, "PrintColumns", 1, "Post-it Multiple Columns (masked ids)", printColumns);
   AddCommand(&print, "PrintColumns", 2, "Single Column Compressed", printColumns);
   AddCommand(&print, "PrintColumns", 3, "Columns with Student Names...", printColumns);
   AddCommand(&print, "PrintColumns", 4, "Columns with Student Number Only...", printColumns);
@@ -36,6 +36,8 @@ void Form1::DeclareMenus() {
   AddCommand(&print, "PrintColumns", 7, "Columns Flagged Students Only (with Names)...",
              printColumns);
   AddCommand(&print, "PrintColumns", 8, "Columns Flagged Students Only (with Number)...",
+             printColumns);
+  AddCommand(&print, "PrintColumns", 9, "Grade Summary and Comments Flagged Students Only...",
              printColumns);
   separator(&file);
   MenuItem& pins = AddMenu(&file, "mnuPINs", kNoIndex, "PIN(s)...");

@@ -19,6 +19,9 @@ void Form1::PrintColumns_Click(int Index) {
     case 0:
       postingLists_.PrintPostItFIPA();
       break;
+    case 1:
+      colsPostIt_.PrintColsPostIt();
+      break;
     case 2:
       postingLists_.PrintPostIt();
       break;
@@ -41,8 +44,12 @@ void Form1::PrintColumns_Click(int Index) {
     case 6:
       statisticsFile_.Run();
       break;
+    case 9:
+      printing_.PrintFlaggedOnly = true;
+      summary_.PrintSummary();
+      break;
     default:
-      // The other reports are not part of the program yet.
+      // Any other index does nothing.
       break;
   }
 }

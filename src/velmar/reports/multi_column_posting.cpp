@@ -1,0 +1,68 @@
+#include "velmar/reports/multi_column_posting.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/surface.h"
+#include "velmar/calc/student_sorts.h"
+#include "velmar/model/gradebook.h"
+#include "velmar/model/message_box.h"
+#include "velmar/model/my_date.h"
+#include "velmar/reports/multi_column_table.h"
+#include "velmar/reports/print_frame.h"
+#include "velmar/reports/print_state.h"
+#include "velmar/reports/printer_font_check.h"
+#include "velmar/reports/report_window.h"
+
+namespace velmar {
+
+MultiColumnPosting::MultiColumnPosting(Gradebook& book, ReportWindow& window, PrintFrame& frame,
+                                       PrintState& state, StudentSorts& sorts, Ui& ui, Clock& clock)
+    : book_(book),
+      window_(window),
+      frame_(frame),
+      state_(state),
+      sorts_(sorts),
+      ui_(ui),
+      clock_(clock) {}
+
+void MultiColumnPosting::PrintColsPostIt() {
+  const std::vector<int> columns = window_.RequestSeveralColumns();
+  if (columns.empty()) {
+    return;
+  }
+  frame_.AskPosting();
+  PageSurface* printer = frame_.PreparePrinter();
+  if (!printer) {
+    return;
+  }
+  // The sort belongs to the font step: its failure says the printer lacks the font.
+  try {
+    sorts_.StudentNumberSortFIPA();
+  } catch (...) {
+    MessageBox(ui_, kNoCourierText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return;
+  }
+  // Planned before the document starts, so headers without room for a row print nothing.
+  std::optional<MultiColumnGeometry> geo;
+  try {
+    PrintLayout& layout = state_.Layout;
+    layout = PrinterPaperCheck("regular", printer->PaperSize(), printer->Orientation());
+    layout.LeftMargin = 25;
+    layout.BlocksAcross += 3;
+    geo = MultiColumnTableGeometry(layout, LongestFormula(book_, columns));
+  } catch (...) {
+    MessageBox(ui_, kUnexpectedPrintErrorText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return;
+  }
+  if (geo->v <= 0) {
+    MessageBox(ui_, kFormulaHeadersTooLongText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return;
+  }
+  frame_.Run(*printer, [&](PageSurface& page) {
+    DrawMultiColumnTable(page, book_, {columns, state_.SubstituteF, MyDate(clock_)},
+                         MaskedStudentPart(book_), *geo, state_.Layout);
+  });
+}
+
+}  // namespace velmar

@@ -1,0 +1,32 @@
+#pragma once
+
+// Print menu entry 9: the summary pages of the flagged students, after a warning that each
+// takes a page; always letter portrait, which the printer keeps.
+
+namespace velmar {
+
+struct Gradebook;
+class Clock;
+class PrintFrame;
+class ReportWindow;
+class Ui;
+struct PrintState;
+
+class SummaryCommand {
+ public:
+  // All references must outlive the object.
+  SummaryCommand(Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
+                 Ui& ui, Clock& clock);
+
+  void PrintSummary();
+
+ private:
+  Gradebook& book_;
+  ReportWindow& window_;
+  PrintFrame& frame_;
+  PrintState& state_;
+  Ui& ui_;
+  Clock& clock_;
+};
+
+}  // namespace velmar
