@@ -1,5 +1,7 @@
 #include "velmar/calc/tree_sort.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +14,7 @@ namespace {
 
 // Builds the tree over keys 1..n and returns the item numbers in order.
 template <typename Key>
-std::vector<int> SortedItems(const std::vector<Key>& key, int n) {
+std::vector<int> TreeItems(const std::vector<Key>& key, int n) {
   std::vector<int> left(static_cast<std::size_t>(n) + 1, 0);
   std::vector<int> right(static_cast<std::size_t>(n) + 1, 0);
   int maxNode = 1;
@@ -58,6 +60,55 @@ std::vector<int> SortedItems(const std::vector<Key>& key, int n) {
   return order;
 }
 
+// The order the tree gives, found with the library sort. In the tree a key lands after every
+// equal one, except a key at or below the least so far (and below the greatest), which lands
+// before them: so within equal keys those come first, the latest first, then the rest in input
+// order. Needs keys that compare as a total order (no NaN).
+template <typename Key>
+std::vector<int> SortItems(const std::vector<Key>& key, int n) {
+  std::vector<int> tie(static_cast<std::size_t>(n) + 1, 0);
+  std::size_t most = 1;
+  std::size_t least = 1;
+  tie[1] = 1;
+  for (int i = 2; i <= n; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (key[at] >= key[most]) {
+      most = at;
+      tie[at] = i;
+    } else if (key[at] <= key[least]) {
+      least = at;
+      tie[at] = -i;
+    } else {
+      tie[at] = i;
+    }
+  }
+  std::vector<int> order(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) {
+    order[static_cast<std::size_t>(i) - 1] = i;
+  }
+  std::sort(order.begin(), order.end(), [&key, &tie](int a, int b) {
+    const auto ia = static_cast<std::size_t>(a);
+    const auto ib = static_cast<std::size_t>(b);
+    if (key[ia] < key[ib]) {
+      return true;
+    }
+    if (key[ib] < key[ia]) {
+      return false;
+    }
+    return tie[ia] < tie[ib];
+  });
+  return order;
+}
+
+bool AnyNaN(const std::vector<double>& key, int n) {
+  for (int i = 1; i <= n; ++i) {
+    if (std::isnan(key[static_cast<std::size_t>(i)])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string ClassRegistrarWords(const Gradebook& book) {
   const std::vector<std::string> words = Split(book.Settings.RegistrarCode, " ");
   std::vector<std::string> picked;
@@ -71,6 +122,20 @@ std::string ClassRegistrarWords(const Gradebook& book) {
 
 SortValuesArray MakeSortValues() {
   return SortValuesArray(kMaxStudents + 1, 0.0);
+}
+
+std::vector<int> TreeOrder(const std::vector<double>& keys, int n) {
+  if (n < 1) {
+    return {};
+  }
+  return AnyNaN(keys, n) ? TreeItems(keys, n) : SortItems(keys, n);
+}
+
+std::vector<int> TreeOrderByTree(const std::vector<double>& keys, int n) {
+  if (n < 1) {
+    return {};
+  }
+  return TreeItems(keys, n);
 }
 
 std::string SortTextKey(const Gradebook& book, int row, int alphacolumn,
@@ -120,10 +185,10 @@ void TreeSort(Gradebook& book, SortValuesArray& SortValues, int NumItems, bool i
     for (int i = 1; i <= NumItems; ++i) {
       keys[static_cast<std::size_t>(i)] = SortTextKey(book, i, alphacolumn, classWords);
     }
-    order = SortedItems(keys, NumItems);
+    order = TreeItems(keys, NumItems);
   } else {
     numericKeys.assign(SortValues.begin(), SortValues.begin() + static_cast<long>(n) + 1);
-    order = SortedItems(numericKeys, NumItems);
+    order = TreeOrder(numericKeys, NumItems);
   }
 
   for (std::size_t k = 0; k < n; ++k) {

@@ -42,6 +42,12 @@ std::string SortTextKey(const Gradebook& book, int row, int alphacolumn,
 void TreeSort(Gradebook& book, SortValuesArray& SortValues, int NumItems, bool indexsort,
               bool alphanumeric, int alphacolumn);
 
+// The item numbers (of keys 1..n) in the order TreeSort puts them. TreeOrderByTree always
+// builds the tree; TreeOrder finds the same order faster with the library sort unless a key
+// is NaN.
+std::vector<int> TreeOrder(const std::vector<double>& keys, int n);
+std::vector<int> TreeOrderByTree(const std::vector<double>& keys, int n);
+
 // Moves rows so that position k holds the row named by SortValues(k)
 // ("ascending"), or position nvalues + 1 - k ("descending"), in every
 // per-student array; then repaints (GridRefresh 2). Entries that are not a
