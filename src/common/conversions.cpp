@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -382,6 +383,19 @@ double Val(std::string_view text) {
 }
 
 std::string Str(double value) {
+  // Whole numbers below 10^15 (counts, ranks, the statistics' bins) are their digits in the
+  // fifteen-digit form; written directly, without the general conversion. NaN fails the range.
+  if (value > -1e15 && value < 1e15 && value == std::trunc(value)) {
+    if (value == 0) {
+      return " 0";  // -0 as well
+    }
+    const auto whole = static_cast<std::int64_t>(value);
+    char buf[24];
+    buf[0] = whole < 0 ? '-' : ' ';
+    const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    const auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, magnitude);
+    return std::string(buf, static_cast<size_t>(end - buf));
+  }
   return StrOf(value, 15);
 }
 std::string Str(float value) {
