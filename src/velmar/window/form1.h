@@ -19,6 +19,7 @@
 //   form1_print.cpp     File > Print (PrintColumns) and the reports' print frame
 //   form1_photos.cpp    the single photo, the class photo sheets and paging through them
 //   form1_photo_commands.cpp  the Student Photos menu: the photo folder and photo printing
+//   form1_html_reports.cpp  the HTML grade reports and the mail files (HTMLpostit_Click)
 // The correlation, t-test and career-code profile commands are AnalysisCommands.
 
 #include <string>
@@ -39,10 +40,12 @@
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_window.h"
+#include "velmar/model/mail_run.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
 #include "velmar/reports/column_reports.h"
 #include "velmar/reports/multi_column_posting.h"
+#include "velmar/reports/html_postit.h"
 #include "velmar/reports/posting_list_commands.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
@@ -229,6 +232,11 @@ class Form1 : public Form,
   void PrintColumns_Click(int Index);
   // The printed reports' shared variables (layout, posting options, switches).
   PrintState& Printing() { return printing_; }
+  // The HTML grade reports (1 composite, 2 one file per student, both in the hidden menu group
+  // Tools > "HTML Grade Report Files") and the mail files of a mail run (3 with marks, 4 the
+  // message only), which read and fill Mail() (form1_html_reports.cpp).
+  ReportRunOutcome HTMLpostit_Click(int Index);
+  MailRun& Mail() { return mailRun_; }
 
   // CalcWindow (form1_calculate.cpp).
   int PresetPutCol() const override { return editor_.PresetPutCol; }
@@ -329,6 +337,9 @@ class Form1 : public Form,
   MultiColumnPosting colsPostIt_{book,           *this,        printFrame_,    printing_,
                                  sorts_.Sorts(), services_.ui, services_.clock};
   SummaryCommand summary_{book, *this, printFrame_, printing_, services_.ui, services_.clock};
+  MailRun mailRun_;
+  HtmlReports htmlReports_{HtmlReportServices{book, calc_, printing_, mailRun_, sorts_.Sorts(),
+                                              services_.ui, services_.dialogs, services_.clock}};
   AnalysisCommands analyses_{
       book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
   int eventDepth_ = 0;

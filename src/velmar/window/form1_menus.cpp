@@ -170,6 +170,13 @@ void Form1::DeclareMenus() {
   auto careerCodes = [this](int index) { analyses_.CareerCodes_Click(index); };
   AddCommand(&careers, "CareerCodes", 1, "View Profile", careerCodes);
   AddCommand(&careers, "CareerCodes", 2, "Copy Profile to ClipBoard", careerCodes);
+  // The HTML grade reports are built but never offered: the group and its separator stay hidden.
+  AddMenu(&tools, "mnuSeparator", ++separators, "-").visible = false;
+  MenuItem& htmlReports = AddMenu(&tools, "mnuHTMLpostit", kNoIndex, "HTML Grade Report Files");
+  htmlReports.visible = false;
+  auto htmlPostit = [this](int index) { HTMLpostit_Click(index); };
+  AddCommand(&htmlReports, "HTMLpostit", 1, "a composite file of all students", htmlPostit);
+  AddCommand(&htmlReports, "HTMLpostit", 2, "individual files for student retrieval", htmlPostit);
 
   MenuItem& help = AddMenu(nullptr, "mnuHelp", kNoIndex, "&Help");
   AddCommand(
