@@ -31,6 +31,7 @@
 #include "velmar/window/form2.h"
 #include "velmar/window/form3.h"
 #include "velmar/window/form4.h"
+#include "velmar/window/form5.h"
 #include "velmar/window/form6.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
           return std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(),
                                                        SmtpSettingsFrom(site),
                                                        mainWindow ? mainWindow->caption : ""});
+        }
+        if (formNumber == kComposeMailForm) {
+          return std::make_unique<Form5>(
+              Form5Services{ui, dialogs, mainWindow ? mainWindow->caption : ""});
         }
         return nullptr;
       },

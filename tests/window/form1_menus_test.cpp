@@ -39,13 +39,8 @@ TEST_F(Form1Test, EveryMenuEntryRunsAProcedure) {
 
 TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   Form1& f = Start();
-  for (const char* name : {"mnuSendEMail"}) {
-    bool declared = false;
-    for (const auto& item : f.MenuItems())
-      declared = declared || item->name == name;
-    EXPECT_FALSE(declared) << name;
-  }
-  for (int k = 1; k <= 7; ++k)
+  // The two sends arrive with the mail files they need.
+  for (int k = 2; k <= 3; ++k)
     EXPECT_EQ(f.FindMenu("MailSend", k), nullptr) << k;
   for (int k = 0; k <= 3; ++k)
     EXPECT_TRUE(f.Menu("ViewDisplay", k).visible) << k;

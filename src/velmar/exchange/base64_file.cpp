@@ -154,4 +154,11 @@ void Encode64(const std::string& arg) {
   }
 }
 
+std::string Base64Text(std::string_view bytes) {
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  AppendGroups(text, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  return text;
+}
+
 }  // namespace velmar

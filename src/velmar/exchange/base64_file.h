@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace velmar {
 
@@ -26,5 +27,8 @@ std::string Base64TempFile(const std::string& path);
 // Base64FileError when the file cannot be read or the temp file written (no partial temp
 // file is left then).
 void Encode64(const std::string& arg);
+
+// The base64 text of a few bytes held in memory (a user name, a password).
+std::string Base64Text(std::string_view bytes);
 
 }  // namespace velmar

@@ -20,7 +20,8 @@
 //   form1_photos.cpp    the single photo, the class photo sheets and paging through them
 //   form1_photo_commands.cpp  the Student Photos menu: the photo folder and photo printing
 //   form1_html_reports.cpp  the HTML grade reports and the mail files (HTMLpostit_Click)
-// The correlation, t-test and career-code profile commands are AnalysisCommands.
+// The correlation, t-test and career-code profile commands are AnalysisCommands; Tools > Send
+// E-Mail is MailCommands.
 
 #include <string>
 
@@ -61,6 +62,7 @@
 #include "velmar/window/form.h"
 #include "velmar/window/form1_layout.h"
 #include "velmar/window/grid_painter.h"
+#include "velmar/window/mail_commands.h"
 #include "velmar/window/pane_geometry.h"
 #include "velmar/window/sort_commands.h"
 #include "velmar/window/student_commands_window.h"
@@ -342,6 +344,7 @@ class Form1 : public Form,
                                               services_.ui, services_.dialogs, services_.clock}};
   AnalysisCommands analyses_{
       book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
+  MailCommands mail_{book, *this, services_.ui};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

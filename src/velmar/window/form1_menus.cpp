@@ -170,6 +170,14 @@ void Form1::DeclareMenus() {
   auto careerCodes = [this](int index) { analyses_.CareerCodes_Click(index); };
   AddCommand(&careers, "CareerCodes", 1, "View Profile", careerCodes);
   AddCommand(&careers, "CareerCodes", 2, "Copy Profile to ClipBoard", careerCodes);
+  // The four settings' captions are rewritten from the book by GridReset and every load.
+  MenuItem& mail = AddMenu(&tools, "mnuSendEMail", kNoIndex, "Send E-Mail");
+  auto mailSend = [this](int index) { mail_.MailSend_Click(index); };
+  AddCommand(&mail, "MailSend", 1, "E-Mail Instructions", mailSend);
+  AddCommand(&mail, "MailSend", 4, "Format: HTML", mailSend);
+  AddCommand(&mail, "MailSend", 5, "From Address:", mailSend);
+  AddCommand(&mail, "MailSend", 6, "SMTP Mail Server:", mailSend);
+  AddCommand(&mail, "MailSend", 7, "SMTP Requires Authentication:", mailSend);
   // The HTML grade reports are built but never offered: the group and its separator stay hidden.
   AddMenu(&tools, "mnuSeparator", ++separators, "-").visible = false;
   MenuItem& htmlReports = AddMenu(&tools, "mnuHTMLpostit", kNoIndex, "HTML Grade Report Files");

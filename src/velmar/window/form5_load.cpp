@@ -1,0 +1,31 @@
+#include "velmar/window/form5.h"
+
+namespace velmar {
+
+void Form5::Form_Load() {
+  const ComposeMailRequest request = ComposeMailRequest::Decode(tag);
+  StartFolder = request.startFolder;
+  ComposeAuth = request.auth;
+  caption = services_.ownerCaption;
+  Ctl("Text2", 4).text = request.from;
+  Ctl("Text2", 5).text = request.subject;
+  Ctl("Label1").caption =
+      "Type a common message in the compose area below to be sent to every\r\n"
+      "student. Individual scores and exam stat information will be included when\r\n"
+      "requested. Optional file attachments may be included with the e-mail.";
+  MessageBox().text.clear();
+  ComposeUser64.clear();
+  ComposePassword64.clear();
+  GradeChoice.clear();
+  PostingChoice = kNoPostingChoice;
+}
+
+void Form5::Form_Activate() {
+  if (ComposeActivated) {
+    return;
+  }
+  ComposeActivated = true;
+  SetFocus(MessageBox());
+}
+
+}  // namespace velmar

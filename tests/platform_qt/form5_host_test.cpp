@@ -1,0 +1,110 @@
+// The compose dialog on the form host: what the user sees, typing, and Esc.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/temp_home.h"
+#include "platform/fake/scripted_dialog_runner.h"
+#include "platform/fake/scripted_ui.h"
+#include "platform/qt/qt_dialog_runner.h"
+#include "platform_qt/qt_test_app.h"
+#include "velmar/window/form5.h"
+
+namespace velmar {
+namespace {
+
+using Form5HostTest = testing::TempHome;
+
+TEST_F(Form5HostTest, ShowsTheBoxesAndSendsWhatWasTyped) {
+  TestApp();
+  ScriptedUi ui;
+  ScriptedDialogRunner inner;
+  QtDialogRunner runner(
+      [&](int n) -> std::unique_ptr<Form> {
+        if (n != kComposeMailForm)
+          return nullptr;
+        return std::make_unique<Form5>(Form5Services{ui, inner, "Velmar System"});
+      },
+      [] { return nullptr; });
+
+  std::vector<std::string> checks;
+  std::string title;
+  bool done = false;
+  bool focusedMessage = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || done)
+      return;
+    done = true;
+    title = modal->windowTitle().toStdString();
+    for (QCheckBox* box : modal->findChildren<QCheckBox*>())
+      checks.push_back(box->text().toStdString());
+    QPlainTextEdit* message = modal->findChild<QPlainTextEdit*>();
+    if (!message)
+      return;
+    focusedMessage = modal->focusWidget() == message;
+    QTest::keyClicks(message, "Dear class");
+    modal->grab().save(QString(VELMAR_BINARY_DIR) + "/tests/form5_dialog.png");
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "Send")
+        button->click();
+  });
+  poll.start();
+  std::string tag = ComposeMailRequest{Files(), "No", "kq <kq@x.example.org>", "Math"}.Encode();
+  runner.ShowForm(kComposeMailForm, tag);
+  poll.stop();
+
+  ASSERT_TRUE(done);
+  EXPECT_EQ(title, "Velmar System");
+  std::sort(checks.begin(), checks.end());
+  EXPECT_EQ(checks, (std::vector<std::string>{"Attach File1", "Attach File2", "Attach File3",
+                                              "Grade(s)"}));
+  const ComposeMailAnswer answer = ComposeMailAnswer::Decode(tag);
+  EXPECT_EQ(answer.from, "kq <kq@x.example.org>");
+  EXPECT_EQ(answer.subject, "Math");
+  EXPECT_EQ(answer.message, "Dear class");
+  EXPECT_TRUE(focusedMessage);
+}
+
+TEST_F(Form5HostTest, EscapeCancels) {
+  TestApp();
+  ScriptedUi ui;
+  ScriptedDialogRunner inner;
+  QtDialogRunner runner(
+      [&](int) -> std::unique_ptr<Form> {
+        return std::make_unique<Form5>(Form5Services{ui, inner, "Velmar System"});
+      },
+      [] { return nullptr; });
+  ui.ExpectMessage(kMailSendCancelled, MsgStyle::kOk, "Velmar System", MsgAnswer::kOk);
+  bool pressed = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || pressed)
+      return;
+    pressed = true;
+    QTest::keyClick(modal->findChild<QPlainTextEdit*>(), Qt::Key_Escape);
+  });
+  poll.start();
+  std::string tag = ComposeMailRequest{Files(), "No", "kq@x.example.org", "Math"}.Encode();
+  runner.ShowForm(kComposeMailForm, tag);
+  poll.stop();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(tag, "");
+}
+
+}  // namespace
+}  // namespace velmar
