@@ -4,16 +4,10 @@
 #include "velmar/calc/formula_dialog.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/model/reject_unc_path.h"
+#include "velmar/reports/posting_options_answer.h"
 #include "velmar/window/form5.h"
 
 namespace velmar {
-
-namespace {
-
-// The posting options dialog; it always answers.
-constexpr int kPostingOptionsDialog = 6;
-
-}  // namespace
 
 void Form5::Check1_Click(int Index) {
   if (CheckGuard || Index < 0 || Index > kGradesBox) {
@@ -37,7 +31,7 @@ void Form5::ChooseGrades() {
   GradeChoice = answer;
   const std::size_t bar = answer.find('|');
   PathBox(kGradesBox).text = bar == std::string::npos ? "" : answer.substr(bar + 1);
-  PostingChoice = ShowDialog(kPostingOptionsDialog, "");
+  PostingChoice = ShowDialog(kPostingOptionsForm, "");
 }
 
 void Form5::AttachFile(int k) {
