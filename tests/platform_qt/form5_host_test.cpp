@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +26,18 @@ namespace {
 
 using Form5HostTest = testing::TempHome;
 
+// A dialog still open after 20 s is closed through its Cancel button: the test then fails
+// instead of hanging.
+bool Overdue(QWidget* modal, const QElapsedTimer& waited) {
+  if (waited.elapsed() < 20000)
+    return false;
+  for (QPushButton* button : modal->findChildren<QPushButton*>())
+    if (button->text() == "Cancel")
+      button->click();
+  ADD_FAILURE() << "the compose dialog did not close";
+  return true;
+}
+
 TEST_F(Form5HostTest, ShowsTheBoxesAndSendsWhatWasTyped) {
   TestApp();
   ScriptedUi ui;
@@ -41,19 +54,21 @@ TEST_F(Form5HostTest, ShowsTheBoxesAndSendsWhatWasTyped) {
   std::string title;
   bool done = false;
   bool focusedMessage = false;
+  QElapsedTimer waited;
+  waited.start();
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || done)
+    if (!modal || done || Overdue(modal, waited))
+      return;
+    QPlainTextEdit* message = modal->findChild<QPlainTextEdit*>();
+    if (!message || !message->isVisible())
       return;
     done = true;
     title = modal->windowTitle().toStdString();
     for (QCheckBox* box : modal->findChildren<QCheckBox*>())
       checks.push_back(box->text().toStdString());
-    QPlainTextEdit* message = modal->findChild<QPlainTextEdit*>();
-    if (!message)
-      return;
     focusedMessage = modal->focusWidget() == message;
     QTest::keyClicks(message, "Dear class");
     modal->grab().save(QString(VELMAR_BINARY_DIR) + "/tests/form5_dialog.png");
@@ -89,14 +104,22 @@ TEST_F(Form5HostTest, EscapeCancels) {
       [] { return nullptr; });
   ui.ExpectMessage(kMailSendCancelled, MsgStyle::kOk, "Velmar System", MsgAnswer::kOk);
   bool pressed = false;
+  QElapsedTimer waited;
+  waited.start();
+  qint64 lastPress = -1000;
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || pressed)
+    if (!modal || Overdue(modal, waited))
       return;
+    QPlainTextEdit* message = modal->findChild<QPlainTextEdit*>();
+    // Until the dialog takes it, Esc is pressed again now and then.
+    if (!message || !message->isVisible() || waited.elapsed() - lastPress < 300)
+      return;
+    lastPress = waited.elapsed();
     pressed = true;
-    QTest::keyClick(modal->findChild<QPlainTextEdit*>(), Qt::Key_Escape);
+    QTest::keyClick(message, Qt::Key_Escape);
   });
   poll.start();
   std::string tag = ComposeMailRequest{Files(), "No", "kq@x.example.org", "Math"}.Encode();
