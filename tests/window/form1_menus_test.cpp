@@ -39,9 +39,15 @@ TEST_F(Form1Test, EveryMenuEntryRunsAProcedure) {
 
 TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
   Form1& f = Start();
-  // The two sends arrive with the mail files they need.
-  for (int k = 2; k <= 3; ++k)
-    EXPECT_EQ(f.FindMenu("MailSend", k), nullptr) << k;
+  // Tools > Send E-Mail, as a user sees it.
+  std::vector<std::string> mail;
+  for (const MenuItem* item : f.Menu("mnuSendEMail").children)
+    mail.push_back(item->caption);
+  EXPECT_EQ(mail, (std::vector<std::string>{
+                      "E-Mail Instructions", "Send Message, Grades, Attachments...",
+                      "Send Sample E-mail to Instructor ", "Format: HTML",
+                      "Mail From: noreply@example.test", "SMTP Mail Server: smtp.example.test",
+                      "SMTP Requires Authentication: No"}));
   for (int k = 0; k <= 3; ++k)
     EXPECT_TRUE(f.Menu("ViewDisplay", k).visible) << k;
   // The File menu, as a user sees it.

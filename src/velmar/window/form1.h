@@ -344,7 +344,10 @@ class Form1 : public Form,
                                               services_.ui, services_.dialogs, services_.clock}};
   AnalysisCommands analyses_{
       book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
-  MailCommands mail_{book, *this, services_.ui};
+  MailCommands mail_{
+      book, *this,
+      MailCommandsServices{services_.ui, services_.dialogs, calc_, printing_, mailRun_,
+                           [this](int index) { HTMLpostit_Click(index); }}};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

@@ -174,6 +174,8 @@ void Form1::DeclareMenus() {
   MenuItem& mail = AddMenu(&tools, "mnuSendEMail", kNoIndex, "Send E-Mail");
   auto mailSend = [this](int index) { mail_.MailSend_Click(index); };
   AddCommand(&mail, "MailSend", 1, "E-Mail Instructions", mailSend);
+  AddCommand(&mail, "MailSend", 2, "Send Message, Grades, Attachments...", mailSend);
+  AddCommand(&mail, "MailSend", 3, "Send Sample E-mail to Instructor ", mailSend);
   AddCommand(&mail, "MailSend", 4, "Format: HTML", mailSend);
   AddCommand(&mail, "MailSend", 5, "From Address:", mailSend);
   AddCommand(&mail, "MailSend", 6, "SMTP Mail Server:", mailSend);

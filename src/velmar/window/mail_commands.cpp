@@ -1,9 +1,12 @@
 #include "velmar/window/mail_commands.h"
 
+#include <utility>
+
 #include "common/text.h"
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
+#include "velmar/model/mail_run.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/flag_commands.h"
 
@@ -51,13 +54,24 @@ std::string MailFromPrompt(const std::string& defaultMailFrom) {
          defaultMailFrom + ")";
 }
 
-MailCommands::MailCommands(Gradebook& book, GradebookWindow& window, Ui& ui)
-    : book_(book), window_(window), ui_(ui) {}
+MailCommands::MailCommands(Gradebook& book, GradebookWindow& window, MailCommandsServices services)
+    : book_(book), window_(window), s_(std::move(services)) {}
 
 void MailCommands::MailSend_Click(int Index) {
+  s_.mail.SampleSend = false;
+  s_.mail.MailMessage.clear();
+  s_.mail.MailAttachments = {};
   switch (Index) {
     case 1:
       Instructions();
+      break;
+    case 2:
+      Send();
+      break;
+    case 3:
+      if (AskSampleAddress()) {
+        Send();
+      }
       break;
     case 4:
       ChooseFormat();
@@ -77,7 +91,7 @@ void MailCommands::MailSend_Click(int Index) {
 }
 
 void MailCommands::Instructions() {
-  MessageBox(ui_, MailInstructions(), MsgStyle::kOk);
+  MessageBox(s_.ui, MailInstructions(), MsgStyle::kOk);
 }
 
 void MailCommands::ShowCaption(int index) {
@@ -85,7 +99,7 @@ void MailCommands::ShowCaption(int index) {
 }
 
 void MailCommands::ChooseFormat() {
-  const int answer = MessageBox(ui_,
+  const int answer = MessageBox(s_.ui,
                                 "Student E-mail Grade Format:\r\n\r\n"
                                 "Yes   HTML format similar to Web postings\r\n"
                                 "No    Unformatted Text\r\n",
@@ -101,8 +115,8 @@ void MailCommands::ChooseFormat() {
 void MailCommands::ChooseFromAddress() {
   std::string answer;
   do {
-    answer = Trim(ui_.InputBox(MailFromPrompt(book_.DefaultMailFrom), kApplicationTitle,
-                               book_.Settings.MailFrom));
+    answer = Trim(s_.ui.InputBox(MailFromPrompt(book_.DefaultMailFrom), kApplicationTitle,
+                                 book_.Settings.MailFrom));
     if (answer.empty()) {
       return;
     }
@@ -113,7 +127,7 @@ void MailCommands::ChooseFromAddress() {
 }
 
 void MailCommands::ChooseSmtpServer() {
-  const std::string answer = Trim(ui_.InputBox(
+  const std::string answer = Trim(s_.ui.InputBox(
       "Enter the Address for an SMTP mail server used by VLM for student mailings, e.g. " +
           book_.DefaultSmtpServer,
       kApplicationTitle, book_.Settings.SmtpServer));
@@ -123,7 +137,7 @@ void MailCommands::ChooseSmtpServer() {
   // The file keeps the server and the authentication answer as one record split at its
   // first ",": a name with one would not read back.
   if (answer.find_first_of(", ") != std::string::npos || HasControlCharacter(answer)) {
-    MessageBox(ui_, kBadSmtpServerName, MsgStyle::kExclamation);
+    MessageBox(s_.ui, kBadSmtpServerName, MsgStyle::kExclamation);
     return;
   }
   book_.Settings.SmtpServer = answer;
@@ -133,7 +147,7 @@ void MailCommands::ChooseSmtpServer() {
 }
 
 void MailCommands::ChooseSmtpAuth() {
-  const int answer = MessageBox(ui_,
+  const int answer = MessageBox(s_.ui,
                                 "Please indicate if mail server: " + book_.Settings.SmtpServer +
                                     "\r\nrequires username and password authentication?",
                                 MsgStyle::kYesNoCancel);

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# E-mail in the real window: a local SMTP server with STARTTLS and a login; open a copy of the
+# demo class, set the server and its login through Tools > Send E-Mail, unflag everyone and flag
+# two students, then "Send Message, Grades, Attachments...": a subject and a message typed in
+# the compose dialog, column A chosen in the formula builder, the posting options, the login in
+# the Authenticate dialog, and the sender reports "Mail files sent: 2". The server holds the two
+# messages, the mail folder two ".sent." files. Every wait is bounded.
+#
+#   velmar_mail.sh /path/to/velmar /path/to/demo.vlm /path/to/smtp_test_server.py [shot-folder]
+set -uo pipefail
+
+server_script="${3:?usage: velmar_mail.sh VELMAR DEMO.vlm SMTP_SERVER.py [SHOT-FOLDER]}"
+smoke_name=mail
+source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
+start_demo_road "$1" "$2" "${4:-$PWD}"
+require_tools openssl /usr/bin/python3
+
+server_pid=""
+stop_server() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+  cleanup
+}
+trap stop_server EXIT
+
+mkdir -p "$work/certs" "$work/server"
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
+  -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout "$work/certs/key.pem" \
+  -out "$work/certs/cert.pem" >/dev/null 2>&1 || fail "openssl could not make a certificate"
+/usr/bin/python3 "$server_script" --out "$work/server" --cert "$work/certs/cert.pem" \
+  --key "$work/certs/key.pem" --user kq --password 's3cret pw' >"$work/smtp.out" 2>&1 &
+server_pid=$!
+port=""
+for _ in $(seq 100); do
+  port="$(sed -n 's/^READY \([0-9]*\)$/\1/p' "$work/smtp.out")"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || fail "the SMTP server did not start: $(cat "$work/smtp.out")"
+printf 'SmtpPort=%s\nSmtpCaFile=%s\n' "$port" "$work/certs/cert.pem" >>"$work/site.conf"
+
+other_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
+}
+# Waits for a window named $1 other than the main window (the newest); sets $dialog.
+wait_for() {
+  dialog=""
+  for _ in $(seq 150); do
+    dialog="$(other_windows "$1" | tail -n1)"
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
+  sleep 0.5
+}
+wait_until_closed() {
+  for _ in $(seq 150); do
+    [ -z "$(other_windows "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" stayed open ($2)"
+}
+# Tools > Send E-Mail > entry $1 (1 to 7): the submenu is the last entry of Tools.
+mail_entry() {
+  focus "$win"
+  xdotool key alt+t
+  sleep 0.8
+  xdotool key Up
+  sleep 0.3
+  xdotool key Right
+  sleep 0.5
+  for _ in $(seq 2 "$1"); do
+    xdotool key Down
+    sleep 0.2
+  done
+  xdotool key Return
+}
+# Gives window $1 the keyboard (there is no window manager to do it).
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.3
+}
+# Answers an input box (titled "velmar") with the text $1.
+answer_input() {
+  wait_for '^velmar$' "$2"
+  focus "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_until_closed '^velmar$' "$2"
+}
+
+open_class
+
+mail_entry 6
+answer_input 127.0.0.1 "the SMTP server prompt"
+mail_entry 7
+wait_for '^Velmar System$' "the authentication question"
+focus "$dialog"
+xdotool key Return
+wait_until_closed '^Velmar System$' "after Yes to the authentication question"
+mail_entry 5
+answer_input kq@example.org "the From prompt"
+
+# Only the first two students are flagged.
+capture "$win" "$work/grid.ppm" "$shots/mail-grid.png"
+read -r sx gy < <(ppm "$work/grid.ppm")
+[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+focus "$win"
+xdotool key ctrl+u
+sleep 0.5
+for row in 0 1; do
+  # A click on the name opens the student pane's editor: that student is selected.
+  xdotool mousemove --window "$win" $((sx + 30)) $((gy + 10 + row * 20)) click 1
+  sleep 0.5
+  focus "$win"
+  xdotool key ctrl+f
+  sleep 0.5
+done
+capture "$win" "$work/flagged.ppm" "$shots/mail-flagged.png"
+
+mail_entry 2
+wait_for '^Velmar System$' "the compose dialog"
+compose="$dialog"
+focus "$compose"
+# Places in twips inside the dialog: the frame sits at 120, 120.
+click_twips 1320 1680 6375 285
+xdotool key ctrl+a
+xdotool type --delay 20 "Term marks"
+click_twips 360 2160 7695 2295
+xdotool type --delay 20 "Your marks so far, with the class statistics."
+capture "$compose" "$work/compose.ppm" "$shots/mail-compose.png"
+# Grade(s): the formula builder's column choice (column A, OK), then the posting options (OK).
+click_twips 360 4800 300 285
+wait_for '^Velmar System$' "the column choice"
+[ "$dialog" != "$compose" ] || fail "the column choice did not open"
+click_twips 120 480 255 255
+click_twips 1800 1920 1215 375
+sleep 1
+# The posting options: OK is the default button.
+options="$(other_windows '^Velmar System$' | grep -vx "$compose" | tail -n1)"
+[ -n "$options" ] || fail "the posting options did not open"
+focus "$options"
+xdotool key Return
+sleep 1
+capture "$compose" "$work/compose2.ppm" "$shots/mail-compose-grades.png"
+focus "$compose"
+# Send, then the login.
+dialog="$compose"
+click_twips 360 480 975 495
+wait_for '^Authenticate$' "the SMTP login"
+focus "$dialog"
+# Tab to the password, then to Ok (Enter presses nothing in this dialog).
+xdotool type --delay 30 kq
+xdotool key Tab
+xdotool type --delay 30 's3cret pw'
+sleep 0.3
+capture "$dialog" "$work/login.ppm" "$shots/mail-login.png"
+xdotool key Tab space
+wait_until_closed '^Authenticate$' "after the login"
+
+# The sender: two messages, then its report.
+for _ in $(seq 300); do
+  [ "$(ls "$work/server"/message_*.json 2>/dev/null | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+sleep 1.5
+sender="$(other_windows '^Velmar System$' | tail -n1)"
+[ -n "$sender" ] || fail "the sender dialog did not show"
+capture "$sender" "$work/sender.ppm" "$shots/mail-sender.png"
+count="$(ls "$work/server"/message_*.json 2>/dev/null | wc -l)"
+[ "$count" -eq 2 ] || fail "the server took $count messages, not 2: $(cat "$work/server/log.txt" 2>/dev/null)"
+sent="$(ls "$work"/mailfolder1/*.sent.html 2>/dev/null | wc -l)"
+[ "$sent" -eq 2 ] || fail "the mail folder holds $sent sent files, not 2: $(ls "$work"/mailfolder1)"
+/usr/bin/python3 - "$work/server" <<'PY' || fail "the messages are not what the students should get"
+import json, glob, sys
+msgs = [json.load(open(p)) for p in sorted(glob.glob(sys.argv[1] + "/message_*.json"))]
+ok = all(m["tls"] for m in msgs)
+ok = ok and sorted(m["to"][0] for m in msgs) == ["chidi.abara@students.example.org",
+                                                  "ioana.albescu@students.example.org"]
+ok = ok and all("SUBJECT: Term marks" in m["text"] for m in msgs)
+print("mail: the server took", [m["to"][0] for m in msgs])
+sys.exit(0 if ok else 1)
+PY
+grep -q "AUTH LOGIN tls=1 ok=1" "$work/server/log.txt" || fail "no login inside TLS"
+# OK closes the sender.
+focus "$sender"
+xdotool key Return
+wait_until_closed '^Velmar System$' "after OK in the sender"
+
+exit_velmar discard
+echo "mail: two students mailed through the compose dialog, the login and the sender"
