@@ -181,19 +181,19 @@ std::string FormatDecimal(Decimal d, std::string_view mask_text) {
   }
   const bool minus = d.negative && len > 0;
 
-  std::string out;
-  out.reserve((minus ? 1 : 0) + pad + whole + (mask.point ? 1 + frac : 0));
+  std::string out((minus ? 1 : 0) + pad + whole + (mask.point ? 1 + frac : 0), '0');
+  char* at = out.data();
   if (minus) {
-    out += '-';
+    *at++ = '-';
   }
-  out.append(pad, '0');
+  at += pad;
   for (int i = 0; i < d.point; ++i) {
-    out += digit_at(i);
+    *at++ = digit_at(i);
   }
   if (mask.point) {
-    out += '.';
+    *at++ = '.';
     for (size_t j = 0; j < frac; ++j) {
-      out += digit_at(d.point + static_cast<int>(j));
+      *at++ = digit_at(d.point + static_cast<int>(j));
     }
   }
   return out;
