@@ -31,6 +31,19 @@ Decimal ToDecimal(T value, int significant) {
   }
   Decimal d;
   d.negative = std::signbit(value);
+  // A whole number below 10^15 has at most fifteen digits: they are the fifteen-digit form
+  // (ranks, counts, rounded marks), read without the general conversion.
+  if (significant >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    while (magnitude != 0 && magnitude % 10 == 0) {
+      magnitude /= 10;
+      ++d.point;
+    }
+    const auto [end, ec] = std::to_chars(d.digits, d.digits + Decimal::kMaxDigits, magnitude);
+    d.len = magnitude == 0 ? 0 : static_cast<int>(end - d.digits);
+    d.point = d.len == 0 ? 0 : d.point + d.len;
+    return d;
+  }
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                  std::chars_format::scientific, significant - 1);
