@@ -11,6 +11,7 @@
 
 #include "common/clock.h"
 #include "common/site_config.h"
+#include "platform/ldap/ldap_directory.h"
 #include "platform/program_files.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/page_surface.h"
@@ -35,6 +36,7 @@
 #include "velmar/window/form6.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
+#include "velmar/window/text_viewer.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
           return std::make_unique<Form3>(Form3Services{ui, printers, clock, pdfFile});
         if (formNumber == kPostingOptionsForm)
           return std::make_unique<Form6>();
+        if (formNumber == kTextViewerForm)
+          return std::make_unique<TextViewer>();
         if (formNumber == kMailSenderForm) {
           return std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(),
                                                        SmtpSettingsFrom(site),
@@ -104,8 +108,9 @@ int main(int argc, char** argv) {
   SshRemoteLogin sftp(site.Value("AuthServerHostKey"));
   RemoteLoginAuthenticator authenticator(sftp, dialogs, ui, RemoteAuthSettings::FromSite(site));
 
+  LdapDirectory directory;
   Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, clipboard,
-                           &sftp, site, ProgramFolder(), &printers},
+                           &sftp, site, ProgramFolder(), &printers, nullptr, &directory},
              book);
   mainWindow = &form;
   host = std::make_unique<FormHost>(form);

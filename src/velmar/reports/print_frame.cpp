@@ -61,7 +61,7 @@ PageSurface* PrintFrame::PreparePrinter(int icon) {
   return nullptr;
 }
 
-void PrintFrame::Run(PageSurface& printer, const std::function<void(PageSurface&)>& report,
+bool PrintFrame::Run(PageSurface& printer, const std::function<void(PageSurface&)>& report,
                      int icon) {
   GraphOnPrinterReset reset(state_);
   std::optional<BusyCursor> busy(std::in_place, ui_);
@@ -69,7 +69,7 @@ void PrintFrame::Run(PageSurface& printer, const std::function<void(PageSurface&
     ui_.ProcessPendingEvents();
     report(printer);
     printer.EndDoc();
-    return;
+    return true;
   } catch (...) {
     // Reported below, with the cursor back to normal.
   }
@@ -80,6 +80,7 @@ void PrintFrame::Run(PageSurface& printer, const std::function<void(PageSurface&
   } catch (...) {
     // Nothing more can be sent.
   }
+  return false;
 }
 
 }  // namespace velmar

@@ -40,8 +40,8 @@ class PrintFrame {
   // the font says so with `icon`).
   PageSurface* PreparePrinter(int icon = MsgStyle::kExclamation);
   // Hourglass, pending events once, the report, EndDoc. Any failure: the message with `icon`,
-  // then EndDoc.
-  void Run(PageSurface& printer, const std::function<void(PageSurface&)>& report,
+  // then EndDoc. True when the report and EndDoc went through.
+  bool Run(PageSurface& printer, const std::function<void(PageSurface&)>& report,
            int icon = MsgStyle::kExclamation);
 
  private:

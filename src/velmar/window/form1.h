@@ -20,6 +20,7 @@
 //   form1_photos.cpp    the single photo, the class photo sheets and paging through them
 //   form1_photo_commands.cpp  the Student Photos menu: the photo folder and photo printing
 //   form1_html_reports.cpp  the HTML grade reports and the mail files (HTMLpostit_Click)
+//   form1_registrar_reports.cpp  File > Registrar Reports (GradeSubmitCommands)
 // The correlation, t-test and career-code profile commands are AnalysisCommands; Tools > Send
 // E-Mail is MailCommands.
 
@@ -27,8 +28,10 @@
 
 #include "common/clock.h"
 #include "common/site_config.h"
+#include "platform/child_process.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_runner.h"
+#include "platform/directory.h"
 #include "platform/launcher.h"
 #include "platform/no_printers.h"
 #include "platform/remote_login.h"
@@ -37,6 +40,8 @@
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/exchange/dpc_load.h"
+#include "velmar/exchange/grade_submit_commands.h"
+#include "velmar/exchange/grade_submit_window.h"
 #include "velmar/exchange/registrar_load.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
@@ -83,8 +88,10 @@ struct Form1Services {
   Clipboard& clipboard;
   RemoteLogin* sftp = nullptr;  // the login component, disconnected at unload
   SiteConfig site;
-  std::string programFolder;     // the running executable's folder, ending in "/"
-  Printers* printers = nullptr;  // none: every print command finds no printer
+  std::string programFolder;            // the running executable's folder, ending in "/"
+  Printers* printers = nullptr;         // none: every print command finds no printer
+  ProcessStarter* processes = nullptr;  // none: programs start with posix_spawn
+  Directory* directory = nullptr;       // none: every directory check fails
 };
 
 // The settings the window keeps in application "VLM".
@@ -113,7 +120,8 @@ class Form1 : public Form,
               public StudentCommandsWindow,
               public ReportWindow,
               public RegistrarLoadWindow,
-              public DpcLoadWindow {
+              public DpcLoadWindow,
+              public GradeSubmitWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -240,6 +248,10 @@ class Form1 : public Form,
   ReportRunOutcome HTMLpostit_Click(int Index);
   MailRun& Mail() { return mailRun_; }
 
+  // File > Registrar Reports (form1_registrar_reports.cpp).
+  GradeSubmitCommands& GradeSubmit() { return gradeSubmit_; }
+  void UnflagAllStudents() override;
+
   // CalcWindow (form1_calculate.cpp).
   int PresetPutCol() const override { return editor_.PresetPutCol; }
   void SetCalculateEnabled(bool enabled) override;
@@ -348,6 +360,12 @@ class Form1 : public Form,
       book, *this,
       MailCommandsServices{services_.ui, services_.dialogs, calc_, printing_, mailRun_,
                            [this](int index) { HTMLpostit_Click(index); }}};
+  PosixProcessStarter posixProcesses_;
+  GradeSubmitCommands gradeSubmit_{GradeSubmitServices{
+      book, calc_, sorts_.Sorts(), *this, services_.ui, printFrame_, services_.clock,
+      services_.dialogs, services_.processes ? *services_.processes : posixProcesses_,
+      services_.authenticator, services_.directory,
+      GradeEFileSettings::FromSite(services_.site, services_.programFolder)}};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

@@ -40,6 +40,25 @@ void Form1::DeclareMenus() {
   AddCommand(&print, "PrintColumns", 9, "Grade Summary and Comments Flagged Students Only...",
              printColumns);
   separator(&file);
+  MenuItem& registrar = AddMenu(&file, "mnuRegistrarReports", kNoIndex, "Registrar Reports");
+  AddCommand(&registrar, "ReadMe", kNoIndex, "Read Me Note...",
+             [this](int) { gradeSubmit_.ReadMe_Click(); });
+  MenuItem& submission = AddMenu(&registrar, "mnuGradeSubmit", 1, "Grade Submission");
+  AddCommand(&submission, "PrintGradeSubmit1", kNoIndex, "print form",
+             [this](int) { gradeSubmit_.PrintGradeSubmit1_Click(); });
+  MenuItem& efileS = AddMenu(&submission, "mnuEFileS", kNoIndex, "e-file form");
+  auto saveS = [this](int index) { gradeSubmit_.SaveEFileS_Click(index); };
+  AddCommand(&efileS, "SaveEFileS", 1, "create file only", saveS);
+  AddCommand(&efileS, "SaveEFileS", 2, "create and send file to Registrar", saveS);
+  AddCommand(&efileS, "SaveEFileS", 3, "view encrypted files...", saveS);
+  MenuItem& revision = AddMenu(&registrar, "mnuGradeSubmit", 2, "Grade Revision");
+  AddCommand(&revision, "PrintGradeSubmit2", kNoIndex, "print form",
+             [this](int) { gradeSubmit_.PrintGradeSubmit2_Click(); });
+  MenuItem& efileR = AddMenu(&revision, "mnuEFileR", kNoIndex, "e-file form");
+  auto saveR = [this](int index) { gradeSubmit_.SaveEFileR_Click(index); };
+  AddCommand(&efileR, "SaveEFileR", 1, "create file only", saveR);
+  AddCommand(&efileR, "SaveEFileR", 2, "create and send file to Registrar", saveR);
+  AddCommand(&efileR, "SaveEFileR", 3, "view encrypted files...", saveR);
   MenuItem& pins = AddMenu(&file, "mnuPINs", kNoIndex, "PIN(s)...");
   auto pin = [this](int index) { mnuPasswordType_Click(index); };
   AddCommand(&pins, "mnuPasswordType", 0, "Read Me Note...", pin);

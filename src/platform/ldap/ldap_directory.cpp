@@ -1,0 +1,92 @@
+#include "platform/ldap/ldap_directory.h"
+
+#include <ldap.h>
+#include <strings.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace velmar {
+
+namespace {
+
+using Entry = std::optional<std::map<std::string, std::string>>;
+
+Entry Read(const std::string& host, const std::string& dn,
+           const std::vector<std::string>& attributes, int timeoutSeconds) {
+  // The host is a site setting; the name of the entry (with the user in it) never reaches the
+  // URL.
+  const std::string uri = "ldap://" + host + "/";
+  LDAP* ld = nullptr;
+  if (ldap_initialize(&ld, uri.c_str()) != LDAP_SUCCESS || !ld) {
+    return std::nullopt;
+  }
+  std::unique_ptr<LDAP, void (*)(LDAP*)> guard(
+      ld, [](LDAP* l) { ldap_unbind_ext_s(l, nullptr, nullptr); });
+  const int version = LDAP_VERSION3;
+  ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+  ldap_set_option(ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+  timeval limit{timeoutSeconds, 0};
+  ldap_set_option(ld, LDAP_OPT_NETWORK_TIMEOUT, &limit);
+  ldap_set_option(ld, LDAP_OPT_TIMEOUT, &limit);
+  berval empty{0, nullptr};
+  if (ldap_sasl_bind_s(ld, "", LDAP_SASL_SIMPLE, &empty, nullptr, nullptr, nullptr) !=
+      LDAP_SUCCESS) {
+    return std::nullopt;
+  }
+  std::vector<char*> names;
+  for (const std::string& a : attributes) {
+    names.push_back(const_cast<char*>(a.c_str()));
+  }
+  names.push_back(nullptr);
+  LDAPMessage* result = nullptr;
+  const int rc = ldap_search_ext_s(ld, dn.c_str(), LDAP_SCOPE_BASE, "(objectClass=*)", names.data(),
+                                   0, nullptr, nullptr, &limit, 2, &result);
+  std::unique_ptr<LDAPMessage, int (*)(LDAPMessage*)> resultGuard(result, ldap_msgfree);
+  if (rc != LDAP_SUCCESS || !result) {
+    return std::nullopt;
+  }
+  LDAPMessage* entry = ldap_first_entry(ld, result);
+  if (!entry) {
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> found;
+  for (const std::string& a : attributes) {
+    berval** values = ldap_get_values_len(ld, entry, a.c_str());
+    if (values && values[0]) {
+      found[a] = std::string(values[0]->bv_val, values[0]->bv_len);
+    }
+    ldap_value_free_len(values);
+  }
+  return found;
+}
+
+}  // namespace
+
+Entry LdapDirectory::ReadEntry(const std::string& host, const std::string& dn,
+                               const std::vector<std::string>& attributes, int timeoutSeconds,
+                               const std::function<void()>& whileWaiting) {
+  auto promise = std::make_shared<std::promise<Entry>>();
+  std::future<Entry> result = promise->get_future();
+  std::thread([promise, host, dn, attributes, timeoutSeconds] {
+    try {
+      promise->set_value(Read(host, dn, attributes, timeoutSeconds));
+    } catch (...) {
+      promise->set_value(std::nullopt);
+    }
+  }).detach();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (result.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return std::nullopt;
+    }
+    if (whileWaiting) {
+      whileWaiting();
+    }
+  }
+  return result.get();
+}
+
+}  // namespace velmar

@@ -1,0 +1,107 @@
+#include "ldap/test_slapd.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace velmar {
+
+namespace {
+
+int FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof a;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0) {
+    port = ntohs(a.sin_port);
+  }
+  ::close(fd);
+  return port;
+}
+
+bool Listens(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(fd);
+  return ok;
+}
+
+bool RunAndWait(PosixProcessStarter& starter, const std::string& program,
+                const std::vector<std::string>& args) {
+  auto child = starter.Start(program, args, "");
+  if (!child) {
+    return false;
+  }
+  for (int i = 0; i < 1000 && !child->Finished(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return child->Finished() && child->ExitStatus() == 0;
+}
+
+}  // namespace
+
+TestSlapd::TestSlapd() {
+  char pattern[] = "/tmp/velmar-slapd-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    return;
+  }
+  dir_ = pattern;
+  std::filesystem::create_directory(dir_ + "/db");
+  std::ofstream(dir_ + "/slapd.conf")
+      << "include /etc/ldap/schema/core.schema\n"
+         "include /etc/ldap/schema/cosine.schema\n"
+         "include /etc/ldap/schema/inetorgperson.schema\n"
+         "modulepath /usr/lib/ldap\nmoduleload back_mdb\n"
+      << "pidfile " << dir_ << "/slapd.pid\n"
+      << "database mdb\nmaxsize 10485760\nsuffix \"dc=example,dc=test\"\n"
+         "rootdn \"cn=admin,dc=example,dc=test\"\nrootpw secret\n"
+      << "directory " << dir_ << "/db\n";
+  port_ = FreePort();
+  server_ =
+      starter_.Start("/usr/sbin/slapd",
+                     {"-h", "ldap://" + Host() + "/", "-f", dir_ + "/slapd.conf", "-d", "0"}, "");
+  if (!server_) {
+    return;
+  }
+  for (int i = 0; i < 200 && !ok_; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ok_ = !server_->Finished() && Listens(port_);
+  }
+  ok_ = ok_ && Add("dn: dc=example,dc=test\nobjectClass: dcObject\nobjectClass: organization\n"
+                   "o: Example\ndc: example\n\n"
+                   "dn: ou=people,dc=example,dc=test\nobjectClass: organizationalUnit\n"
+                   "ou: people\n");
+}
+
+TestSlapd::~TestSlapd() {
+  if (server_) {
+    server_->Kill();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+bool TestSlapd::Add(const std::string& ldif) {
+  const std::string file = dir_ + "/add.ldif";
+  std::ofstream(file) << ldif;
+  return RunAndWait(starter_, "/usr/bin/ldapadd",
+                    {"-x", "-H", "ldap://" + Host() + "/", "-D", "cn=admin,dc=example,dc=test",
+                     "-w", "secret", "-f", file});
+}
+
+}  // namespace velmar

@@ -1,0 +1,70 @@
+// A grade submission of 90 students on the "PDF File" printer, read back with pdfinfo and
+// pdftotext: "Page 001" at (10380, 299), the first student number at (960, 1637) and the 44th
+// at (6240, 1637), in twips from the printable corner (a 0.2-inch margin, 14.4 points).
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "platform/qt/page_surface.h"
+#include "platform_qt/pdf_words.h"
+#include "qt_test_app.h"
+#include "velmar/exchange/grade_submit_page.h"
+#include "velmar/reports/printer_font_check.h"
+
+namespace velmar {
+namespace {
+
+double ToTwips(double points) {
+  return (points - 14.4) * 20;
+}
+
+TEST(GradeSubmitPdfTest, NinetyStudentsMakeTwoLetterPagesWithTheWordsInPlace) {
+  TestApp();
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/submit.pdf").toStdString();
+  QtPageSurface printer(kPdfPrinterName, [&] { return path; });
+  const std::string font = PrinterFontCheck(printer);
+  ASSERT_FALSE(font.empty());
+  printer.SetFontName(font);
+  printer.SetFontSize(10);
+  printer.SetPaperSize(1);
+  printer.SetOrientation(1);
+  Gradebook book;
+  book.NumStudents = 90;
+  book.Settings.RegistrarCode = "09 A MATH 1010 001 2026";
+  for (int i = 1; i <= 90; ++i) {
+    book.StudentInfo[i][Slot::StudentNumber] = std::to_string(300000000 + i);
+    book.StudentInfo[i][Slot::LastName] = "Name" + std::to_string(i);
+    book.StudentInfo[i][Slot::Section] = "A01";
+    book.Grades[i][1] = "75";
+  }
+  const GradeReport report =
+      DrawGradeSubmitPages(printer, book, {kSubmission, 1, 0, "2026/12/16 09:00:00"});
+  EXPECT_EQ(report.counts.total, 90);
+  printer.EndDoc();
+
+  const std::string info = RunPdfTool("pdfinfo", {QString::fromStdString(path)});
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+  const std::vector<PdfWord> page1 = PdfWords(path, 1);
+  const std::vector<PdfWord> page = WordsNamed(page1, "Page");
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_NEAR(ToTwips(page[0].xMin), 10380, 20);
+  EXPECT_NEAR(ToTwips(page[0].yMin), 299, 20);
+  const std::vector<PdfWord> first = WordsNamed(page1, "300000001");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NEAR(ToTwips(first[0].xMin), 960, 20);
+  EXPECT_NEAR(ToTwips(first[0].yMin), 1637, 20);
+  const std::vector<PdfWord> right = WordsNamed(page1, "300000044");
+  ASSERT_EQ(right.size(), 1u);
+  EXPECT_NEAR(ToTwips(right[0].xMin), 6240, 20);
+  EXPECT_NEAR(ToTwips(right[0].yMin), 1637, 20);
+  const std::vector<PdfWord> page2 = PdfWords(path, 2);
+  EXPECT_EQ(WordsNamed(page2, "002").size(), 1u);
+  EXPECT_EQ(WordsNamed(page2, "300000090").size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmar

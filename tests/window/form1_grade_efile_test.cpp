@@ -1,0 +1,370 @@
+// File > Registrar Reports > e-file form on the main window, with the real hushtool and with
+// stand-ins for it: the golden e-files, the encrypted copy, the time limit, a half-written
+// output, the command line, the viewer, and the stops that write nothing.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "common/scrambler.h"
+#include "platform/child_process.h"
+#include "platform/fake/scripted_dialog_runner.h"
+#include "platform/private_temp.h"
+#include "velmar/calc/calculator.h"
+#include "velmar/exchange/grade_submit_commands.h"
+#include "velmar/model/message_box.h"
+#include "velmar/window/pin_commands.h"
+#include "window/form1_test_support.h"
+
+namespace velmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kInfo = MsgStyle::kOk + MsgStyle::kInformation;
+constexpr int kStop = MsgStyle::kOk + MsgStyle::kCritical;
+constexpr const char* kPin = "24681357";
+constexpr const char* kSharedScrambled = "16642232060022623248186355121725";  // "CHANGEME"
+constexpr const char* kStamp = "2026_12_16_09_00_00";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+void WriteScript(const std::string& path, const std::string& body) {
+  std::ofstream(path) << "#!/bin/sh\n" << body;
+  ::chmod(path.c_str(), 0755);
+}
+
+class Form1GradeEFileTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    siteFile_ = dir_ + "/site.conf";
+    std::ofstream(siteFile_) << "[site]\nSharedToolValue=" << kSharedScrambled << "\n";
+    ::setenv("VELMAR_SITE_CONFIG", siteFile_.c_str(), 1);
+    site = SiteConfig::Parse(std::string("[site]\nDefaultSmtpServer=127.0.0.1\n"
+                                         "CampusAddressPrefix=10.\nSharedToolValue=") +
+                             kSharedScrambled + "\n");
+  }
+  void TearDown() override {
+    ::unsetenv("VELMAR_SITE_CONFIG");
+    Form1Test::TearDown();
+  }
+
+  // The main window with hushtool (real, or a stand-in) in `programFolder`.
+  Form1& StartEFile(const std::string& programFolder) {
+    Form1Services services{ui,     scripted,  settings, launcher, authenticator, clock,
+                           digits, clipboard, &login,   site,     programFolder};
+    form_ = std::make_unique<Form1>(services, "");
+    form_->Form_Initialize();
+    form_->Form_Load();
+    Gradebook& b = form_->book;
+    b.Settings.RegistrarCode = "09 A DEMO 101 2026F 0001";
+    b.Pins.InstructorPIN = Encrypt("E", kPin);
+    struct Row {
+      const char* last;
+      const char* given;
+      const char* number;
+      const char* career;
+      const char* section;
+      const char* status;
+      const char* a;
+      const char* b;
+      const char* record;
+    };
+    const Row rows[] = {
+        {"Abara", "Chidi", "301001733", "BSC SCI", "01", "INC", "18", "75", ""},
+        {"Albescu", "Ioana", "301003466", "BCOM", "01", "", "15.5", "60", ""},
+        {"Carr", "Lee", "301000003", "BA", "01", "", "91", "93", "CHEM 200 2026F 0002"},
+        {"Dunn", "Ana", "301000004", "", "02", "WDN", "77", "78", ""},
+        {"Eddy", "Bo", "301000005", "BSCH MAJ", "02", "", "EXCU", "80", ""},
+    };
+    b.NumStudents = 5;
+    for (int i = 1; i <= 5; ++i) {
+      const Row& r = rows[i - 1];
+      auto& info = b.StudentInfo[i];
+      info[Slot::LastName] = r.last;
+      info[Slot::GivenName] = r.given;
+      info[Slot::StudentNumber] = r.number;
+      info[Slot::CareerCodes] = r.career;
+      info[Slot::Section] = r.section;
+      info[Slot::Status] = r.status;
+      b.Grades[i][1] = r.a;
+      b.Grades[i][2] = r.b;
+      b.StudentRegistrarCode[i] = r.record;
+    }
+    return *form_;
+  }
+
+  std::string RealFolder() const { return fs::path(HUSHTOOL_EXE).parent_path().string() + "/"; }
+
+  // A folder holding a stand-in "hushtool" script.
+  std::string StandIn(const std::string& body) {
+    const std::string folder = MakeFolder("standin");
+    WriteScript(folder + "hushtool", body);
+    return folder;
+  }
+
+  // Decrypts with the real hushtool, as a peer with the same PIN would.
+  std::string Decrypt(const std::string& encrypted) {
+    const std::string out = dir_ + "/decrypted.txt";
+    PosixProcessStarter starter;
+    auto child = starter.Start(
+        HUSHTOOL_EXE, {},
+        std::string("CHANGEME,Decrypt,CHANGEME,") + encrypted + "," + out + "," + kPin + ",,");
+    while (child && !child->Finished()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return ReadFile(out);
+  }
+
+  std::string Folder() const { return Cwd() + "gradesubmissions/"; }
+
+  void ExpectSubmissionPrompts() {
+    scripted.Expect(2, "SSelect", "1p52|Select(A)");
+    ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
+                     MsgAnswer::kYes);
+  }
+
+  std::string siteFile_;
+  ScriptedDialogRunner scripted;
+};
+
+TEST_F(Form1GradeEFileTest, ASubmissionIsEncryptedToTheGoldenFileAndLeavesNoPlainCopy) {
+  Form1& f = StartEFile(RealFolder());
+  EXPECT_EQ(f.Menu("SaveEFileS", 1).caption, "create file only");
+  EXPECT_EQ(f.Menu("SaveEFileS", 2).caption, "create and send file to Registrar");
+  EXPECT_EQ(f.Menu("SaveEFileR", 3).caption, "view encrypted files...");
+  // A login earlier in the run names the user in every later file.
+  f.GradeSubmit().Authenticated = true;
+  f.GradeSubmit().AuthUsername = "jdoe";
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_jdoe_sub_txt";
+  ExpectSubmissionPrompts();
+  ui.ExpectMessage(
+      "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
+      "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
+          plain + ".encrypted",
+      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+
+  const std::string golden =
+      "\"09\",\"A\",\"CHEM\",\"200\",\"BA\",\"2026F\",\"0002\",\"01\",\"301000003\",\"091\"\r\n"
+      "\"09\",\"A\",\"DEMO\",\"101\",\"BSC\",\"2026F\",\"0001\",\"01\",\"301001733\",\"INC\"\r\n"
+      "\"09\",\"A\",\"DEMO\",\"101\",\"BCOM\",\"2026F\",\"0001\",\"01\",\"301003466\",\"016\"\r\n"
+      "\"09\",\"A\",\"DEMO\",\"101\",\"\",\"2026F\",\"0001\",\"02\",\"301000004\",\"WDN\"\r\n"
+      "\"09\",\"A\",\"DEMO\",\"101\",\"BSCH\",\"2026F\",\"0001\",\"02\",\"301000005\",\"NGR\"\r\n";
+  EXPECT_FALSE(fs::exists(plain));
+  ASSERT_TRUE(fs::exists(plain + ".encrypted"));
+  EXPECT_EQ(fs::file_size(plain + ".encrypted"), golden.size() + 199);
+  EXPECT_EQ(Decrypt(plain + ".encrypted"), golden);
+}
+
+TEST_F(Form1GradeEFileTest, ARevisionWritesCAndBothGradesOfTheFlaggedStudents) {
+  Form1& f = StartEFile(RealFolder());
+  for (int i : {1, 3, 4}) {
+    f.book.StudentInfo[i][Slot::Section] = "*" + f.book.StudentInfo[i][Slot::Section];
+  }
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_rev_txt";
+  scripted.Expect(2, "Select", "1p52|Select(A,B)");
+  ui.ExpectMessage(
+      "Grade Revision Created using Original Column A, Revision Column B\r\nTotal Reported:  3\r\n"
+      "..Number of WDN:  1\r\n..Number of NGR:  0\r\n..Number of Fails:  0\r\n\r\nEncrypted Copy "
+      "of File Saved:\r\n" +
+          plain + ".encrypted",
+      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileR", 1);
+  EXPECT_EQ(Decrypt(plain + ".encrypted"),
+            "\"09\",\"C\",\"CHEM\",\"200\",\"BA\",\"2026F\",\"0002\",\"01\",\"301000003\",\"091\","
+            "\"093\"\r\n"
+            "\"09\",\"C\",\"DEMO\",\"101\",\"BSC\",\"2026F\",\"0001\",\"01\",\"301001733\",\"INC\","
+            "\"075\"\r\n"
+            "\"09\",\"C\",\"DEMO\",\"101\",\"\",\"2026F\",\"0001\",\"02\",\"301000004\",\"WDN\","
+            "\"WDN\"\r\n");
+  EXPECT_EQ(f.book.StudentInfo[1][Slot::LastName], "Carr");
+  EXPECT_EQ(f.book.StudentInfo[1][Slot::Section], "*01");
+}
+
+TEST_F(Form1GradeEFileTest, TheViewerShowsTheLinesWithMatchingPinsAndTheRefusalWithOthers) {
+  Form1& f = StartEFile(RealFolder());
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ui.ExpectMessage(
+      "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
+      "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
+          plain + ".encrypted",
+      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  const std::string expected = Decrypt(plain + ".encrypted");
+  ASSERT_FALSE(expected.empty());
+
+  const std::string name = "2026F_0001_01_DEMO_" + std::string(kStamp) + "_sub_txt.encrypted";
+  ui.ExpectOpenFile("Open", plain + ".encrypted");
+  scripted.Expect(kTextViewerForm, name + "\r\n" + expected, "");
+  f.Click("SaveEFileS", 3);
+  EXPECT_EQ(ui.Shown().back().request.initialFolder, Folder());
+  for (const auto& entry : fs::directory_iterator(PrivateTempFolder())) {
+    EXPECT_NE(entry.path().extension(), ".txt") << entry.path();
+  }
+
+  f.book.Pins.InstructorPIN = Encrypt("E", "11112222");
+  f.book.Pins.EnteredPIN = "";
+  ui.ExpectOpenFile("Open", plain + ".encrypted");
+  scripted.Expect(kTextViewerForm,
+                  name +
+                      "\r\n*** Instructor and Department PINs Do Not Grant Access to this "
+                      "File ***",
+                  "");
+  f.Click("SaveEFileR", 3);
+
+  ui.ExpectOpenFile("Open", plain);
+  ui.ExpectMessage(kNotAnEncryptedGradeFile, kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 3);
+}
+
+TEST_F(Form1GradeEFileTest, AToolPastItsLimitIsKilledAndBothFilesAreGone) {
+  // Writes part of the output, then never ends.
+  Form1& f =
+      StartEFile(StandIn("IFS=, read -r a b c d e rest\nprintf partial > \"$e\"\n"
+                         "echo $$ > \"" +
+                         dir_ + "/pid\"\nexec sleep 60\n"));
+  f.GradeSubmit().EncryptLimit = std::chrono::seconds(1);
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ui.ExpectMessage("File Error..creating:\r\n" + plain, kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_FALSE(fs::exists(plain));
+  EXPECT_FALSE(fs::exists(plain + ".encrypted"));
+  const std::string pid = ReadFile(dir_ + "/pid");
+  ASSERT_FALSE(pid.empty());
+  EXPECT_FALSE(fs::exists("/proc/" + pid.substr(0, pid.size() - 1)));
+}
+
+TEST_F(Form1GradeEFileTest, AHalfWrittenOutputIsRefusedAndNoPinReachesTheCommandLine) {
+  // Records its command line and its input, writes half an output and ends.
+  Form1& f = StartEFile(StandIn("tr '\\0' ' ' < /proc/$$/cmdline > \"" + dir_ +
+                                "/cmdline\"\nIFS= read -r line\nprintf '%s' \"$line\" > \"" + dir_ +
+                                "/input\"\nIFS=, read -r a b c d e rest <<EOF\n$line\nEOF\n"
+                                "head -c 100 \"$d\" > \"$e\"\n"));
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ui.ExpectMessage("File Error..creating:\r\n" + plain, kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_FALSE(fs::exists(plain));
+  EXPECT_FALSE(fs::exists(plain + ".encrypted"));
+  const std::string cmdline = ReadFile(dir_ + "/cmdline");
+  EXPECT_NE(cmdline.find("hushtool"), std::string::npos) << cmdline;
+  EXPECT_EQ(cmdline.find(kPin), std::string::npos) << cmdline;
+  EXPECT_EQ(ReadFile(dir_ + "/input"),
+            "CHANGEME,Encrypt,CHANGEME," + plain + "," + plain + ".encrypted," + kPin + ",,");
+}
+
+TEST_F(Form1GradeEFileTest, BadInputsGetTheirMessageAndWriteNothing) {
+  const std::string standin = StandIn("touch \"" + dir_ + "/started\"\n");
+  Form1& f = StartEFile(standin);
+  // No PIN: the PIN note with the grade file's header.
+  f.book.Pins.InstructorPIN = "";
+  PinSet noted = f.book.Pins;
+  noted.PinNoteHeader = kGradeFileNoPinHeader;
+  ui.ExpectMessage(PinReadMeNote(noted), MsgStyle::kOk, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_EQ(ui.Shown().back().text.rfind("************ Grade File NOT Created", 0), 0u);
+  EXPECT_EQ(f.book.Pins.PinNoteHeader, "");
+  f.book.Pins.DepartmentPIN = Encrypt("E", kPin);
+
+  // A revision without flagged students.
+  scripted.Expect(2, "Select", "1p52|Select(A,B)");
+  ui.ExpectMessage(kNoFlaggedText, kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileR", 1);
+
+  // A grade of 100.4, a letter grade (row 3 is Albescu, who has no status).
+  ASSERT_EQ(f.book.StudentInfo[3][Slot::LastName], "Albescu");
+  f.book.Grades[3][1] = "100.4";
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
+                   MsgAnswer::kYes);
+  ui.ExpectMessage(kGradeAbove100Text, kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  f.book.Grades[3][1] = "A";
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage("Student with a grade that is not a number encountered:\r\n" +
+                       f.book.StudentInfo[3][Slot::LastName] + "," +
+                       f.book.StudentInfo[3][Slot::GivenName] +
+                       "\r\nProcess abandoned..incomplete print",
+                   kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  f.book.Grades[3][1] = "60";
+
+  // A blank section (sorted to the top).
+  f.book.StudentInfo[5][Slot::Section] = " ";
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage(kBlankSectionFileText, kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  f.book.StudentInfo[1][Slot::Section] = "02";
+  EXPECT_FALSE(fs::exists(dir_ + "/started"));
+
+  // A folder with a comma: at once, without starting the tool.
+  const std::string comma = MakeFolder("a,b");
+  fs::current_path(comma);
+  const std::string plain =
+      comma + "gradesubmissions/2026F_0001_01_DEMO_" + std::string(kStamp) + "_sub_txt";
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage("File Error..creating:\r\n" + plain, kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_FALSE(fs::exists(plain));
+  EXPECT_FALSE(fs::exists(dir_ + "/started"));
+
+  // No tool beside the program: the message, and no file.
+  fs::remove(standin + "hushtool");
+  fs::current_path(MakeFolder("fresh"));
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage(
+      "File Error..creating:\r\n" + Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt", kStop,
+      kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_TRUE(fs::is_empty(Folder()));
+}
+
+TEST_F(Form1GradeEFileTest, OffCampusCancelStopsAndOkCreatesWithoutSending) {
+  Form1& f = StartEFile(RealFolder());
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
+                   MsgAnswer::kYes);
+  ui.ExpectMessage(
+      std::string("127.0.0.1 is not part of the IP space for UBM\r\n\r\n") + kCampusNote,
+      MsgStyle::kOkCancel + MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kCancel);
+  f.Click("SaveEFileS", 2);
+  EXPECT_FALSE(fs::exists(Folder()));
+
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
+                   MsgAnswer::kYes);
+  ui.ExpectMessage(
+      std::string("127.0.0.1 is not part of the IP space for UBM\r\n\r\n") + kCampusNote,
+      MsgStyle::kOkCancel + MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
+  ui.ExpectMessage(
+      "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
+      "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
+          plain + ".encrypted",
+      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 2);
+  EXPECT_TRUE(fs::exists(plain + ".encrypted"));
+  EXPECT_FALSE(f.GradeSubmit().OnCampus);
+  // No mail sender was shown.
+  for (const auto& shown : scripted.ShownForms()) {
+    EXPECT_NE(shown.formNumber, kGradeMailSenderForm);
+  }
+}
+
+}  // namespace
+}  // namespace velmar
