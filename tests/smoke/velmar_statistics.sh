@@ -59,12 +59,11 @@ print_columns_a_and_c() {
   [ -n "$downs" ] || fail "File > Print declares no entry \"$1\""
   timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   sleep 0.3
-  # From the end of the File menu: Exit, the opened class among the recent files, PIN(s)...,
-  # Print.
+  # From the top of the File menu: New, Open, the four saves, the two loads, Print.
   xdotool key alt+f
   sleep 1
-  for _ in 1 2 3 4; do
-    xdotool key Up
+  for _ in 1 2 3 4 5 6 7 8; do
+    xdotool key Down
     sleep 0.2
   done
   xdotool key Right
