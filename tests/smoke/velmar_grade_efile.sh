@@ -67,7 +67,8 @@ efile_entry() {
   focus_main
   xdotool key alt+f
   sleep 0.5
-  xdotool key Down Down Down Down Down Down Down Down Down
+  # From the end: Exit, PIN(s)..., Registrar Reports (no recent file yet).
+  xdotool key Up Up Up
   sleep 0.3
   xdotool key Right
   sleep 0.4
@@ -101,12 +102,12 @@ xdotool key Return
 sleep 1.5
 close_boxes
 
-# File > PIN(s) (past the loads, Print and Registrar Reports) > Instructor PIN...: the PIN
-# twice, a user name, Ok.
+# File > PIN(s) (from the end: Exit, PIN(s)...) > Instructor PIN...: the PIN twice, a user
+# name, Ok.
 focus_main
 xdotool key alt+f
 sleep 0.5
-xdotool key Down Down Down Down Down Down Down Down Down Down
+xdotool key Up Up
 sleep 0.3
 xdotool key Right
 sleep 0.4

@@ -104,11 +104,12 @@ read -r sx gy < <(ppm "$work/loaded.ppm")
 xdotool mousemove --window "$win" $((sx + 494 - 24)) $((gy - 60)) click 1
 sleep 1
 
-# File > Registrar Reports (past the loads and Print) > Grade Submission > print form.
+# File > Registrar Reports (from the end: Exit, PIN(s)..., Registrar Reports; the class has no
+# file yet, so no recent file) > Grade Submission > print form.
 focus_main
 xdotool key alt+f
 sleep 0.5
-xdotool key Down Down Down Down Down Down Down Down Down
+xdotool key Up Up Up
 sleep 0.3
 xdotool key Right
 sleep 0.5

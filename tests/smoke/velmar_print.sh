@@ -55,11 +55,12 @@ pdf="$work/posted.pdf"
 
 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 sleep 0.3
-# From the top of the File menu: New, Open, the four saves, the two loads, Print.
+# From the end of the File menu: Exit, the opened class among the recent files, PIN(s)...,
+# Registrar Reports, Print.
 xdotool key alt+f
 sleep 1
-for _ in 1 2 3 4 5 6 7 8; do
-  xdotool key Down
+for _ in 1 2 3 4 5; do
+  xdotool key Up
   sleep 0.2
 done
 xdotool key Right

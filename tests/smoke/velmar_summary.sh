@@ -82,13 +82,14 @@ xdotool type --delay 30 "$note"
 sleep 0.5
 capture "$win" "$work/noted.ppm" "$shots/summary-noted.png"
 
-# From the top of the File menu: New, Open, the four saves, the two loads, Print;
+# From the end of the File menu: Exit, the opened class among the recent files, PIN(s)...,
+# Registrar Reports, Print;
 # the summary pages are the last entry of Print, one Up from its first.
 focus_main
 xdotool key alt+f
 sleep 1
-for _ in 1 2 3 4 5 6 7 8; do
-  xdotool key Down
+for _ in 1 2 3 4 5; do
+  xdotool key Up
   sleep 0.2
 done
 xdotool key Right
@@ -145,8 +146,8 @@ columns_pdf="$work/columns.pdf"
 focus_main
 xdotool key alt+f
 sleep 1
-for _ in 1 2 3 4 5 6 7 8; do
-  xdotool key Down
+for _ in 1 2 3 4 5; do
+  xdotool key Up
   sleep 0.2
 done
 xdotool key Right
