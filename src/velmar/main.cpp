@@ -34,6 +34,7 @@
 #include "velmar/window/form4.h"
 #include "velmar/window/form5.h"
 #include "velmar/window/form6.h"
+#include "velmar/window/form7.h"
 #include "velmar/window/form8.h"
 #include "velmar/window/remote_authenticate.h"
 #include "velmar/window/text_viewer.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
           return std::make_unique<Form2>(ui);
         if (formNumber == kAuthenticateForm)
           return std::make_unique<Form8>(ui);
+        if (formNumber == kCsvColumnForm)
+          return std::make_unique<Form7>(ui);
         if (formNumber == kPrinterDialogForm)
           return std::make_unique<Form3>(Form3Services{ui, printers, clock, pdfFile});
         if (formNumber == kPostingOptionsForm)

@@ -19,9 +19,9 @@ TEST(QtClipboard, TextGoesOutAsItIsAndComesBackWithCrLf) {
   EXPECT_EQ(system.text(), QString::fromUtf8("Career Codes\tCount\r\nBA\t3\r\ncaf\xC3\xA9"));
   EXPECT_EQ(clipboard.GetText(), "Career Codes\tCount\r\nBA\t3\r\ncaf\xE9");
 
-  // What another program put there with bare line feeds.
-  system.setText("\nA\t1\nB\t2\r\nC\r");
-  EXPECT_EQ(clipboard.GetText(), "\r\nA\t1\r\nB\t2\r\nC\r");
+  // What another program put there with bare line feeds or bare carriage returns.
+  system.setText("\nA\t1\nB\t2\r\nC\rD\r\r\nE\r");
+  EXPECT_EQ(clipboard.GetText(), "\r\nA\t1\r\nB\t2\r\nC\r\nD\r\n\r\nE\r\n");
 
   clipboard.Clear();
   EXPECT_EQ(clipboard.GetText(), "");

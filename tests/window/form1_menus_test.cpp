@@ -60,8 +60,8 @@ TEST_F(Form1Test, CommandsNotBuiltAreNotOffered) {
       (std::vector<std::string>{
           "New...", "Open...", "Save", "Save as...", "Save Only Flagged as...",
           "Save Only Non-Flagged as...", "-", "Initialize or Update from Registrar Class List...",
-          "Load Scan Exam Grades into Column...", "-", "Print", "-", "Registrar Reports", "PIN(s)...",
-          "-", "Exit"}));
+          "Load Scan Exam Grades into Column...", "Export as CSV...", "Import as CSV...", "-",
+          "Print", "-", "Registrar Reports", "PIN(s)...", "-", "Exit"}));
 }
 
 }  // namespace

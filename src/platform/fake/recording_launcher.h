@@ -13,11 +13,12 @@ class RecordingLauncher : public Launcher {
   struct Start {
     std::string program;
     std::vector<std::string> arguments;
+    LaunchEnvironment environment;
   };
 
-  bool StartDetached(const std::string& program,
-                     const std::vector<std::string>& arguments) override {
-    starts.push_back({program, arguments});
+  bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                     const LaunchEnvironment& environment = {}) override {
+    starts.push_back({program, arguments, environment});
     return succeed;
   }
 

@@ -26,14 +26,21 @@ void QtClipboard::SetText(const std::string& text) {
 
 std::string QtClipboard::GetText() {
   QString text = SystemClipboard().text();
-  // CR LF stays, a lone LF gets its CR; a lone CR is left alone.
+  // CR LF stays; a lone LF or a lone CR becomes CR LF (other programs end lines either way).
   QString lines;
   lines.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) {
-      lines += u'\r';
+    const QChar c = text[i];
+    if (c == u'\r') {
+      lines += u"\r\n";
+      if (i + 1 < text.size() && text[i + 1] == u'\n') {
+        ++i;
+      }
+    } else if (c == u'\n') {
+      lines += u"\r\n";
+    } else {
+      lines += c;
     }
-    lines += text[i];
   }
   return FromQString(lines);
 }

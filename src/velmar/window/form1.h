@@ -22,7 +22,8 @@
 //   form1_html_reports.cpp  the HTML grade reports and the mail files (HTMLpostit_Click)
 //   form1_registrar_reports.cpp  File > Registrar Reports (GradeSubmitCommands)
 // The correlation, t-test and career-code profile commands are AnalysisCommands; Tools > Send
-// E-Mail is MailCommands.
+// E-Mail is MailCommands; the CSV and WebCT exchange is CsvCommands, the clipboard
+// ClipboardCommands (form1_exchange.cpp).
 
 #include <string>
 
@@ -61,7 +62,9 @@
 #include "velmar/window/analysis_commands.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
+#include "velmar/window/clipboard_commands.h"
 #include "velmar/window/column_clearing.h"
+#include "velmar/window/csv_commands.h"
 #include "velmar/window/file_commands.h"
 #include "velmar/window/flag_commands.h"
 #include "velmar/window/form.h"
@@ -194,6 +197,17 @@ class Form1 : public Form,
 
   // File > Load Scan Exam Grades into Column...: id/grade pairs by student number.
   void ScanexLoad_Click();
+  // The pair loader on a file the program wrote (the clipboard and CSV loads).
+  void LoadPairFile(const std::string& IdType, const std::string& path);
+  // Edit > "Copy from VLM to ClipBoard" (0) or "Paste from ClipBoard to VLM" (1) opens: the
+  // editors close (the Edit menu itself leaves them open).
+  void CopyPasteMenu_Click(int Index);
+  // Edit > Copy from VLM to ClipBoard: 1 to 5 through ClipboardCommands, 6 the photo on show
+  // (the single photo or the class photo sheet).
+  void CopyClipBoard_Click(int Index);
+  // Edit > "Match Copy ..." (1) and "Match Paste ..." (2).
+  void CopyPastePairs_Click(int Index);
+  CsvCommands& Csv() { return csv_; }
 
   // RegistrarLoadWindow and DpcLoadWindow (form1_file.cpp).
   void StudentNumberSort() override;
@@ -366,6 +380,23 @@ class Form1 : public Form,
       services_.dialogs, services_.processes ? *services_.processes : posixProcesses_,
       services_.authenticator, services_.directory,
       GradeEFileSettings::FromSite(services_.site, services_.programFolder)}};
+  CsvCommands csv_{
+      book,
+      calc_,
+      services_.ui,
+      services_.dialogs,
+      services_.launcher,
+      services_.site,
+      ClipTempFile,
+      [this](const std::string& id, const std::string& path) { LoadPairFile(id, path); }};
+  ClipboardCommands clipboard_{
+      book,
+      calc_,
+      *this,
+      services_.ui,
+      services_.clipboard,
+      ClipTempFile,
+      [this](const std::string& id, const std::string& path) { LoadPairFile(id, path); }};
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

@@ -22,6 +22,9 @@ void Form1::DeclareMenus() {
              [this](int) { RegistrarLoad(); });
   AddCommand(&file, "ScanexLoad", kNoIndex, "Load Scan Exam Grades into Column...",
              [this](int) { ScanexLoad_Click(); });
+  auto exportCsv = [this](int index) { csv_.ExportCSV_Click(index); };
+  AddCommand(&file, "ExportCSV", 1, "Export as CSV...", exportCsv);
+  AddCommand(&file, "ExportCSV", 2, "Import as CSV...", exportCsv);
   separator(&file);
   MenuItem& print = AddMenu(&file, "mnuPrint", kNoIndex, "Print");
   auto printColumns = [this](int index) { PrintColumns_Click(index); };
@@ -106,6 +109,27 @@ void Form1::DeclareMenus() {
   AddCommand(&convert, "ConvertCodes", 2, "all NGR/empty to NGZ...", convertCodes);
   AddCommand(&convert, "ConvertCodes", 3, "all NGR/empty to EXCU...", convertCodes);
   AddCommand(&convert, "ConvertCodes", 4, "all numeric 0 to NGZ...", convertCodes);
+  // The clipboard submenus close the editors themselves when they open.
+  MenuItem& copy = AddMenu(&edit, "CopyPasteMenu", 0, "Copy from VLM to ClipBoard");
+  copy.onClick = [this](int index) { CopyPasteMenu_Click(index); };
+  auto copyClip = [this](int index) { CopyClipBoard_Click(index); };
+  AddCommand(&copy, "CopyClipBoard", 1, "Last Name", copyClip);
+  AddCommand(&copy, "CopyClipBoard", 2, "Given Name", copyClip);
+  AddCommand(&copy, "CopyClipBoard", 3, "Student Number", copyClip);
+  AddCommand(&copy, "CopyClipBoard", 4, "Grade Column Values...", copyClip);
+  AddCommand(&copy, "CopyClipBoard", 5, "Grade Column Headers and Formulae", copyClip);
+  AddCommand(&copy, "CopyClipBoard", 6, "Photo (Single/Sheet)", copyClip);
+  MenuItem& paste = AddMenu(&edit, "CopyPasteMenu", 1, "Paste from ClipBoard to VLM");
+  paste.onClick = [this](int index) { CopyPasteMenu_Click(index); };
+  auto pasteClip = [this](int index) { clipboard_.PasteClipBoard_Click(index); };
+  AddCommand(&paste, "PasteClipBoard", 1, "Last Name", pasteClip);
+  AddCommand(&paste, "PasteClipBoard", 2, "Given Name", pasteClip);
+  AddCommand(&paste, "PasteClipBoard", 3, "Student Number", pasteClip);
+  AddCommand(&paste, "PasteClipBoard", 4, "Grade Column Values...", pasteClip);
+  AddCommand(&paste, "PasteClipBoard", 5, "Grade Column Headers and Formulae", pasteClip);
+  auto pairs = [this](int index) { CopyPastePairs_Click(index); };
+  AddCommand(&edit, "CopyPastePairs", 1, "Match Copy from VLM to ClipBoard...", pairs);
+  AddCommand(&edit, "CopyPastePairs", 2, "Match Paste from ClipBoard to VLM...", pairs);
 
   // Opening the Formula menu reads the in-cell editor before closing it (PresetPutCol).
   MenuItem& formula = AddMenu(nullptr, "FormulaMenu", kNoIndex, "F&ormula");
@@ -206,6 +230,12 @@ void Form1::DeclareMenus() {
   auto htmlPostit = [this](int index) { HTMLpostit_Click(index); };
   AddCommand(&htmlReports, "HTMLpostit", 1, "a composite file of all students", htmlPostit);
   AddCommand(&htmlReports, "HTMLpostit", 2, "individual files for student retrieval", htmlPostit);
+
+  MenuItem& webct = AddMenu(nullptr, "mnuWebCT", kNoIndex, "WebCT-VANTA");
+  auto webctCsv = [this](int index) { csv_.mnuWebCTcsv_Click(index); };
+  AddCommand(&webct, "mnuWebCTcsv", 1,
+             "Export VLM Grade Columns Directly into WebCT-VANTA Gradebook", webctCsv);
+  AddCommand(&webct, "mnuWebCTcsv", 2, "Import WebCT-VANTA Grade Columns CSV into VLM", webctCsv);
 
   MenuItem& help = AddMenu(nullptr, "mnuHelp", kNoIndex, "&Help");
   AddCommand(

@@ -1,0 +1,152 @@
+// File > Export as CSV... and Import as CSV..., and the WebCT-VANTA menu, on the main window.
+
+#include "velmar/window/csv_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/text_file.h"
+#include "velmar/calc/calculator.h"
+#include "velmar/model/descriptor_io.h"
+#include "velmar/model/message_box.h"
+#include "window/exchange_fixture.h"
+
+namespace velmar {
+namespace {
+
+constexpr const char* kTitle = kMessageBoxTitle;
+
+class CsvCommandsTest : public ExchangeTest {};
+
+TEST_F(CsvCommandsTest, AnExportedColumnImportsBackByStudentNumber) {
+  Form1& f = Class();
+  const std::string path = dir_ + "/class, term 1.csv";
+  ui.ExpectSaveFile("Save As", path);
+  ui.ExpectMessage("CSV File Saved...\r\n" + path, MsgStyle::kInformation, kTitle, MsgAnswer::kOk);
+  f.Click("ExportCSV", 1);
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_TRUE(
+      bytes.find("\r\n\"Doe\",\"Jane\",\"111\",\"\",\"*A1\",\"\",\"jdoe@x.ca\",\"78.50\"") !=
+      std::string::npos);
+  EXPECT_TRUE(bytes.find("\"O\"\"Neil\"") != std::string::npos);
+
+  // Column A of the file ("Quiz "1"", list row 7) into the empty column C.
+  exchange.row = 7;
+  ui.ExpectOpenFile("Open", path);
+  exchange.script.Expect(2, "SSelect", "3p52|Select(C)");
+  ui.ExpectMessage("Updated Students: 3\r\nFailed Matches: 0", MsgStyle::kInformation, kTitle,
+                   MsgAnswer::kOk);
+  f.Click("ExportCSV", 2);
+  ASSERT_EQ(exchange.requests.size(), 1u);
+  EXPECT_EQ(exchange.requests[0], "STUDENT NUMBER," + path + "," + Temp() + "vlmclipbrd.tmp");
+  ASSERT_EQ(exchange.lists.size(), 1u);
+  EXPECT_EQ(exchange.lists[0].size(), 59u);
+  EXPECT_EQ(exchange.lists[0][7], "Quiz \"1\"");
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(f.book.Grades[r][3], f.book.Grades[r][1]) << r;
+  }
+  EXPECT_EQ(f.book.Grades[1][3], "78.50");
+  EXPECT_EQ(f.book.ColInUse[3], kColumnInUse);
+  EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+  EXPECT_EQ(f.Csv().CsvImportFolder, dir_ + "/");
+}
+
+TEST_F(CsvCommandsTest, EmptyBooksAndPendingCalculationsStopFirst) {
+  Form1& f = Class();
+  f.book.NumStudents = 0;
+  ui.ExpectMessage("Empty VLM...nothing to export or import into", MsgStyle::kQuestion, kTitle,
+                   MsgAnswer::kOk);
+  f.Click("ExportCSV", 1);
+  ui.ExpectMessage("Empty VLM...nothing to export or load into", MsgStyle::kQuestion, kTitle,
+                   MsgAnswer::kOk);
+  f.Click("mnuWebCTcsv", 2);
+  f.book.NumStudents = 3;
+  f.book.Settings.CalculateRecommended = true;
+  for (int entry : {1, 2}) {
+    ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kTitle, MsgAnswer::kOk);
+    f.Click("ExportCSV", entry);
+  }
+  ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kTitle, MsgAnswer::kOk);
+  f.Click("mnuWebCTcsv", 1);
+  EXPECT_TRUE(exchange.script.ShownForms().empty());
+}
+
+TEST_F(CsvCommandsTest, AFailedExportSaysSo) {
+  Form1& f = Class();
+  const std::string path = dir_ + "/missing/x.csv";
+  ui.ExpectSaveFile("Save As", path);
+  ui.ExpectMessage(
+      "CSV File Not Saved...\r\n" + path + "\r\ncreate " + path + ": No such file or directory",
+      MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  f.Click("ExportCSV", 1);
+}
+
+TEST_F(CsvCommandsTest, TheWebctExportStartsTheUploaderOverHttps) {
+  site = SiteConfig::Parse("[site]\nGradeUploadHost=webct.example.test\n");
+  Form1& f = Class();
+  exchange.script.Expect(2, "Select", "1p52|Select(A)");
+  f.Click("mnuWebCTcsv", 1);
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(launcher.starts[0].program, "javaws");
+  EXPECT_EQ(launcher.starts[0].arguments,
+            (std::vector<std::string>{
+                "https://webct.example.test/gradeupload/WebStart-GradeUpload.jnlp"}));
+  const LaunchEnvironment temp{{"TEMP", runtime_ + "/velmar"}};
+  EXPECT_EQ(launcher.starts[0].environment, temp);
+  const std::string file = Temp() + "WebctExport.csv";
+  EXPECT_EQ(ReadFileBytes(file),
+            "\"User Id\",\"Quiz \"1\"\"\r\n\"jdoe\",\"78.50\"\r\n\"Missing_UserId_222\",\"NGR\"\r\n"
+            "\"aroe\",\"91\"\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(CsvCommandsTest, AFailedUploaderStartRemovesTheExport) {
+  site = SiteConfig::Parse(
+      "[site]\nGradeUploadHost=webct.example.test\nGradeUploadScheme=http\n"
+      "GradeUploader=/opt/java/bin/javaws\n");
+  Form1& f = Class();
+  launcher.succeed = false;
+  exchange.script.Expect(2, "Select", "1p52|Select(A)");
+  ui.ExpectMessage(
+      "Launch of a required java module failed..\r\n\r\nPlease read the Help topic for this "
+      "option,\r\nit also provides a direct link for loading\r\nthe required module. Highlight "
+      "this menu\r\nitem and then press the F1 key for Help.\r\n",
+      MsgStyle::kInformation, kTitle, MsgAnswer::kOk);
+  f.Click("mnuWebCTcsv", 1);
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(launcher.starts[0].program, "/opt/java/bin/javaws");
+  EXPECT_EQ(launcher.starts[0].arguments[0],
+            "http://webct.example.test/gradeupload/WebStart-GradeUpload.jnlp");
+  EXPECT_FALSE(std::filesystem::exists(Temp() + "WebctExport.csv"));
+}
+
+TEST_F(CsvCommandsTest, TheWebctImportMatchesUserIdsAndABadFileChangesNothing) {
+  Form1& f = Class();
+  const std::string path = dir_ + "/webct.csv";
+  WriteNewFile(path, "\"User Id\",\"Lab\"\r\n\"jdoe\",\"12\"\r\n\"aroe\",\"14\"\r\n");
+  exchange.row = 1;
+  ui.ExpectOpenFile("Open", path);
+  exchange.script.Expect(2, "SSelect", "2p52|Select(B)");
+  ui.ExpectMessage("Updated Students: 2\r\nFailed Matches: 0", MsgStyle::kInformation, kTitle,
+                   MsgAnswer::kOk);
+  f.Click("mnuWebCTcsv", 2);
+  EXPECT_EQ(f.book.Grades[1][2], "12");
+  EXPECT_EQ(f.book.Grades[3][2], "14");
+  EXPECT_EQ(f.book.Grades[2][2], "NGR");
+
+  // A bad record: the message with the record, no column choice, no cell changed.
+  WriteNewFile(path, "\"User Id\",\"Lab\"\r\n\"jdoe\",\"20\"\r\n\"aroe\",\"2\"2\r\n");
+  ui.ExpectOpenFile("Open", path);
+  ui.ExpectMessage("Bad CSV Record..Aborted\r\n\"aroe\",\"2\"2", MsgStyle::kExclamation, "",
+                   MsgAnswer::kOk);
+  f.Click("mnuWebCTcsv", 2);
+  EXPECT_EQ(f.book.Grades[1][2], "12");
+  EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+}
+
+}  // namespace
+}  // namespace velmar

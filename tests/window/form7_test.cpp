@@ -1,0 +1,169 @@
+// The CSV column dialog: the header read at load, the column choice and the pair file.
+
+#include "velmar/window/form7.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/text_file.h"
+#include "platform/fake/scripted_ui.h"
+#include "velmar/model/descriptor_io.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+namespace {
+
+TEST(CsvColumnRequestTest, ThePathMayHoldCommas) {
+  const CsvColumnRequest request{"STUDENT NUMBER", "/home/a,b/marks, final.csv", "/run/v/p.tmp"};
+  EXPECT_EQ(request.Compose(), "STUDENT NUMBER,/home/a,b/marks, final.csv,/run/v/p.tmp");
+  const CsvColumnRequest back = CsvColumnRequest::Parse(request.Compose());
+  EXPECT_EQ(back.keyName, "STUDENT NUMBER");
+  EXPECT_EQ(back.csvPath, "/home/a,b/marks, final.csv");
+  EXPECT_EQ(back.pairFilePath, "/run/v/p.tmp");
+}
+
+class Form7Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velmar-form7-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    csv_ = dir_ + "/marks, term 1.csv";
+    pairs_ = dir_ + "/pairs.tmp";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // Loads the dialog on a CSV file holding bytes.
+  Form7& Load(const std::string& bytes, const std::string& key = kCsvKeyStudentNumber) {
+    WriteNewFile(csv_, bytes);
+    form_ = std::make_unique<Form7>(ui);
+    form_->tag = CsvColumnRequest{key, csv_, pairs_}.Compose();
+    form_->Form_Load();
+    return *form_;
+  }
+  // Chooses list row `row` and presses OK.
+  void Choose(int row) {
+    form_->Ctl("List1").listIndex = row;
+    form_->Command1_Click(0);
+  }
+  std::string Pairs() const {
+    return std::filesystem::exists(pairs_) ? ReadFileBytes(pairs_) : "(none)";
+  }
+
+  std::string dir_;
+  std::string csv_;
+  std::string pairs_;
+  ScriptedUi ui;
+  std::unique_ptr<Form7> form_;
+};
+
+TEST_F(Form7Test, TheHeaderFillsTheListAndTheChosenColumnGoesToThePairFile) {
+  Form7& f = Load(
+      "Name,student number,Quiz 1\r\n"
+      "\"Doe, Jane\",111,78.5\r\n"
+      "\r\n"                   // a blank line gives no pair
+      "Roe,222\r\n"            // nor a record without the grade field
+      "Poe,333,\"9\"\"\"\r\n"  // a doubled quote
+      "Moe,444,EOF\r\n"        // "EOF" is a grade like any
+      "Zoe,555,61");           // the last line needs no line feed
+  EXPECT_EQ(f.Ctl("List1").list, (std::vector<std::string>{"Name", "student number", "Quiz 1"}));
+  EXPECT_EQ(f.KeyFieldIndex, 2);
+  EXPECT_EQ(f.tag, "CANCEL");
+  EXPECT_FALSE(f.TakeRequests().unloadRequested);
+
+  ui.ExpectMessage("STUDENT NUMBER is used for matching\r\nPlease select a grade column",
+                   MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
+  Choose(1);
+  ui.ExpectMessage("Please click a grade column to load", MsgStyle::kInformation, kMessageBoxTitle,
+                   MsgAnswer::kOk);
+  Choose(-1);
+  EXPECT_FALSE(f.TakeRequests().unloadRequested);
+
+  Choose(2);
+  EXPECT_EQ(f.tag, "OK");
+  EXPECT_TRUE(f.TakeRequests().unloadRequested);
+  EXPECT_EQ(Pairs(),
+            "\"111\",\"78.5\"\r\n\"333\",\"9\"\"\r\n\"444\",\"EOF\"\r\n\"555\",\"61\"\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(pairs_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(Form7Test, TheLastOfSeveralKeyColumnsInAnyCaseIsTheKey) {
+  Form7& f = Load("\xEF\xBB\xBFStudent Number,A,STUDENT number\n1,2,3\n");
+  EXPECT_EQ(f.KeyFieldIndex, 3);
+  EXPECT_EQ(f.HeaderFieldCount, 3);
+  Choose(0);
+  EXPECT_EQ(Pairs(), "\"3\",\"1\"\r\n");
+}
+
+TEST_F(Form7Test, AHeaderWithoutTheKeyCancelsTheLoad) {
+  const std::string headers[] = {"Name,Quiz\n1,2\n", "Student Number\n1\n", "", "a\"b,c\n"};
+  for (const std::string& header : headers) {
+    ui.ExpectMessage("Missing STUDENT NUMBER field...Load Cancelled\r\n" + csv_,
+                     MsgStyle::kQuestion, "", MsgAnswer::kOk);
+    Form7& f = Load(header);
+    EXPECT_TRUE(f.TakeRequests().unloadRequested) << header;
+    EXPECT_EQ(f.tag, "CANCEL");
+  }
+  std::string wide = "Student Number";
+  for (int i = 0; i < 500; ++i) {
+    wide += ",x";
+  }
+  ui.ExpectMessage("Missing STUDENT NUMBER field...Load Cancelled\r\n" + csv_, MsgStyle::kQuestion,
+                   "", MsgAnswer::kOk);
+  EXPECT_TRUE(Load(wide + "\n").TakeRequests().unloadRequested);
+}
+
+TEST_F(Form7Test, ABadRecordAbandonsThePairFile) {
+  WriteNewFile(pairs_, "old pairs");
+  Form7& f = Load("Student Number,Quiz\n1,50\n2,\"6\"0\n3,70\n");
+  ui.ExpectMessage("Bad CSV Record..Aborted\r\n2,\"6\"0", MsgStyle::kExclamation, "",
+                   MsgAnswer::kOk);
+  Choose(1);
+  EXPECT_EQ(f.tag, "CANCEL");
+  EXPECT_FALSE(std::filesystem::exists(pairs_));
+
+  std::string wide = "9";
+  for (int i = 0; i < 500; ++i) {
+    wide += ",1";
+  }
+  Load("Student Number,Quiz\n" + wide + "\n");
+  ui.ExpectMessage(
+      "Bad CSV Record..More than 500 Fields..Aborted\r\n" + wide.substr(0, 300) + "...",
+      MsgStyle::kExclamation, "", MsgAnswer::kOk);
+  Choose(1);
+  EXPECT_EQ(form_->tag, "CANCEL");
+}
+
+TEST_F(Form7Test, AWebctRecordNeedsTheHeadersFieldCount) {
+  Form7& f = Load("User Id,Quiz\njdoe,50,extra\n", kCsvKeyUserId);
+  ui.ExpectMessage(
+      "Import Abandoned Bad WebCT CSV Record..Inconsistent Number of Fields\r\njdoe,50,extra",
+      MsgStyle::kExclamation, "", MsgAnswer::kOk);
+  Choose(1);
+  EXPECT_EQ(f.tag, "CANCEL");
+  EXPECT_FALSE(std::filesystem::exists(pairs_));
+  // A CSV import takes the same record.
+  Load("Student Number,Quiz\n111,50,extra\n");
+  Choose(1);
+  EXPECT_EQ(Pairs(), "\"111\",\"50\"\r\n");
+}
+
+TEST_F(Form7Test, CancelWritesNothing) {
+  Form7& f = Load("Student Number,Quiz\n1,50\n");
+  f.Command1_Click(1);
+  EXPECT_EQ(f.tag, "CANCEL");
+  EXPECT_TRUE(f.TakeRequests().unloadRequested);
+  EXPECT_FALSE(std::filesystem::exists(pairs_));
+}
+
+}  // namespace
+}  // namespace velmar
