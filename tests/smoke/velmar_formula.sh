@@ -51,8 +51,9 @@ echo "formula: E holds the equation and its results"
 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 xdotool key alt+e
 sleep 0.5
-# "Clear Formula in Grade Column..." is the entry above Convert Codes, the last of the menu.
-xdotool key Up Up Return
+# "Clear Formula in Grade Column..." is the sixth entry: Add Student, Delete Student, Flag
+# Operations, Edit Student E-mail Address and Clear Grade Column... come before it.
+xdotool key Down Down Down Down Down Return
 wait_for_builder "Clear Formula in Grade Column"
 capture "$dialog" "$work/choice.ppm" "$shots/formula-column-choice.png"
 click_twips $((120 + 240 * 4)) 480 255 255
