@@ -152,6 +152,37 @@ wait_for_builder_to_close() {
   fail "the formula builder stayed open ($1)"
 }
 
+# The visible windows named $1 other than the main window ($win).
+other_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
+}
+
+# Waits for a window named $1 other than the main window (the newest); sets $dialog.
+wait_for() {
+  dialog=""
+  for _ in $(seq 150); do
+    dialog="$(other_windows "$1" | tail -n1)"
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
+  sleep 0.5
+}
+
+wait_until_closed() {
+  for _ in $(seq 150); do
+    [ -z "$(other_windows "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" stayed open ($2)"
+}
+
+# Gives the keyboard back to the main window (without a window manager a closed dialog keeps it).
+focus_main() {
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.3
+}
+
 # A click in the formula builder at the centre of a control placed at x, y twips (w, h its size).
 click_twips() {
   xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1

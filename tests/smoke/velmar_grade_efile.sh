@@ -57,11 +57,6 @@ close_boxes() {
   fail "a box stayed open over the main window"
 }
 
-focus_main() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-}
-
 # The e-file entry $1 (1 create file only, 3 view) of Grade Submission.
 efile_entry() {
   focus_main

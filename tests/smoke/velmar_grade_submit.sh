@@ -24,18 +24,6 @@ cp "$list" "$work/class.rcl"
 cp "${list%.rcl}.dpc" "$work/exam.dpc" || fail "no pair file beside $list"
 pdf="$work/submission.pdf"
 
-# Waits for a visible window named $1 besides $win; sets $dialog.
-wait_for() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
-  sleep 0.5
-}
-
 # Waits for a window named $1 other than $win and the dialog before ($dialog); sets $dialog.
 wait_for_next() {
   local before="$dialog" found=""
@@ -48,19 +36,6 @@ wait_for_next() {
   [ -n "$found" ] || fail "no window \"$1\" ($2)"
   dialog="$found"
   sleep 0.5
-}
-
-wait_until_closed() {
-  for _ in $(seq 100); do
-    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" stayed open ($2)"
-}
-
-focus_main() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
 }
 
 (cd "$work" && QT_QPA_PLATFORM=xcb "$velmar" >>"$work/velmar.log" 2>&1) &

@@ -38,27 +38,6 @@ done
 [ -n "$port" ] || fail "the SMTP server did not start: $(cat "$work/smtp.out")"
 printf 'SmtpPort=%s\nSmtpCaFile=%s\n' "$port" "$work/certs/cert.pem" >>"$work/site.conf"
 
-other_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
-}
-# Waits for a window named $1 other than the main window (the newest); sets $dialog.
-wait_for() {
-  dialog=""
-  for _ in $(seq 150); do
-    dialog="$(other_windows "$1" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
-  sleep 0.5
-}
-wait_until_closed() {
-  for _ in $(seq 150); do
-    [ -z "$(other_windows "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" stayed open ($2)"
-}
 # Tools > Send E-Mail > entry $1 (1 to 7): the submenu is the last entry of Tools.
 mail_entry() {
   focus "$win"

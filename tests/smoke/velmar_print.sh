@@ -19,31 +19,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 require_tools pdfinfo pdftotext pdftoppm
 start_on_demo_copy
 
-# The visible "Velmar System" windows other than the main window, the newest last.
-other_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
-}
-
-# Waits for a window named $1 (other than the main window); sets $dialog.
-wait_for() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(other_windows "$1" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
-  sleep 0.5
-}
-
-wait_until_closed() {
-  for _ in $(seq 100); do
-    [ -z "$(other_windows "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" stayed open ($2)"
-}
-
 # A click in $dialog at the centre of a control placed at x, y twips (w, h its size).
 click_twips() {
   xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1

@@ -28,30 +28,6 @@ print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
 PY
 }
 
-other_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
-}
-
-# Waits for a window named $1 (other than the main window); sets $dialog.
-wait_for() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(other_windows "$1" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
-  sleep 0.5
-}
-
-wait_until_closed() {
-  for _ in $(seq 100); do
-    [ -z "$(other_windows "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" stayed open ($2)"
-}
-
 # File > Print > the entry captioned $1, then columns A and C in the column choice.
 print_columns_a_and_c() {
   local downs

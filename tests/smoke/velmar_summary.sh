@@ -16,23 +16,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_demo_road "$@"
 require_tools pdfinfo pdftotext pdftoppm
 
-# The visible "Velmar System" windows other than the main window, the newest last.
-other_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
-}
-
-# Waits for a window named $1 (other than the main window); sets $dialog.
-wait_for() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(other_windows "$1" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
-  sleep 0.5
-}
-
 # Waits for a "Velmar System" dialog other than the main window and $1 (the one just
 # answered, which the next one follows at once); sets $dialog.
 wait_for_next() {
@@ -44,11 +27,6 @@ wait_for_next() {
   done
   [ -n "$dialog" ] || fail "no window after $2"
   sleep 0.5
-}
-
-focus_main() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
 }
 
 open_class
