@@ -24,19 +24,6 @@
 namespace velmar {
 namespace {
 
-constexpr double kMarginPoints = 14.4;
-
-double Twips(double points) {
-  return (points - kMarginPoints) * 20;
-}
-
-void PrepareCourier(QtPageSurface& printer) {
-  const std::string font = PrinterFontCheck(printer);
-  ASSERT_FALSE(font.empty());
-  printer.SetFontName(font);
-  printer.SetFontSize(10);
-}
-
 TEST(InstructorReportsPdfTest, AColumnReportWithNamesOnLetterLandscape) {
   TestApp();
   QTemporaryDir dir;

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/qt/page_surface.h"
 #include "velmar/model/gradebook.h"
+#include "velmar/reports/printer_font_check.h"
 
 namespace velmar {
 
@@ -58,6 +62,21 @@ inline std::vector<PdfWord> WordsNamed(const std::vector<PdfWord>& words, const 
     }
   }
   return found;
+}
+
+// The PDF printer keeps a margin of 0.2 in (14.4 points); the surface's twips start inside it.
+constexpr double kMarginPoints = 14.4;
+
+inline double Twips(double points) {
+  return (points - kMarginPoints) * 20;
+}
+
+// Courier 10, as the printed reports check for before they start.
+inline void PrepareCourier(QtPageSurface& printer) {
+  const std::string font = PrinterFontCheck(printer);
+  ASSERT_FALSE(font.empty());
+  printer.SetFontName(font);
+  printer.SetFontSize(10);
 }
 
 // n students numbered 200000001 upwards, column A the row number modulo 100.

@@ -22,12 +22,6 @@
 namespace velmar {
 namespace {
 
-constexpr double kMarginPoints = 14.4;
-
-double Twips(double points) {
-  return (points - kMarginPoints) * 20;
-}
-
 TEST(PostingListPdfTest, TwoHundredSeventyOneStudentsMakeTwoLetterPages) {
   TestApp();
   QTemporaryDir dir;
