@@ -1,13 +1,17 @@
 # Shared by the smoke scripts, which source it after setting $velmar (the executable) and
 # $smoke_name (the word their messages begin with); the roads through the demo class also set
-# $demo, $shots (where the pictures go) and $pin, or have start_demo_road set all four. It holds a private X server and home, window
-# captures, the grid's student pane and cell digests, the PIN prompt, the formula builder's waits
-# and clicks, Ctrl+S and File > Exit. Every wait is bounded.
+# $demo, $shots (where the pictures go) and $pin, or have start_demo_road set all four, and the
+# roads from the Registrar class list have start_list_road set $velmar, $list and $shots. It
+# holds a private X server and home, window captures, the grid's student pane and cell digests,
+# the PIN prompt, the waits for dialogs, the formula builder's clicks and column choice, File >
+# Print and the printer dialog, the words of a printed PDF, Ctrl+S and File > Exit. Every wait is
+# bounded.
 
 work=""
 xvfb_pid=""
 velmar_pid=""
 win=""
+dialog=""
 
 fail() {
   echo "$smoke_name: FAILED: $*" >&2
@@ -69,6 +73,21 @@ start_on_demo_copy() {
   cp "$demo" "$work/class.vlm"
 }
 
+# Called with a road's arguments VELMAR DEMO.rcl [SHOT-FOLDER]: sets $velmar, $list (the
+# Registrar class list) and $shots, checks the tools and the list, makes the folder $shots,
+# starts the private X server and copies the list to $work/class.rcl.
+start_list_road() {
+  local usage="usage: ${0##*/} VELMAR DEMO.rcl [SHOT-FOLDER]"
+  velmar="${1:?$usage}"
+  list="${2:?$usage}"
+  shots="${3:-$PWD}"
+  require_tools Xvfb xdotool xwd xwdtopnm pnmtopng timeout cmp
+  [ -s "$list" ] || fail "no class list at $list"
+  mkdir -p "$shots"
+  start_private_x
+  cp "$list" "$work/class.rcl"
+}
+
 # Captures window $1 into $2 (a PPM) and $3 (a PNG).
 capture() {
   timeout 10 xwd -id "$1" -silent >"$work/shot.xwd" || fail "could not capture the window"
@@ -113,6 +132,14 @@ def pane_corner():
                     return x - 5, yy
     return None
 '"$code" "$@"
+}
+
+# Pixels of the panes' navy text (0,0,128), anti-aliased edges included, in the PPM capture $1.
+text_pixels() {
+  ppm_python "$1" <<'PY'
+print(sum(1 for i in range(0, len(px) - 2, 3)
+          if px[i] < 128 and px[i + 1] < 128 and px[i + 2] - px[i] > 40))
+PY
 }
 
 # For the grid: "x y" of the student pane's top left corner in the PPM capture $1 (empty when
@@ -169,6 +196,20 @@ wait_for() {
   sleep 0.5
 }
 
+# Waits for a window named $1 other than the main window and $dialog (the one just answered,
+# which the next one may follow at once under the same title); sets $dialog.
+wait_for_next() {
+  local before="$dialog" found=""
+  for _ in $(seq 150); do
+    found="$(other_windows "$1" | grep -vx "${before:-none}" | tail -n1)"
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || fail "no window \"$1\" ($2)"
+  dialog="$found"
+  sleep 0.5
+}
+
 wait_until_closed() {
   for _ in $(seq 150); do
     [ -z "$(other_windows "$1")" ] && return 0
@@ -177,16 +218,102 @@ wait_until_closed() {
   fail "the window \"$1\" stayed open ($2)"
 }
 
+# Gives window $1 the keyboard (there is no window manager to do it).
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.3
+}
+
 # Gives the keyboard back to the main window (without a window manager a closed dialog keeps it).
 focus_main() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
+  focus_window "$win"
 }
 
 # A click in the formula builder at the centre of a control placed at x, y twips (w, h its size).
 click_twips() {
   xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
   sleep 0.3
+}
+
+# In the formula builder: a click on input column $1 (A is 0) in the row at 480 twips, on output
+# column $1 in the row at 1320, on OK of the column choice alone and on OK of the whole builder.
+click_column() {
+  click_twips $((120 + 240 * $1)) 480 255 255
+}
+click_output_column() {
+  click_twips $((120 + 240 * $1)) 1320 255 255
+}
+click_column_ok() {
+  click_twips 1800 1920 1215 375
+}
+click_builder_ok() {
+  click_twips 1800 3240 1215 375
+}
+
+# Opens File > Print of the main window on its first entry: from the end of the File menu come
+# Exit, the opened class among the recent files, PIN(s)..., Registrar Reports, Print.
+open_print_menu() {
+  focus_main
+  xdotool key alt+f
+  sleep 1
+  for _ in 1 2 3 4 5; do
+    xdotool key Up
+    sleep 0.2
+  done
+  xdotool key Right
+  sleep 0.5
+}
+
+# In the printer dialog: OK on "PDF File" (the machine's only printer here and so already
+# chosen; OK is the default button), then the file $1 typed into the save dialog, whose file
+# name box has the focus with the proposed name.
+print_to_file() {
+  xdotool key Return
+  sleep 1.5
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
+
+# print_to_file, then waits for the PDF $1 to be written.
+print_to_pdf() {
+  print_to_file "$1"
+  for _ in $(seq 200); do
+    [ -s "$1" ] && break
+    sleep 0.1
+  done
+  [ -s "$1" ] || fail "no PDF at $1"
+  sleep 0.5
+}
+
+# Page 1 of the PDF $1 as the picture $shots/$2.
+shoot_pdf_page() {
+  local prefix="$work/pdf-shot-${2%.png}"
+  pdftoppm -r 60 -png -f 1 -l 1 "$1" "$prefix" && cp "$prefix"*.png "$shots/$2"
+}
+
+# Runs the Python code on standard input with the words of the PDF $1: words, a list of (text,
+# left, top) in points, and pages, the same page by page. tw(p) turns points into twips from
+# the printable corner (a 0.2-inch margin, 14.4 points), near(word, x, y) says whether a word
+# stands within 20 twips of x, y. Further arguments are in sys.argv[2:].
+pdf_python() {
+  local code pdf="$1"
+  code="$(cat)"
+  shift
+  pdftotext -bbox "$pdf" "$work/words.html" || fail "could not read the words of $pdf"
+  /usr/bin/python3 -c '
+import re, sys
+def page_words(text):
+    return [(m.group(3), float(m.group(1)), float(m.group(2)))
+            for m in re.finditer(r"<word xMin=\"([\d.]+)\" yMin=\"([\d.]+)\" xMax=\"[\d.]+\" "
+                                 r"yMax=\"[\d.]+\">([^<]*)</word>", text)]
+text = open(sys.argv[1]).read()
+words = page_words(text)
+pages = [page_words(page) for page in text.split("<page ")[1:]]
+tw = lambda p: (p - 14.4) * 20
+def near(word, x, y):
+    return abs(tw(word[1]) - x) <= 20 and abs(tw(word[2]) - y) <= 20
+'"$code" "$work/words.html" "$@"
 }
 
 # Called with a road's arguments VELMAR DEMO.vlm [SHOT-FOLDER]: sets $velmar, $demo, $shots and
@@ -209,8 +336,7 @@ open_class() {
   prompt="$(timeout 30 xdotool search --sync --onlyvisible --name '^Authenticate$' 2>/dev/null |
     head -n1)"
   [ -n "$prompt" ] || fail "the PIN prompt \"Authenticate\" never appeared"
-  timeout 5 xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
-  sleep 0.3
+  focus_window "$prompt"
   xdotool type --delay 30 "$pin"
   xdotool key Return
   win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
@@ -224,14 +350,69 @@ open_class() {
   sleep 1
 }
 
+# Starts velmar with no class in $work and waits for its window; sets $win.
+open_empty_window() {
+  (cd "$work" && QT_QPA_PLATFORM=xcb "$velmar" >>"$work/velmar.log" 2>&1) &
+  velmar_pid=$!
+  win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
+    head -n1)"
+  [ -n "$win" ] || fail "the window \"Velmar System\" never appeared"
+  sleep 1
+}
+
+# File > "Initialize or Update from Registrar Class List..." (past New, Open and the four saves),
+# up to its file dialog; sets $dialog.
+open_class_list_dialog() {
+  focus_main
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key Down Down Down Down Down Down Return
+  wait_for '^Open$' "the class-list file dialog"
+}
+
+# File > "Load Scan Exam Grades into Column..." (the entry after the class list) of the pair file
+# $1 into column A; answers No to the viewer of the line that matches nobody. The column choice
+# and the report are captured as $shots/$2-column-choice.png and $shots/$2-report.png.
+load_scan_grades_into_a() {
+  focus_main
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key Down Down Down Down Down Down Down Return
+  wait_for '^Velmar System$' "the column choice of the pair load"
+  capture "$dialog" "$work/choice.ppm" "$shots/$2-column-choice.png"
+  click_column 0
+  click_column_ok
+  wait_for '^Open$' "the pair-file dialog"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_for '^Velmar System$' "the pair-load report"
+  capture "$dialog" "$work/report.ppm" "$shots/$2-report.png"
+  sleep 0.3
+  xdotool key Tab space
+  wait_until_closed '^Velmar System$' "after the pair-load report"
+}
+
+# File > Registrar Reports > Grade Submission, on its first entry (from the end of the File
+# menu: Exit, PIN(s)..., Registrar Reports; a class with no file yet has no recent file).
+open_grade_submission_menu() {
+  focus_main
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key Up Up Up
+  sleep 0.3
+  xdotool key Right
+  sleep 0.5
+  xdotool key Down Right
+  sleep 0.5
+}
+
 # Ctrl+S saves and says so; Return closes the message.
 save_with_ctrl_s() {
   # On a loaded machine the key can arrive before the window holds the focus and be lost; press
   # it again when no message came (a second press reaches only the message box, if any).
   local saved="" attempt
   for attempt in 1 2 3; do
-    timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-    sleep 0.3
+    focus_main
     xdotool key ctrl+s
     saved="$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
       grep -vx "$win" | head -n1)"
@@ -245,8 +426,7 @@ save_with_ctrl_s() {
 # Closes $win through File > Exit (the last entry of the File menu) and waits for velmar to end.
 # With "discard", answers the save-first question of a changed class with No.
 exit_velmar() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
+  focus_main
   xdotool key alt+f
   sleep 0.5
   xdotool key Up Return

@@ -21,7 +21,7 @@ start_on_demo_copy
 open_class
 
 # Tools: Sort, Search, Search Next, Career Codes Profile; its second entry copies.
-timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+focus_main
 xdotool key alt+t
 sleep 0.5
 xdotool key Down Down Down Right

@@ -68,7 +68,7 @@ open_class
 # A wider window shows four grade columns, and so four charts.
 xdotool windowsize "$win" 1000 600
 sleep 1
-timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+focus_main
 xdotool key alt+v
 sleep 0.5
 xdotool key Down Return

@@ -17,14 +17,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_on_demo_copy
 cp "$demo" "$work/original.vlm"
 
-# Pixels of the panes' navy text (0,0,128), anti-aliased edges included, in a PPM capture.
-text_pixels() {
-  ppm_python "$1" <<'EOF'
-print(sum(1 for i in range(0, len(px) - 2, 3)
-          if px[i] < 128 and px[i + 1] < 128 and px[i + 2] - px[i] > 40))
-EOF
-}
-
 open_class
 capture "$win" "$work/top.ppm" "$shots/demo-top.png"
 top_text="$(text_pixels "$work/top.ppm")"

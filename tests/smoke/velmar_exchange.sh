@@ -59,15 +59,10 @@ downs() {
   done
 }
 
-focus() {
-  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.3
-}
-
 # Opens top menu $2 (its Alt key) of window $1, then entry $4 of its menu variable $3, and with
 # $5 $6 entry $6 of the submenu variable $5.
 choose() {
-  focus "$1"
+  focus_window "$1"
   xdotool key "alt+$2"
   sleep 0.5
   downs "$3" "$4"
@@ -115,8 +110,8 @@ clipboard_now() {
 # The column choice of the formula builder: column number $1 (A is 0), then OK.
 choose_column() {
   wait_for '^Velmar System$' "the column choice"
-  click_twips $((120 + 240 * $1)) 480 255 255
-  click_twips 1800 1920 1215 375
+  click_column "$1"
+  click_column_ok
   wait_gone "the column choice"
 }
 

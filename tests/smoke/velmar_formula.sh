@@ -27,16 +27,16 @@ formula_cell=(crop "$ex" $((gy - 40)) 58 18)
 cells_before="$(ppm "$work/before.ppm" "${cells[@]}")"
 formula_before="$(ppm "$work/before.ppm" "${formula_cell[@]}")"
 
-timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+focus_main
 xdotool key alt+o
 sleep 0.5
 xdotool key Return
 wait_for_builder "Specific Equations"
 click_twips 840 2640 5520 315
 xdotool type --delay 50 "(a+b)/2"
-click_twips $((120 + 240 * 4)) 1320 255 255
+click_output_column 4
 capture "$dialog" "$work/equation.ppm" "$shots/formula-equation.png"
-click_twips 1800 3240 1215 375
+click_builder_ok
 wait_for_builder_to_close "after OK on the equation"
 # The Calculate button sits left of the grade pane, above the headings.
 xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
@@ -48,7 +48,7 @@ formula_calculated="$(ppm "$work/calculated.ppm" "${formula_cell[@]}")"
 [ "$formula_calculated" != "$formula_before" ] || fail "column E does not show its formula"
 echo "formula: E holds the equation and its results"
 
-timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+focus_main
 xdotool key alt+e
 sleep 0.5
 # "Clear Formula in Grade Column..." is the sixth entry: Add Student, Delete Student, Flag
@@ -56,8 +56,8 @@ sleep 0.5
 xdotool key Down Down Down Down Down Return
 wait_for_builder "Clear Formula in Grade Column"
 capture "$dialog" "$work/choice.ppm" "$shots/formula-column-choice.png"
-click_twips $((120 + 240 * 4)) 480 255 255
-click_twips 1800 1920 1215 375
+click_column 4
+click_column_ok
 wait_for_builder_to_close "after OK on the column choice"
 sleep 0.5
 capture "$win" "$work/cleared.ppm" "$shots/formula-cleared.png"

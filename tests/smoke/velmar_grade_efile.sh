@@ -10,37 +10,13 @@
 #   velmar_grade_efile.sh /path/to/velmar /path/to/demo.rcl [shot-folder]
 set -uo pipefail
 
-velmar="${1:?usage: velmar_grade_efile.sh VELMAR DEMO.rcl [SHOT-FOLDER]}"
-list="${2:?usage: velmar_grade_efile.sh VELMAR DEMO.rcl [SHOT-FOLDER]}"
-shots="${3:-$PWD}"
-pin=24681357
-
 smoke_name=grade_efile
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
-
-require_tools Xvfb xdotool xwd xwdtopnm pnmtopng timeout
+start_list_road "$@"
+pin=24681357
 [ -x "$(dirname "$velmar")/hushtool" ] || fail "no hushtool beside $velmar"
-[ -s "$list" ] || fail "no class list at $list"
-mkdir -p "$shots"
-start_private_x
-cp "$list" "$work/class.rcl"
 # The shared value hushtool and velmar read from the site configuration ("CHANGEME").
 printf 'SharedToolValue=16642232060022623248186355121725\n' >>"$work/site.conf"
-
-# Waits for a window named $1 other than $win and the dialog before; sets $dialog.
-dialog=""
-wait_for_next() {
-  local before="$dialog" found=""
-  for _ in $(seq 150); do
-    found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win" |
-      grep -vx "${before:-none}" | tail -n1)"
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  [ -n "$found" ] || fail "no window \"$1\" ($2)"
-  dialog="$found"
-  sleep 0.5
-}
 
 # Answers every box still open over the main window with its default button.
 close_boxes() {
@@ -49,8 +25,7 @@ close_boxes() {
     box="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
       tail -n1)"
     [ -z "$box" ] && return 0
-    timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
-    sleep 0.2
+    focus_window "$box"
     xdotool key Return
     sleep 0.8
   done
@@ -59,16 +34,7 @@ close_boxes() {
 
 # The e-file entry $1 (1 create file only, 3 view) of Grade Submission.
 efile_entry() {
-  focus_main
-  xdotool key alt+f
-  sleep 0.5
-  # From the end: Exit, PIN(s)..., Registrar Reports (no recent file yet).
-  xdotool key Up Up Up
-  sleep 0.3
-  xdotool key Right
-  sleep 0.4
-  xdotool key Down Right
-  sleep 0.4
+  open_grade_submission_menu
   xdotool key Down Right
   sleep 0.4
   for _ in $(seq 2 "$1"); do
@@ -79,19 +45,10 @@ efile_entry() {
   xdotool key Return
 }
 
-(cd "$work" && QT_QPA_PLATFORM=xcb "$velmar" >>"$work/velmar.log" 2>&1) &
-velmar_pid=$!
-win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
-  head -n1)"
-[ -n "$win" ] || fail "the window \"Velmar System\" never appeared"
-sleep 1
+open_empty_window
 
 # The class list, into the empty window.
-focus_main
-xdotool key alt+f
-sleep 0.5
-xdotool key Down Down Down Down Down Down Return
-wait_for_next '^Open$' "the class-list file dialog"
+open_class_list_dialog
 xdotool type --delay 20 "$work/class.rcl"
 xdotool key Return
 sleep 1.5
@@ -110,8 +67,8 @@ xdotool key Down Return
 prompt="$(timeout 20 xdotool search --sync --onlyvisible --name '^Authenticate$' 2>/dev/null |
   head -n1)"
 [ -n "$prompt" ] || fail "the PIN dialog \"Authenticate\" never appeared"
-timeout 5 xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
-sleep 0.5
+focus_window "$prompt"
+sleep 0.2
 xdotool type --delay 30 "$pin"
 xdotool key Return
 xdotool type --delay 30 "$pin"
@@ -126,9 +83,9 @@ capture "$win" "$work/loaded.ppm" "$shots/grade-efile-loaded.png"
 efile_entry 1
 wait_for_next '^Velmar System$' "the column choice"
 # Column A, then OK.
-click_twips 120 480 255 255
+click_column 0
 capture "$dialog" "$work/choice.ppm" "$shots/grade-efile-column-choice.png"
-click_twips 1800 1920 1215 375
+click_column_ok
 wait_for_next '^Velmar System$' "the report"
 capture "$dialog" "$work/report.ppm" "$shots/grade-efile-report.png"
 xdotool key Return

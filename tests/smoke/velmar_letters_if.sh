@@ -14,7 +14,7 @@ start_demo_road "$@"
 
 # Formula menu entry $1 (0 is the first), by the keyboard.
 formula_entry() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  focus_main
   xdotool key alt+o
   sleep 0.5
   local k
@@ -58,17 +58,17 @@ f_before="$(ppm "$work/before.ppm" "${f_cells[@]}")"
 # Letters of D into E on the 50 plus/minus scale (the scheme's option 1 at 2280, 2190 twips).
 formula_entry 4
 wait_for_builder "Produce a Column of Letter Grades"
-click_twips $((120 + 240 * 3)) 480 255 255
-click_twips $((120 + 240 * 4)) 1320 255 255
+click_column 3
+click_output_column 4
 click_twips $((120 + 2160)) $((2040 + 150)) 255 255
 capture "$dialog" "$work/letters.ppm" "$shots/letters-if-letters.png"
-click_twips 1800 3240 1215 375
+click_builder_ok
 wait_for_builder_to_close "after OK on the letters"
 
 # IF (D >= 50 then E else 0.0) into F, from the template IF (0.0 = 0.0 then 0.0 else 0.0).
 formula_entry 1
 wait_for_builder "IF-then-else"
-click_twips $((120 + 240 * 5)) 1320 255 255
+click_output_column 5
 choose_in_if_list 0 D
 choose_in_if_list 1 ">="
 # The right operand is typed into its box.
@@ -77,7 +77,7 @@ xdotool key End BackSpace BackSpace BackSpace
 xdotool type --delay 80 "50"
 choose_in_if_list 3 E
 capture "$dialog" "$work/if.ppm" "$shots/letters-if-if.png"
-click_twips 1800 3240 1215 375
+click_builder_ok
 wait_for_builder_to_close "after OK on the IF formula"
 
 # The Calculate button sits left of the grade pane, above the headings.

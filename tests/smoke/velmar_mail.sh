@@ -40,7 +40,7 @@ printf 'SmtpPort=%s\nSmtpCaFile=%s\n' "$port" "$work/certs/cert.pem" >>"$work/si
 
 # Tools > Send E-Mail > entry $1 (1 to 7): the submenu is the last entry of Tools.
 mail_entry() {
-  focus "$win"
+  focus_main
   xdotool key alt+t
   sleep 0.8
   xdotool key Up
@@ -53,15 +53,10 @@ mail_entry() {
   done
   xdotool key Return
 }
-# Gives window $1 the keyboard (there is no window manager to do it).
-focus() {
-  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.3
-}
 # Answers an input box (titled "velmar") with the text $1.
 answer_input() {
   wait_for '^velmar$' "$2"
-  focus "$dialog"
+  focus_window "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -74,7 +69,7 @@ mail_entry 6
 answer_input 127.0.0.1 "the SMTP server prompt"
 mail_entry 7
 wait_for '^Velmar System$' "the authentication question"
-focus "$dialog"
+focus_window "$dialog"
 xdotool key Return
 wait_until_closed '^Velmar System$' "after Yes to the authentication question"
 mail_entry 5
@@ -84,14 +79,14 @@ answer_input kq@example.org "the From prompt"
 capture "$win" "$work/grid.ppm" "$shots/mail-grid.png"
 read -r sx gy < <(ppm "$work/grid.ppm")
 [ -n "${sx:-}" ] || fail "could not find the student pane in the window"
-focus "$win"
+focus_main
 xdotool key ctrl+u
 sleep 0.5
 for row in 0 1; do
   # A click on the name opens the student pane's editor: that student is selected.
   xdotool mousemove --window "$win" $((sx + 30)) $((gy + 10 + row * 20)) click 1
   sleep 0.5
-  focus "$win"
+  focus_main
   xdotool key ctrl+f
   sleep 0.5
 done
@@ -100,7 +95,7 @@ capture "$win" "$work/flagged.ppm" "$shots/mail-flagged.png"
 mail_entry 2
 wait_for '^Velmar System$' "the compose dialog"
 compose="$dialog"
-focus "$compose"
+focus_window "$compose"
 # Places in twips inside the dialog: the frame sits at 120, 120.
 click_twips 1320 1680 6375 285
 xdotool key ctrl+a
@@ -112,22 +107,22 @@ capture "$compose" "$work/compose.ppm" "$shots/mail-compose.png"
 click_twips 360 4800 300 285
 wait_for '^Velmar System$' "the column choice"
 [ "$dialog" != "$compose" ] || fail "the column choice did not open"
-click_twips 120 480 255 255
-click_twips 1800 1920 1215 375
+click_column 0
+click_column_ok
 sleep 1
 # The posting options: OK is the default button.
 options="$(other_windows '^Velmar System$' | grep -vx "$compose" | tail -n1)"
 [ -n "$options" ] || fail "the posting options did not open"
-focus "$options"
+focus_window "$options"
 xdotool key Return
 sleep 1
 capture "$compose" "$work/compose2.ppm" "$shots/mail-compose-grades.png"
-focus "$compose"
+focus_window "$compose"
 # Send, then the login.
 dialog="$compose"
 click_twips 360 480 975 495
 wait_for '^Authenticate$' "the SMTP login"
-focus "$dialog"
+focus_window "$dialog"
 # Tab to the password, then to Ok (Enter presses nothing in this dialog).
 xdotool type --delay 30 kq
 xdotool key Tab
@@ -162,7 +157,7 @@ sys.exit(0 if ok else 1)
 PY
 grep -q "AUTH LOGIN tls=1 ok=1" "$work/server/log.txt" || fail "no login inside TLS"
 # OK closes the sender.
-focus "$sender"
+focus_window "$sender"
 xdotool key Return
 wait_until_closed '^Velmar System$' "after OK in the sender"
 

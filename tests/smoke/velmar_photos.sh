@@ -28,23 +28,6 @@ mkdir -p "$work/photos"
   "$work/photos/301003466.jpg=640x480:1060e0" "$work/photos/P301005199.JPG=200x260:20a030" ||
   fail "could not write the photos"
 
-# Waits for a second visible window named $1 besides $win; sets $dialog.
-wait_for_dialog() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win" | head -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.2
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" appeared ($2)"
-  sleep 0.5
-}
-
-focus_window() {
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-}
-
 # "red green blue": how many pixels of the PPM capture $1 are near each photo's colour.
 colours() {
   ppm_python "$@" <<'EOF2'
@@ -64,11 +47,11 @@ EOF2
 open_class
 
 # Student Photos > Browse...: the folder dialog, the photo folder typed into it.
-focus_window
+focus_main
 xdotool key alt+s
 sleep 0.5
 xdotool key Down Return
-wait_for_dialog '^Select Directory$' "the photo folder dialog"
+wait_for '^Select Directory$' "the photo folder dialog"
 capture "$dialog" "$work/folder.ppm" "$shots/photos-folder-dialog.png"
 xdotool type --delay 20 "$work/photos"
 xdotool key Return
@@ -85,7 +68,7 @@ xdotool search --onlyvisible --name '^Select Directory$' >/dev/null 2>&1 &&
   fail "the folder dialog did not close"
 
 # View > Grid with Student Photo: the first student's red photo.
-focus_window
+focus_main
 xdotool key alt+v
 sleep 0.5
 xdotool key Down Down Return
@@ -100,10 +83,10 @@ read -r red blue green < <(colours "$work/single.ppm")
 xdotool key alt+v
 sleep 0.5
 xdotool key Down Down Down Return
-wait_for_dialog '^Velmar System$' "the photo sheet question"
+wait_for '^Velmar System$' "the photo sheet question"
 xdotool key Return
 sleep 1
-focus_window
+focus_main
 sleep 1
 capture "$win" "$work/sheet1.ppm" "$shots/photos-sheet-1.png"
 read -r red blue green < <(colours "$work/sheet1.ppm")

@@ -30,16 +30,11 @@ print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
 PY
 }
 
-# The builder's column labels: inputs in the row at 480 twips, outputs at 1320; A is the first.
-click_input() { click_twips $((120 + 240 * $1)) 480 255 255; }
-click_output() { click_twips $((120 + 240 * $1)) 1320 255 255; }
-click_ok() { click_twips 1800 3240 1215 375; }
-
 choose_formula() {
   local downs
   downs="$(formula_entry "$1")"
   [ -n "$downs" ] || fail "the Formula menu declares no entry \"$1\""
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  focus_main
   xdotool key alt+o
   sleep 0.5
   for _ in $(seq "$downs"); do
@@ -60,19 +55,19 @@ gx=$((sx + 494))
 
 choose_formula "Specify Columns for Final Grade Calc"
 for column in 0 1 2 3; do
-  click_input "$column"
+  click_column "$column"
 done
-click_output 4
+click_output_column 4
 capture "$dialog" "$work/final.ppm" "$shots/rank-final-dialog.png"
-click_ok
+click_builder_ok
 wait_for_builder_to_close "after OK on the Final grade"
 echo "rank: E holds the Final grade over A to D"
 
 choose_formula "Rankings for a Grade Column"
-click_input 4
-click_output 5
+click_column 4
+click_output_column 5
 capture "$dialog" "$work/rank.ppm" "$shots/rank-rank-dialog.png"
-click_ok
+click_builder_ok
 wait_for_builder_to_close "after OK on the ranking"
 echo "rank: F ranks E"
 

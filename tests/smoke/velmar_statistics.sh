@@ -33,18 +33,7 @@ print_columns_a_and_c() {
   local downs
   downs="$(print_entry "$1")"
   [ -n "$downs" ] || fail "File > Print declares no entry \"$1\""
-  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-  # From the end of the File menu: Exit, the opened class among the recent files, PIN(s)...,
-# Registrar Reports, Print.
-  xdotool key alt+f
-  sleep 1
-  for _ in 1 2 3 4 5; do
-    xdotool key Up
-    sleep 0.2
-  done
-  xdotool key Right
-  sleep 0.5
+  open_print_menu
   for _ in $(seq "$downs"); do
     xdotool key Down
     sleep 0.1
@@ -52,9 +41,9 @@ print_columns_a_and_c() {
   xdotool key Return
   wait_for '^Velmar System$' "the column choice of \"$1\""
   capture "$dialog" "$work/choice.ppm" "$shots/statistics-$2-choice.png"
-  click_twips 120 480 255 255
-  click_twips 600 480 255 255
-  click_twips 1800 1920 1215 375
+  click_column 0
+  click_column 2
+  click_column_ok
   # The printer dialog has the builder's title too: wait for the builder's own window to go.
   local builder="$dialog"
   for _ in $(seq 100); do
@@ -112,31 +101,13 @@ pdf="$work/statistics.pdf"
 print_columns_a_and_c "Column Statistics Only..." pages
 wait_for '^Velmar System$' "the printer dialog"
 capture "$dialog" "$work/printer.ppm" "$shots/statistics-printer-dialog.png"
-# "PDF File" is the machine's only printer here and so already chosen; OK is the default button.
-xdotool key Return
-sleep 1.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$pdf"
-xdotool key Return
-for _ in $(seq 200); do
-  [ -s "$pdf" ] && break
-  sleep 0.1
-done
-[ -s "$pdf" ] || fail "no PDF at $pdf"
+print_to_pdf "$pdf"
 [ -z "$(other_windows '^Posting Option$')" ] || fail "the statistics pages asked the posting question"
-sleep 0.5
 info="$(pdfinfo "$pdf")"
 grep -q "^Pages: *1$" <<<"$info" || fail "two columns are not one page: $info"
 pdftoppm -r 150 -f 1 -l 1 "$pdf" "$work/page"
-pdftoppm -r 60 -png -f 1 -l 1 "$pdf" "$work/small" && cp "$work"/small*.png "$shots/statistics-page1.png"
-pdftotext -bbox "$pdf" "$work/words.html"
-/usr/bin/python3 - "$work/words.html" "$work"/page*.ppm <<'PY' || fail "the statistics page is not laid out"
-import re, sys
-words = [(m.group(5), float(m.group(1)), float(m.group(2)))
-         for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
-                              r'yMax="([\d.]+)">([^<]*)</word>', open(sys.argv[1]).read())]
-tw = lambda p: (p - 14.4) * 20
-near = lambda w, x, y: abs(tw(w[1]) - x) <= 20 and abs(tw(w[2]) - y) <= 20
+shoot_pdf_page "$pdf" statistics-page1.png
+pdf_python "$pdf" "$work"/page*.ppm <<'PY' || fail "the statistics page is not laid out"
 means = [w for w in words if w[0] == "Mean:"]
 ok = len(means) == 2 and near(means[0], 960, 2091) and near(means[1], 6180, 2091)
 bands = [w for w in words if w[0] == "A+:"]
@@ -175,28 +146,10 @@ wait_for '^Posting Option$' "the posting question"
 xdotool key Return
 wait_until_closed '^Posting Option$' "after Yes to the posting question"
 wait_for '^Velmar System$' "the printer dialog of the column report"
-xdotool key Return
-sleep 1.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$report"
-xdotool key Return
-for _ in $(seq 200); do
-  [ -s "$report" ] && break
-  sleep 0.1
-done
-[ -s "$report" ] || fail "no PDF at $report"
-sleep 0.5
-pdftoppm -r 60 -png -f 1 -l 1 "$report" "$work/report" &&
-  cp "$work"/report*.png "$shots/statistics-report-page1.png"
+print_to_pdf "$report"
+shoot_pdf_page "$report" statistics-report-page1.png
 # Letter portrait with names: 40 rows from the rule at 2388, the footer at 2388 + 41 x 298.
-pdftotext -bbox "$report" "$work/report.html"
-/usr/bin/python3 - "$work/report.html" <<'PY' || fail "the column report is not laid out"
-import re, sys
-words = [(m.group(5), float(m.group(1)), float(m.group(2)))
-         for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
-                              r'yMax="([\d.]+)">([^<]*)</word>', open(sys.argv[1]).read())]
-tw = lambda p: (p - 14.4) * 20
-near = lambda w, x, y: abs(tw(w[1]) - x) <= 20 and abs(tw(w[2]) - y) <= 20
+pdf_python "$report" <<'PY' || fail "the column report is not laid out"
 enrl = [w for w in words if w[0] == "Enrl"]
 footer = [w for w in words if w[0] == "....Do"]
 first = [w for w in words if w[0] == "Abara,"]

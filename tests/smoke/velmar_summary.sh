@@ -16,19 +16,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_demo_road "$@"
 require_tools pdfinfo pdftotext pdftoppm
 
-# Waits for a "Velmar System" dialog other than the main window and $1 (the one just
-# answered, which the next one follows at once); sets $dialog.
-wait_for_next() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(other_windows '^Velmar System$' | grep -vx "$1" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window after $2"
-  sleep 0.5
-}
-
 open_class
 pdf="$work/summary.pdf"
 note="Came to office hours about the midterm"
@@ -60,49 +47,24 @@ xdotool type --delay 30 "$note"
 sleep 0.5
 capture "$win" "$work/noted.ppm" "$shots/summary-noted.png"
 
-# From the end of the File menu: Exit, the opened class among the recent files, PIN(s)...,
-# Registrar Reports, Print;
-# the summary pages are the last entry of Print, one Up from its first.
-focus_main
-xdotool key alt+f
-sleep 1
-for _ in 1 2 3 4 5; do
-  xdotool key Up
-  sleep 0.2
-done
-xdotool key Right
-sleep 0.5
+# The summary pages are the last entry of File > Print, one Up from its first.
+open_print_menu
 xdotool key Up
 sleep 0.2
 xdotool key Return
 
 wait_for '^Velmar System$' "the one-page-per-student warning"
 capture "$dialog" "$work/warning.ppm" "$shots/summary-warning.png"
-warning="$dialog"
 xdotool key Return
-wait_for_next "$warning" "OK to the warning"
+wait_for_next '^Velmar System$' "after OK to the warning"
 capture "$dialog" "$work/choice.ppm" "$shots/summary-column-choice.png"
 # Column A, then OK.
-click_twips 120 480 255 255
-choice="$dialog"
-click_twips 1800 1920 1215 375
-wait_for_next "$choice" "OK in the column choice"
+click_column 0
+click_column_ok
+wait_for_next '^Velmar System$' "after OK in the column choice"
 capture "$dialog" "$work/printer.ppm" "$shots/summary-printer-dialog.png"
-# "PDF File" is the machine's only printer here and so already chosen; OK is the default button.
-xdotool key Return
-sleep 1.5
-# The save dialog: its file name box has the focus with the proposed name.
-xdotool key ctrl+a
-xdotool type --delay 20 "$pdf"
-xdotool key Return
-
-for _ in $(seq 200); do
-  [ -s "$pdf" ] && break
-  sleep 0.1
-done
-[ -s "$pdf" ] || fail "no PDF at $pdf"
-sleep 0.5
-pdftoppm -r 60 -png -f 1 -l 1 "$pdf" "$work/page" && cp "$work"/page*.png "$shots/summary-page1.png"
+print_to_pdf "$pdf"
+shoot_pdf_page "$pdf" summary-page1.png
 
 # The demo flags four students; two more were flagged here.
 info="$(pdfinfo "$pdf")"
@@ -121,55 +83,28 @@ echo "summary: six pages, the note on page 1"
 # File > Print > "Post-it Multiple Columns (masked ids)", the second entry: columns A to D, Yes
 # to the posting question, "PDF File", a second file.
 columns_pdf="$work/columns.pdf"
-focus_main
-xdotool key alt+f
-sleep 1
-for _ in 1 2 3 4 5; do
-  xdotool key Up
-  sleep 0.2
-done
-xdotool key Right
-sleep 0.5
+open_print_menu
 xdotool key Down
 sleep 0.2
 xdotool key Return
 wait_for '^Velmar System$' "the column choice of the multi-column list"
 for k in 0 1 2 3; do
-  click_twips $((120 + 255 * k)) 480 255 255
+  click_column "$k"
 done
 capture "$dialog" "$work/choice4.ppm" "$shots/columns-column-choice.png"
-click_twips 1800 1920 1215 375
+click_column_ok
 wait_for '^Posting Option$' "the posting question"
 xdotool key Return
 wait_for '^Velmar System$' "the printer dialog of the multi-column list"
-xdotool key Return
-sleep 1.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$columns_pdf"
-xdotool key Return
-for _ in $(seq 200); do
-  [ -s "$columns_pdf" ] && break
-  sleep 0.1
-done
-[ -s "$columns_pdf" ] || fail "no PDF at $columns_pdf"
-sleep 0.5
-pdftoppm -r 60 -png -f 1 -l 1 "$columns_pdf" "$work/cols" &&
-  cp "$work"/cols*.png "$shots/columns-page1.png"
+print_to_pdf "$columns_pdf"
+shoot_pdf_page "$columns_pdf" columns-page1.png
 info="$(pdfinfo "$columns_pdf")"
 grep -q "^Pages: *1$" <<<"$info" || fail "the 40 students in four columns are not one page: $info"
 
 # Twips from the printable corner (a 0.2-inch margin, 14.4 points): "Sec" at (780, 2090), the
 # first masked id at (1860, 2438), the 40th at (1860, 2438 + 39 x 298 = 14060), the footer at
 # (720, 14606); the ids in order; the four titles cut to 8 characters and ".".
-pdftotext -bbox "$columns_pdf" "$work/words.html"
-/usr/bin/python3 - "$work/words.html" <<'PY' || fail "the multi-column list is not where the table puts it"
-import re, sys
-words = [(m.group(5), float(m.group(1)), float(m.group(2)))
-         for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
-                              r'yMax="([\d.]+)">([^<]*)</word>', open(sys.argv[1]).read())]
-tw = lambda p: (p - 14.4) * 20
-def near(word, x, y):
-    return abs(tw(word[1]) - x) <= 20 and abs(tw(word[2]) - y) <= 20
+pdf_python "$columns_pdf" <<'PY' || fail "the multi-column list is not where the table puts it"
 named = lambda text: [w for w in words if w[0] == text]
 ids = [w for w in words if w[0].startswith("****")]
 ok = len(named("Sec")) == 1 and near(named("Sec")[0], 780, 2090)
