@@ -7,70 +7,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/decimal_form.h"
+
 namespace velmar {
 namespace {
-
-// A finite value as sign, significant digits and point: |value| = 0.digits x 10^point.
-// Zero has no digits. Digits never end in '0'. Held in place: formatting runs once per cell.
-struct Decimal {
-  static constexpr int kMaxDigits = 40;
-  bool negative = false;
-  int len = 0;
-  int point = 0;
-  char digits[kMaxDigits];
-  std::string_view Digits() const { return {digits, static_cast<size_t>(len)}; }
-};
-
-template <typename T>
-Decimal ToDecimal(T value, int significant) {
-  if (!std::isfinite(value)) {
-    throw ConversionError("Overflow");
-  }
-  if (significant < 1 || significant > Decimal::kMaxDigits) {
-    throw std::invalid_argument("significant digits out of range");
-  }
-  Decimal d;
-  d.negative = std::signbit(value);
-  // A whole number below 10^15 has at most fifteen digits: they are the fifteen-digit form
-  // (ranks, counts, rounded marks), read without the general conversion.
-  if (significant >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
-    while (magnitude != 0 && magnitude % 10 == 0) {
-      magnitude /= 10;
-      ++d.point;
-    }
-    const auto [end, ec] = std::to_chars(d.digits, d.digits + Decimal::kMaxDigits, magnitude);
-    d.len = magnitude == 0 ? 0 : static_cast<int>(end - d.digits);
-    d.point = d.len == 0 ? 0 : d.point + d.len;
-    return d;
-  }
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                 std::chars_format::scientific, significant - 1);
-  if (ec != std::errc()) {
-    throw ConversionError("Overflow");
-  }
-  // "d.ddddde+XX" or "de+XX"
-  const char* p = buf;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p != '.') {
-      d.digits[d.len++] = *p;
-    }
-  }
-  const bool below = p + 1 < end && p[1] == '-';
-  int exponent = 0;
-  for (const char* q = p + 2; q < end; ++q) {
-    exponent = exponent * 10 + (*q - '0');
-  }
-  d.point = (below ? -exponent : exponent) + 1;
-  while (d.len > 0 && d.digits[d.len - 1] == '0') {
-    --d.len;
-  }
-  if (d.len == 0) {
-    d.point = 0;
-  }
-  return d;
-}
 
 template <typename T>
 std::string StrOf(T value, int significant) {
