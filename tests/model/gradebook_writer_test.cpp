@@ -344,16 +344,27 @@ TEST_F(GradebookSaveFailureTest, FolderNotWritable) {
 }
 
 TEST_F(GradebookSaveFailureTest, DiskFullWhileWriting) {
-  int code = InChild([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit {
-      4096, 4096
-    };
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    return FailedSaveCode();
-  });
-  EXPECT_EQ(code, 0);
-  ExpectOldFileKept();
+  // At the first chunk, and after several megabytes already sent on to the disk.
+  for (rlim_t bytes : {rlim_t{4096}, rlim_t{3} * 1024 * 1024}) {
+    SCOPED_TRACE(bytes);
+    if (bytes > 4096) {
+      book->NumStudents = kMaxStudents;
+      for (int row = 1; row <= kMaxStudents; ++row) {
+        book->StudentInfo[row][Slot::LastName] = "Student " + std::to_string(row);
+        book->StudentNotes[row] = std::string(500, 'n');
+      }
+    }
+    int code = InChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      struct rlimit limit {
+        bytes, bytes
+      };
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return FailedSaveCode();
+    });
+    EXPECT_EQ(code, 0);
+    ExpectOldFileKept();
+  }
 }
 
 TEST_F(GradebookSaveFailureTest, ReplacingFails) {

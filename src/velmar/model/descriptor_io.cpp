@@ -69,6 +69,10 @@ void SyncFile(int fd) {
   }
 }
 
+void StartWriteback(int fd, off_t offset, off_t length) {
+  ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
 void WriteNewFile(const std::string& path, const std::string& bytes, unsigned mode) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) {

@@ -3,6 +3,8 @@
 // Whole-file reads and writes on a descriptor we hold (the locked gradebook file, its
 // temporary file). Failures throw std::system_error.
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,9 @@ void WriteAllAndSync(int fd, const std::string& bytes);
 // The two halves of it.
 void WriteAll(int fd, std::string_view bytes);
 void SyncFile(int fd);
+// Starts writing a range of the file to disk without waiting: a hint, so nothing is reported
+// (a later SyncFile reports any failure).
+void StartWriteback(int fd, off_t offset, off_t length);
 
 // Creates or truncates path and writes bytes to it, flushed to disk. A mode other than the
 // default is given to the file before any byte is written (a copy keeps its original's).

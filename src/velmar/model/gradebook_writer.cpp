@@ -56,7 +56,8 @@ using Flush = std::function<void(std::string_view)>;
 
 class RecordWriter {
  public:
-  static constexpr std::size_t kChunk = 64 * 1024;
+  // Few enough writes that their cost per call is small, small enough to stay in the cache.
+  static constexpr std::size_t kChunk = 256 * 1024;
 
   RecordWriter(std::string& out, RandomDigitSource& digits, const Flush* flush)
       : out_(out), digits_(digits), flush_(flush) {}
@@ -309,7 +310,19 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
     busy = true;
     std::string chunk;
     chunk.reserve(RecordWriter::kChunk + 4096);
-    const Flush flush = [fd](std::string_view bytes) { WriteAll(fd, bytes); };
+    // The disk is given each megabyte as soon as it is written, so that it works while the
+    // rest of the text is made; the fsync then waits for little more than the last of it.
+    constexpr off_t kWritebackStep = 1024 * 1024;
+    off_t written = 0;
+    off_t handedOver = 0;
+    const Flush flush = [fd, &written, &handedOver](std::string_view bytes) {
+      WriteAll(fd, bytes);
+      written += static_cast<off_t>(bytes.size());
+      if (written - handedOver >= kWritebackStep) {
+        StartWriteback(fd, handedOver, written - handedOver);
+        handedOver = written;
+      }
+    };
     WriteFileText(book, flaged, digits, chunk, &flush);
     SyncFile(fd);
     TakePermissions(fd, target);
