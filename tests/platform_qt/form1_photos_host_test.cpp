@@ -61,8 +61,8 @@ class PhotosHostTest : public Form1Test {
     WriteJpeg(bin + "MissingPhoto.jpg", 120, 150, QColor(128, 128, 128));
     photos_ = MakeFolder("photos");
     pdf_ = dir_ + "/photos.pdf";
-    Form1Services services{ui,     pdfDialog, settings, launcher, authenticator, clock,
-                           digits, clipboard, &login,   site,     bin,           &printers};
+    Form1Services services = Services(pdfDialog, &printers);
+    services.programFolder = bin;
     form_ = std::make_unique<Form1>(services, "");
     Form1& f = *form_;
     host_ = std::make_unique<FormHost>(f);
@@ -139,8 +139,7 @@ TEST_F(PhotosHostTest, PrintAllOfTenStudentsOnSheetsOfNineMakesTwoPages) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   // The last sheet stays on screen: student 10 alone, in green.
   EXPECT_EQ(f.SheetFirst, 10);
-  EXPECT_TRUE(
-      Near(PixelOf(f, 2, 40, 40), QColor(20, 160, 40)));
+  EXPECT_TRUE(Near(PixelOf(f, 2, 40, 40), QColor(20, 160, 40)));
 }
 
 TEST_F(PhotosHostTest, PrintScreenPhotoOfAWidePhotoIsOneLandscapePageWithOneImage) {

@@ -541,9 +541,7 @@ class FailingRepaintForm1 : public Form1 {
 };
 
 TEST_F(Form1Test, AFailureInsideACommitLeavesLaterCommitsWorking) {
-  Form1Services services{ui,     dialogs,   settings, launcher, authenticator,     clock,
-                         digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-  FailingRepaintForm1 f(services, "");
+  FailingRepaintForm1 f(Services(dialogs), "");
   f.Form_Initialize();
   f.Form_Load();
   f.Form_Resize();

@@ -74,11 +74,7 @@ class ExchangeTest : public Form1Test {
 
   // Three students in number order; column A holds grades, the rest is empty.
   Form1& Class() {
-    Form1Services services{ui,     exchange,  settings, launcher, authenticator,     clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
+    StartWith(Services(exchange));
     Gradebook& b = form_->book;
     const char* rows[4][5] = {{},
                               {"Doe", "Jane", "111", "*A1", "jdoe@x.ca"},

@@ -28,15 +28,7 @@ class RequestRecorder : public DialogRunner {
 
 class Form1AverageRankMenuTest : public Form1Test {
  protected:
-  Form1& Open() {
-    Form1Services services{ui,     recorder,  settings, launcher, authenticator,     clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-    form_ = std::make_unique<Form1>(services, "");
-    Form1& f = *form_;
-    f.Form_Initialize();
-    f.Form_Load();
-    return f;
-  }
+  Form1& Open() { return StartWith(Services(recorder)); }
   RequestRecorder recorder;
 };
 

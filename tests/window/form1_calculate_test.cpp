@@ -41,12 +41,7 @@ class Form1CalculateTest : public Form1Test {
  protected:
   // Four students; A and B typed, C = (A+B)/2 holding stale cells and not yet in use.
   Form1& Open() {
-    Form1Services services{pui,    dialogs,   settings, launcher, authenticator,     clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-    form_ = std::make_unique<Form1>(services, "");
-    Form1& f = *form_;
-    f.Form_Initialize();
-    f.Form_Load();
+    Form1& f = StartWith(Services(dialogs, nullptr, &pui));
     f.width = 7655 + 5 * 1000;  // five grade columns shown
     f.Form_Resize();
     Gradebook& b = f.book;

@@ -17,12 +17,7 @@ namespace {
 class Form1ColumnReportsTest : public Form1Test {
  protected:
   Form1& StartPrinting() {
-    Form1Services services{ui,     scripted,  settings, launcher, authenticator,      clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/", &printers};
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
-    Form1& f = *form_;
+    Form1& f = StartWith(Services(scripted, &printers));
     f.book.NumStudents = 3;
     const char* sections[] = {"", "01", "*02", "01"};
     for (int i = 1; i <= 3; ++i) {

@@ -63,11 +63,9 @@ class Form1GradeEFileTest : public Form1Test {
 
   // The main window with hushtool (real, or a stand-in) in `programFolder`.
   Form1& StartEFile(const std::string& programFolder) {
-    Form1Services services{ui,     scripted,  settings, launcher, authenticator, clock,
-                           digits, clipboard, &login,   site,     programFolder};
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
+    Form1Services services = Services(scripted);
+    services.programFolder = programFolder;
+    StartWith(services);
     Gradebook& b = form_->book;
     b.Settings.RegistrarCode = "09 A DEMO 101 2026F 0001";
     b.Pins.InstructorPIN = Encrypt("E", kPin);

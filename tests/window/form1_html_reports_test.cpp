@@ -19,12 +19,7 @@ namespace {
 class Form1HtmlReportsTest : public Form1Test {
  protected:
   Form1& StartWithDialogs() {
-    Form1Services services{ui,     scripted,  settings, launcher, authenticator,     clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
-    Form1& f = *form_;
+    Form1& f = StartWith(Services(scripted));
     f.book.NumStudents = 2;
     const char* numbers[] = {"", "200100002", "200100001"};
     for (int row = 1; row <= 2; ++row) {

@@ -35,12 +35,9 @@ class Form1PhotosTest : public Form1Test {
     photos_ = MakeFolder("photos");
     if (placeholder)
       Touch(bin + "MissingPhoto.jpg");
-    Form1Services services{ui,        dialogs, settings, launcher, authenticator, clock, digits,
-                           clipboard, &login,  site,     bin};
-    form_ = std::make_unique<Form1>(services, "");
-    Form1& f = *form_;
-    f.Form_Initialize();
-    f.Form_Load();
+    Form1Services services = Services(dialogs);
+    services.programFolder = bin;
+    Form1& f = StartWith(services);
     if (placeholder)
       Loader().SetPictureFor(bin + "MissingPhoto.jpg", Blank(120, 150));
     for (int r = 1; r <= n; ++r) {
@@ -289,13 +286,11 @@ class Form1PhotoCommandsTest : public Form1PhotosTest {
   Form1& StartPrinting(int n) {
     Form1& f = StartWithClass(n);
     const std::string bin = dir_ + "/bin/";
-    Form1Services services{ui,     scripted,  settings, launcher, authenticator, clock,
-                           digits, clipboard, &login,   site,     bin,           &printers};
+    Form1Services services = Services(scripted, &printers);
+    services.programFolder = bin;
     const std::string folder = f.PhotoFolder;
     Gradebook book = f.book;
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
+    StartWith(services);
     form_->book = book;
     form_->PhotoFolder = folder;
     Loader().SetPictureFor(bin + "MissingPhoto.jpg", Blank(120, 150));

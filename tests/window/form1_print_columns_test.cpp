@@ -22,11 +22,7 @@ namespace {
 class Form1PrintColumnsTest : public Form1Test {
  protected:
   Form1& StartPrinting() {
-    Form1Services services{ui,     scripted,  settings, launcher, authenticator,      clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/", &printers};
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
+    StartWith(Services(scripted, &printers));
     // Three students out of order by masked number, columns A (10 k + 1) and B (20 k + 3) in
     // use.
     Gradebook& book = form_->book;

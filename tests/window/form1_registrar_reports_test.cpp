@@ -23,11 +23,7 @@ constexpr int kStop = MsgStyle::kOk + MsgStyle::kCritical;
 class Form1RegistrarReportsTest : public Form1Test {
  protected:
   Form1& StartReports(int students = 4) {
-    Form1Services services{ui,     scripted,  settings, launcher, authenticator,      clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/", &printers};
-    form_ = std::make_unique<Form1>(services, "");
-    form_->Form_Initialize();
-    form_->Form_Load();
+    StartWith(Services(scripted, &printers));
     Gradebook& b = form_->book;
     b.NumStudents = students;
     b.Settings.RegistrarCode = "09 A MATH 1010 001 2026";

@@ -91,19 +91,40 @@ class Form1Test : public ::testing::Test {
     return dir_ + "/" + name + "/";
   }
 
+  // What a main window needs, from this fixture's fakes, with `runner` for its dialogs and
+  // `windowUi` for its messages and file dialogs (the fixture's `ui` when none is given).
+  Form1Services Services(DialogRunner& runner, Printers* printers = nullptr,
+                         Ui* windowUi = nullptr) {
+    return Form1Services{windowUi ? *windowUi : ui,
+                         runner,
+                         settings,
+                         launcher,
+                         authenticator,
+                         clock,
+                         digits,
+                         clipboard,
+                         &login,
+                         site,
+                         "/opt/velmar/bin/",
+                         printers};
+  }
+
   Form1& MakeForm(const std::string& commandLine = "") {
-    Form1Services services{ui,     dialogs,   settings, launcher, authenticator,     clock,
-                           digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-    form_ = std::make_unique<Form1>(services, commandLine);
+    form_ = std::make_unique<Form1>(Services(dialogs), commandLine);
     return *form_;
   }
 
   // Form_Initialize and Form_Load, as the host runs them.
   Form1& Start(const std::string& commandLine = "") {
-    Form1& f = MakeForm(commandLine);
-    f.Form_Initialize();
-    f.Form_Load();
-    return f;
+    return StartWith(Services(dialogs), commandLine);
+  }
+
+  // A main window on `services`, through Form_Initialize and Form_Load.
+  Form1& StartWith(const Form1Services& services, const std::string& commandLine = "") {
+    form_ = std::make_unique<Form1>(services, commandLine);
+    form_->Form_Initialize();
+    form_->Form_Load();
+    return *form_;
   }
 
   static std::string Cwd() {

@@ -222,9 +222,7 @@ class GrowingForm1 : public Form1 {
 };
 
 TEST_F(Form1Test, ResizeDuringALayoutIsRunAgainAtItsEnd) {
-  Form1Services services{ui,     dialogs,   settings, launcher, authenticator,     clock,
-                         digits, clipboard, &login,   site,     "/opt/velmar/bin/"};
-  GrowingForm1 f(services, "");
+  GrowingForm1 f(Services(dialogs), "");
   f.Form_Initialize();
   f.Form_Load();
   f.Menu("ViewDisplay", 0).checked = false;
