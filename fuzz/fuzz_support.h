@@ -3,17 +3,14 @@
 // What the fuzz targets share: a private scratch folder, the raw bytes as files, and a way to
 // report a broken promise that libFuzzer keeps as a crash.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "support/temp_folder.h"
 
 namespace velmar::fuzz {
 
@@ -29,52 +26,18 @@ inline void Check(bool held, const std::string& what) {
   }
 }
 
-// One folder for the whole run, emptied before every input.
-class Scratch {
+// One folder for the whole run, emptied (Empty) before every input.
+class Scratch : public testing::TempFolder {
  public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vlmfuzz.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+  Scratch() : TempFolder("vlmfuzz") {
+    if (Path().empty()) {
       Broken("mkdtemp");
     }
-    path_ = pattern;
   }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  void Empty() const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      std::filesystem::remove_all(entry.path());
-    }
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& Path() const { return path_; }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  std::string path_;
 };
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
