@@ -45,52 +45,67 @@ std::size_t GroupCount(std::size_t length) {
   return q;
 }
 
-// The four digits of every character at every factor, halves swapped (odd positions) or not:
-// writing the file text is mostly this arithmetic, done here once.
-struct GroupTable {
-  std::array<std::array<std::array<char, 4>, 256>, kTopFactor + 1> groups[2]{};
+// The four digits of every character at each position of the cycle the writing runs through:
+// position r is odd (halves swapped) when r is even, with the factor 39 - r mod 39; after
+// position 77 the cycle starts again. Writing the file text is mostly this arithmetic, done
+// here once.
+constexpr int kCycle = 2 * kTopFactor;
+
+struct CycleTable {
+  std::array<std::array<std::array<char, 4>, 256>, kCycle> rows{};
 };
 
-GroupTable MakeGroupTable() {
-  GroupTable t;
-  for (int odd = 0; odd <= 1; ++odd) {
-    for (int f = 1; f <= kTopFactor; ++f) {
-      for (int ch = 0; ch < 256; ++ch) {
-        long long c = odd ? SwapHalves(ch) : ch;
-        long long v = c * f;  // at most 255 * 39 = 9945
-        for (int k = 3; k >= 0; --k) {
-          t.groups[odd][f][ch][k] = static_cast<char>('0' + v % 10);
-          v /= 10;
-        }
+CycleTable MakeCycleTable() {
+  CycleTable t;
+  for (int r = 0; r < kCycle; ++r) {
+    const bool odd = r % 2 == 0;
+    const long long f = kTopFactor - r % kTopFactor;
+    for (int ch = 0; ch < 256; ++ch) {
+      long long c = odd ? SwapHalves(ch) : ch;
+      long long v = c * f;  // at most 255 * 39 = 9945
+      for (int k = 3; k >= 0; --k) {
+        t.rows[r][ch][k] = static_cast<char>('0' + v % 10);
+        v /= 10;
       }
     }
   }
   return t;
 }
 
-const GroupTable& Groups() {
-  static const GroupTable table = MakeGroupTable();
+const CycleTable& Cycle() {
+  static const CycleTable table = MakeCycleTable();
   return table;
+}
+
+// The digits of head followed by tail, written from p on; returns their end.
+char* ScrambleTo(char* p, std::string_view head, std::string_view tail) {
+  const std::size_t length = head.size() + tail.size();
+  if (length == 0) {
+    return p;
+  }
+  const CycleTable& table = Cycle();
+  // The first character is odd, at the record's start factor.
+  int r = kTopFactor - StartFactor(static_cast<long long>(length));
+  if (r % 2 != 0) {
+    r += kTopFactor;
+  }
+  const auto* row = &table.rows[r];
+  const auto* const last = &table.rows[kCycle - 1];
+  for (std::string_view part : {head, tail}) {
+    for (char ch : part) {
+      std::memcpy(p, (*row)[static_cast<unsigned char>(ch)].data(), 4);
+      p += 4;
+      row = row == last ? &table.rows[0] : row + 1;
+    }
+  }
+  return p;
 }
 
 // The digits of head followed by tail, appended to out.
 void ScrambleInto(std::string& out, std::string_view head, std::string_view tail) {
-  const std::size_t length = head.size() + tail.size();
   const std::size_t at = out.size();
-  out.resize(at + length * 4);
-  char* p = out.data() + at;
-  const GroupTable& table = Groups();
-  int f = StartFactor(static_cast<long long>(length));
-  std::size_t i = 1;
-  for (std::string_view part : {head, tail}) {
-    for (char ch : part) {
-      const auto& group = table.groups[i % 2][f][static_cast<unsigned char>(ch)];
-      std::memcpy(p, group.data(), 4);
-      p += 4;
-      ++i;
-      f = NextFactor(f);
-    }
-  }
+  out.resize(at + (head.size() + tail.size()) * 4);
+  ScrambleTo(out.data() + at, head, tail);
 }
 
 std::string Scramble(const std::string& plain) {
@@ -145,6 +160,10 @@ std::string Unscramble(const std::string& digits) {
 
 void AppendScrambled(std::string& out, std::string_view head, std::string_view tail) {
   ScrambleInto(out, head, tail);
+}
+
+char* WriteScrambled(char* to, std::string_view head, std::string_view tail) {
+  return ScrambleTo(to, head, tail);
 }
 
 std::string Encrypt(const std::string& action, const std::string& password) {

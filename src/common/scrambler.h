@@ -14,5 +14,7 @@ std::string Encrypt(const std::string& action, const std::string& password);
 
 // Appends the digits of Encrypt("E", head + tail) to out, without building either text.
 void AppendScrambled(std::string& out, std::string_view head, std::string_view tail);
+// The same digits written from `to` on, which has room for four a byte; returns their end.
+char* WriteScrambled(char* to, std::string_view head, std::string_view tail);
 
 }  // namespace velmar

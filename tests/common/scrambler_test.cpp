@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
 #include <string>
 
 namespace velmar {
@@ -157,6 +159,49 @@ TEST(Scrambler, AppendScrambledIsEncryptOfTheJoinedText) {
   std::string out;
   AppendScrambled(out, "a", "bc");
   EXPECT_EQ(out, "081435281890");
+}
+
+// The digits worked out from the rule itself, one character at a time: the code (halves
+// swapped at odd positions) times the factor, which starts at 40 - n (39 from 40 characters
+// on) and falls by one, wrapping from 1 to 39.
+std::string ByTheRule(const std::string& plain) {
+  const long long n = static_cast<long long>(plain.size());
+  long long f = n >= 40 ? 39 : 40 - n;
+  std::string out;
+  for (std::size_t i = 1; i <= plain.size(); ++i) {
+    long long c = static_cast<unsigned char>(plain[i - 1]);
+    if (i % 2 == 1) {
+      c = c / 16 + 16 * (c % 16);
+    }
+    const long long group = c * f;  // four digits: at most 255 * 39
+    for (long long unit : {1000, 100, 10, 1}) {
+      out += static_cast<char>('0' + group / unit % 10);
+    }
+    f = f == 1 ? 39 : f - 1;
+  }
+  return out;
+}
+
+// Every length up to several turns of the 78 positions after which the factors and the
+// swapped positions repeat, random bytes, through both forms the writer uses.
+TEST(Scrambler, DigitsFollowTheRuleOnRandomTexts) {
+  std::mt19937 random(28);
+  for (std::size_t length = 0; length <= 400; ++length) {
+    std::string plain(length, '\0');
+    for (char& ch : plain) {
+      ch = static_cast<char>(random() % 256);
+    }
+    const std::string want = ByTheRule(plain);
+    ASSERT_EQ(Encrypt("E", plain), want) << "length " << length;
+    std::string appended = "kept";
+    AppendScrambled(appended, plain.substr(0, 1), plain.size() > 1 ? plain.substr(1) : "");
+    ASSERT_EQ(appended, "kept" + want) << "length " << length;
+    std::string written(4 * length + 1, '#');
+    char* end =
+        WriteScrambled(written.data(), plain.substr(0, 1), plain.size() > 1 ? plain.substr(1) : "");
+    ASSERT_EQ(end - written.data(), static_cast<std::ptrdiff_t>(4 * length));
+    ASSERT_EQ(written, want + "#") << "length " << length;
+  }
 }
 
 TEST(Scrambler, NegativeGroupFails) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/scrambler.h"
 #include "common/text_file.h"
 #include "model/gradebook_file_fixture.h"
+#include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_lock.h"
 
 namespace velmar::testing {
@@ -376,6 +378,22 @@ TEST_F(GradebookSaveFailureTest, ReplacingFails) {
   EXPECT_EQ(FailedSaveCode(), 0);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"book.vlm"});
   EXPECT_FALSE(state.LockFnum.IsHeld());
+}
+
+TEST_F(GradebookSaveFailureTest, FolderRemovedWhileTheBookIsOpen) {
+  // The book's folder went away (a removed USB stick's folder, a deleted share): the save
+  // reports it, makes no folder and keeps the lock on the open book.
+  const std::string gone = folder.File("gone");
+  std::filesystem::create_directory(gone);
+  state.LockFnum.Close();
+  state.CurrentFile = gone + "/book.vlm";
+  WriteBytes(state.CurrentFile, "the old file\r\n");
+  ASSERT_TRUE(LockGradebookFile(state.CurrentFile, state.LockFnum));
+  std::filesystem::remove_all(gone);
+  EXPECT_EQ(FailedSaveCode(), 0);
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_TRUE(state.LockFnum.IsHeld());
+  EXPECT_EQ(ReadAllBytes(state.LockFnum.Descriptor()), "the old file\r\n");
 }
 
 TEST_F(GradebookSaveFailureTest, PathWithoutFolderAndBookWithoutPin) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -59,30 +60,52 @@ class RecordWriter {
   // Few enough writes that their cost per call is small, small enough to stay in the cache.
   static constexpr std::size_t kChunk = 256 * 1024;
 
+  // Writes after what out holds; out is kept larger than the text and cut to it at Finish.
   RecordWriter(std::string& out, RandomDigitSource& digits, const Flush* flush)
-      : out_(out), digits_(digits), flush_(flush) {}
-  void Write(std::string_view content, const std::string& prefix = "") {
-    if (!content.empty() || !prefix.empty()) {
-      if (prefix.empty()) {
-        AppendScrambled(out_, digits_.RandomDigit(), content);
-      } else {
-        AppendScrambled(out_, prefix, content);
-      }
+      : out_(out), used_(out.size()), digits_(digits), flush_(flush) {}
+  // An empty record is an empty line and takes no random digit.
+  void Write(std::string_view content) {
+    if (content.empty()) {
+      Record({}, {});
+    } else {
+      Record(digits_.RandomDigit(), content);
     }
-    out_.append("\r\n");
-    if (flush_ != nullptr && out_.size() >= kChunk) {
-      Finish();
+  }
+  // A record whose prefix is given (a PIN character) instead of a random digit.
+  void Write(std::string_view content, std::string_view prefix) {
+    if (prefix.empty()) {
+      Write(content);
+    } else {
+      Record(prefix, content);
     }
   }
   void Finish() {
     if (flush_ != nullptr) {
-      (*flush_)(out_);
-      out_.clear();
+      (*flush_)(std::string_view(out_.data(), used_));
+      used_ = 0;
+    } else {
+      out_.resize(used_);
     }
   }
 
  private:
+  void Record(std::string_view prefix, std::string_view content) {
+    const std::size_t need = 4 * (prefix.size() + content.size()) + 2;
+    if (used_ + need > out_.size()) {
+      // In steps of a chunk within what is reserved, so each part is cleared just before use.
+      out_.resize(std::max(used_ + need, std::min(out_.capacity(), out_.size() + kChunk)));
+    }
+    char* p = WriteScrambled(out_.data() + used_, prefix, content);
+    p[0] = '\r';
+    p[1] = '\n';
+    used_ = static_cast<std::size_t>(p + 2 - out_.data());
+    if (flush_ != nullptr && used_ >= kChunk) {
+      Finish();
+    }
+  }
+
   std::string& out_;
+  std::size_t used_;
   RandomDigitSource& digits_;
   const Flush* flush_;
 };
@@ -157,7 +180,8 @@ void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits,
   size_t k = 0;
   for (int c = 1; c <= kNumColumns; ++c) {
     for (int j = HeaderRow::Title; j <= HeaderRow::Formula; ++j) {
-      const std::string prefix = k < carried.size() ? std::string(1, carried[k]) : "";
+      const std::string_view prefix =
+          k < carried.size() ? std::string_view(carried).substr(k, 1) : std::string_view();
       ++k;
       w.Write(KeywordSafe(book.ColHeaders[j][c], vlm::kEndColHeaders), prefix);
     }
