@@ -40,6 +40,9 @@ std::array<std::string, NumCodes + 1> CodesFromDescriptions() {
 const std::array<std::string, NumCodes + 1> GradeCodes = CodesFromDescriptions();
 
 bool NGRboolean(const std::string& argorg) {
+  if (!argorg.empty() && argorg[0] >= '0' && argorg[0] <= '9') {
+    return false;  // most cells: a mark, no code
+  }
   // Trim's blanks, without copying the text: this is asked of every cell in every step.
   std::string_view t = argorg;
   const std::size_t first = t.find_first_not_of(' ');
