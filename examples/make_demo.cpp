@@ -11,7 +11,7 @@
 
 #include "common/clock.h"
 #include "common/scrambler.h"
-#include "platform/ui.h"
+#include "platform/fake/quiet_ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_writer.h"
@@ -22,20 +22,12 @@ namespace velmar {
 namespace {
 
 // Messages go to standard error; nothing is asked.
-class ConsoleUi : public Ui {
+class ConsoleUi : public QuietUi {
  public:
   int MessageBox(const std::string& message, int, const std::string&) override {
     std::cerr << message << "\n";
     return MsgAnswer::kOk;
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 std::string Trim(const std::string& s) {

@@ -14,6 +14,7 @@
 
 #include "fuzz_support.h"
 #include "platform/fake/memory_clipboard.h"
+#include "platform/fake/quiet_ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/model/headers_clipboard.h"
@@ -25,20 +26,12 @@ namespace {
 using velmar::fuzz::Check;
 
 // Yes to every question.
-class YesUi : public velmar::Ui {
+class YesUi : public velmar::QuietUi {
  public:
   int MessageBox(const std::string&, int style, const std::string&) override {
     return style % 16 == velmar::MsgStyle::kYesNoCancel ? velmar::MsgAnswer::kYes
                                                         : velmar::MsgAnswer::kOk;
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const velmar::FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const velmar::FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 // Column B is chosen for every column request.

@@ -10,26 +10,18 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/ui.h"
+#include "platform/fake/quiet_ui.h"
 #include "velmar/model/line_feed_repair.h"
 
 namespace {
 
 // Answers the repair question Yes and every other box OK.
-class YesUi : public velmar::Ui {
+class YesUi : public velmar::QuietUi {
  public:
   int MessageBox(const std::string&, int style, const std::string&) override {
     return style % 16 == velmar::MsgStyle::kYesNo ? velmar::MsgAnswer::kYes
                                                   : velmar::MsgAnswer::kOk;
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const velmar::FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const velmar::FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 }  // namespace

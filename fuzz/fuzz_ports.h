@@ -6,13 +6,13 @@
 #include <string>
 
 #include "platform/dialog_runner.h"
-#include "platform/ui.h"
+#include "platform/fake/quiet_ui.h"
 #include "velmar/model/remote_authenticator.h"
 
 namespace velmar::fuzz {
 
 // Yes to the line-feed repair, Cancel to the reveal question, OK to everything else.
-class AnsweringUi : public Ui {
+class AnsweringUi : public QuietUi {
  public:
   int MessageBox(const std::string&, int style, const std::string&) override {
     switch (style % 16) {
@@ -24,14 +24,6 @@ class AnsweringUi : public Ui {
         return MsgAnswer::kOk;
     }
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 // The Authenticate dialog: the PIN (in clear) at the first prompt, "CANCEL" after.

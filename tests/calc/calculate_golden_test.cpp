@@ -14,7 +14,7 @@
 #include "calc/calc_fixture.h"
 #include "common/conversions.h"
 #include "platform/dialog_runner.h"
-#include "platform/ui.h"
+#include "platform/fake/quiet_ui.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/model/grade_codes.h"
 
@@ -24,21 +24,13 @@ namespace {
 const std::string kGolden = std::string(VELMAR_SOURCE_DIR) + "/tests/calc/data/calculate.txt";
 
 // Answers every message with OK and keeps its text for the comparison.
-class KeepingUi : public Ui {
+class KeepingUi : public QuietUi {
  public:
   std::vector<std::string> messages;
   int MessageBox(const std::string& message, int style, const std::string&) override {
     messages.push_back(std::to_string(style) + " " + message);
     return MsgAnswer::kOk;
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 class CancelDialogs : public DialogRunner {
