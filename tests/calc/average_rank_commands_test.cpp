@@ -17,14 +17,6 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-std::vector<std::string> LastNames(const Gradebook& book) {
-  std::vector<std::string> names;
-  for (int r = 1; r <= book.NumStudents; ++r) {
-    names.push_back(book.StudentInfo[r][Slot::LastName]);
-  }
-  return names;
-}
-
 struct AverageRankCommandsTest : ::testing::Test {
   // Four students. A out of 50 with weight 0.4, B out of 100 with weight 0.6; C receives.
   void SetUp() override {

@@ -52,6 +52,15 @@ inline std::vector<std::string> ColumnCells(const Gradebook& book, int column) {
   return cells;
 }
 
+// The students' last names, in row order.
+inline std::vector<std::string> LastNames(const Gradebook& book) {
+  std::vector<std::string> names;
+  for (int r = 1; r <= book.NumStudents; ++r) {
+    names.push_back(book.StudentInfo[r][Slot::LastName]);
+  }
+  return names;
+}
+
 class RecordingCalcWindow : public BasicRecordingWindow<CalcWindow> {
  public:
   int presetPutCol = 0;

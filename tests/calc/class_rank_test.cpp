@@ -16,14 +16,6 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-std::vector<std::string> LastNames(const Gradebook& book) {
-  std::vector<std::string> names;
-  for (int r = 1; r <= book.NumStudents; ++r) {
-    names.push_back(book.StudentInfo[r][Slot::LastName]);
-  }
-  return names;
-}
-
 // Column A of Student1..Student6: 60, EXCU, 90, 50, NGR, 60; B receives the result.
 struct ClassRankTest : ::testing::Test {
   void SetUp() override { Load({"60", "EXCU", "90", "50", "NGR", "60"}); }

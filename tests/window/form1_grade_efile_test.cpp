@@ -134,6 +134,22 @@ class Form1GradeEFileTest : public Form1Test {
                      MsgAnswer::kYes);
   }
 
+  // The report of a submission of column A saved as `encrypted`.
+  void ExpectSubmissionReport(const std::string& encrypted) {
+    ui.ExpectMessage(
+        "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
+        "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
+            encrypted,
+        kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  }
+
+  // The question before a submission from outside the campus addresses, answered `answer`.
+  void ExpectOffCampusQuestion(int answer) {
+    ui.ExpectMessage(
+        std::string("127.0.0.1 is not part of the IP space for UBM\r\n\r\n") + kCampusNote,
+        MsgStyle::kOkCancel + MsgStyle::kInformation, kMessageBoxTitle, answer);
+  }
+
   std::string siteFile_;
   ScriptedDialogRunner scripted;
 };
@@ -148,11 +164,7 @@ TEST_F(Form1GradeEFileTest, ASubmissionIsEncryptedToTheGoldenFileAndLeavesNoPlai
   f.GradeSubmit().AuthUsername = "jdoe";
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_jdoe_sub_txt";
   ExpectSubmissionPrompts();
-  ui.ExpectMessage(
-      "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
-      "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
-          plain + ".encrypted",
-      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  ExpectSubmissionReport(plain + ".encrypted");
   f.Click("SaveEFileS", 1);
 
   const std::string golden =
@@ -196,11 +208,7 @@ TEST_F(Form1GradeEFileTest, TheViewerShowsTheLinesWithMatchingPinsAndTheRefusalW
   Form1& f = StartEFile(RealFolder());
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
   ExpectSubmissionPrompts();
-  ui.ExpectMessage(
-      "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
-      "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
-          plain + ".encrypted",
-      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  ExpectSubmissionReport(plain + ".encrypted");
   f.Click("SaveEFileS", 1);
   const std::string expected = Decrypt(plain + ".encrypted");
   ASSERT_FALSE(expected.empty());
@@ -287,9 +295,7 @@ TEST_F(Form1GradeEFileTest, BadInputsGetTheirMessageAndWriteNothing) {
   // A grade of 100.4, a letter grade (row 3 is Albescu, who has no status).
   ASSERT_EQ(f.book.StudentInfo[3][Slot::LastName], "Albescu");
   f.book.Grades[3][1] = "100.4";
-  scripted.Expect(2, "SSelect", "1p52|Select(A)");
-  ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
-                   MsgAnswer::kYes);
+  ExpectSubmissionPrompts();
   ui.ExpectMessage(kGradeAbove100Text, kStop, kMessageBoxTitle, MsgAnswer::kOk);
   f.Click("SaveEFileS", 1);
   f.book.Grades[3][1] = "A";
@@ -334,27 +340,15 @@ TEST_F(Form1GradeEFileTest, BadInputsGetTheirMessageAndWriteNothing) {
 
 TEST_F(Form1GradeEFileTest, OffCampusCancelStopsAndOkCreatesWithoutSending) {
   Form1& f = StartEFile(RealFolder());
-  scripted.Expect(2, "SSelect", "1p52|Select(A)");
-  ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
-                   MsgAnswer::kYes);
-  ui.ExpectMessage(
-      std::string("127.0.0.1 is not part of the IP space for UBM\r\n\r\n") + kCampusNote,
-      MsgStyle::kOkCancel + MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kCancel);
+  ExpectSubmissionPrompts();
+  ExpectOffCampusQuestion(MsgAnswer::kCancel);
   f.Click("SaveEFileS", 2);
   EXPECT_FALSE(fs::exists(Folder()));
 
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
-  scripted.Expect(2, "SSelect", "1p52|Select(A)");
-  ui.ExpectMessage(kDecimalsQuestion, MsgStyle::kYesNo + MsgStyle::kInformation, kMessageBoxTitle,
-                   MsgAnswer::kYes);
-  ui.ExpectMessage(
-      std::string("127.0.0.1 is not part of the IP space for UBM\r\n\r\n") + kCampusNote,
-      MsgStyle::kOkCancel + MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
-  ui.ExpectMessage(
-      "Grade Submit Created using Column A\r\nTotal Reported:  5\r\n..Number of WDN:  1\r\n"
-      "..Number of NGR:  1\r\n..Number of Fails:  1\r\n\r\nEncrypted Copy of File Saved:\r\n" +
-          plain + ".encrypted",
-      kInfo, kMessageBoxTitle, MsgAnswer::kOk);
+  ExpectSubmissionPrompts();
+  ExpectOffCampusQuestion(MsgAnswer::kOk);
+  ExpectSubmissionReport(plain + ".encrypted");
   f.Click("SaveEFileS", 2);
   EXPECT_TRUE(fs::exists(plain + ".encrypted"));
   EXPECT_FALSE(f.GradeSubmit().OnCampus);
