@@ -157,6 +157,20 @@ print(*corner) if corner else print("")
 PY
 }
 
+# Sets sx and gy to the student pane's top left corner in the PPM capture $1 of the grid; fails
+# where none shows.
+find_student_pane() {
+  read -r sx gy < <(ppm "$1")
+  [ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+}
+
+# Clicks the Calculate button: it sits left of the grade pane (494 pixels right of the student
+# pane, whose corner is at $1, $2), above the headings.
+click_calculate() {
+  xdotool mousemove --window "$win" $(($1 + 494 - 24)) $(($2 - 60)) click 1
+  sleep 1.5
+}
+
 # Waits for the formula builder (a second "Velmar System" window) opened by the command named
 # $1; sets $dialog.
 wait_for_builder() {

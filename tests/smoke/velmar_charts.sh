@@ -85,9 +85,7 @@ pane=(crop "$pane_left" "$names_top" $((win_w - pane_left)) $((names_bottom - na
 read -r empty_sum empty_ink < <(ppm "$work/view.ppm" "${pane[@]}")
 echo "charts: before Calculate, $empty_ink pixels drawn"
 
-# The calculator sits left of the grade headings, above the student rows.
-xdotool mousemove --window "$win" $((sx + 471)) $((gy - 60)) click 1
-sleep 1.5
+click_calculate "$sx" "$gy"
 
 # The chart names, one third of their pane each: bar, pie, frequency.
 row=$(((names_bottom - names_top + 1) / 3))

@@ -12,8 +12,7 @@ start_demo_road "$@"
 
 open_class
 capture "$win" "$work/before.ppm" "$shots/edit-before.png"
-read -r sx gy < <(ppm "$work/before.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+find_student_pane "$work/before.ppm"
 # The grade pane lies right of the student pane, which is 7400 twips (15 twips a pixel) wide.
 gx=$((sx + 494))
 echo "edit: the grade pane begins at $gx,$gy"

@@ -16,8 +16,7 @@ open_class
 xdotool windowsize "$win" 1010 740
 sleep 1
 capture "$win" "$work/before.ppm" "$shots/formula-before.png"
-read -r sx gy < <(ppm "$work/before.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+find_student_pane "$work/before.ppm"
 # The grade pane begins 7400 twips right of the student pane; its columns are 1000 twips wide
 # and its rows 300 high; the Formula row of the headers lies two rows above the first student.
 gx=$((sx + 494))
@@ -38,9 +37,7 @@ click_output_column 4
 capture "$dialog" "$work/equation.ppm" "$shots/formula-equation.png"
 click_builder_ok
 wait_for_builder_to_close "after OK on the equation"
-# The Calculate button sits left of the grade pane, above the headings.
-xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
-sleep 1
+click_calculate "$sx" "$gy"
 capture "$win" "$work/calculated.ppm" "$shots/formula-calculated.png"
 cells_calculated="$(ppm "$work/calculated.ppm" "${cells[@]}")"
 formula_calculated="$(ppm "$work/calculated.ppm" "${formula_cell[@]}")"

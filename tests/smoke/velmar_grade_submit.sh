@@ -29,10 +29,8 @@ load_scan_grades_into_a "$work/exam.dpc" grade-submit-pairs
 
 # Calculate: the button sits left of the grade pane, above the headings.
 capture "$win" "$work/loaded.ppm" "$shots/grade-submit-loaded.png"
-read -r sx gy < <(ppm "$work/loaded.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
-xdotool mousemove --window "$win" $((sx + 494 - 24)) $((gy - 60)) click 1
-sleep 1
+find_student_pane "$work/loaded.ppm"
+click_calculate "$sx" "$gy"
 
 # File > Registrar Reports > Grade Submission > print form.
 open_grade_submission_menu

@@ -44,8 +44,7 @@ open_class
 xdotool windowsize "$win" 1010 740
 sleep 1
 capture "$win" "$work/before.ppm" "$shots/letters-if-before.png"
-read -r sx gy < <(ppm "$work/before.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+find_student_pane "$work/before.ppm"
 # The grade pane begins 7400 twips right of the student pane; its columns are 1000 twips wide.
 gx=$((sx + 494))
 ex=$((gx + 4 * 1000 / 15 + 4))
@@ -80,9 +79,7 @@ capture "$dialog" "$work/if.ppm" "$shots/letters-if-if.png"
 click_builder_ok
 wait_for_builder_to_close "after OK on the IF formula"
 
-# The Calculate button sits left of the grade pane, above the headings.
-xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
-sleep 1
+click_calculate "$sx" "$gy"
 capture "$win" "$work/calculated.ppm" "$shots/letters-if-calculated.png"
 e_calculated="$(ppm "$work/calculated.ppm" "${e_cells[@]}")"
 f_calculated="$(ppm "$work/calculated.ppm" "${f_cells[@]}")"

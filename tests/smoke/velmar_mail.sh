@@ -77,8 +77,7 @@ answer_input kq@example.org "the From prompt"
 
 # Only the first two students are flagged.
 capture "$win" "$work/grid.ppm" "$shots/mail-grid.png"
-read -r sx gy < <(ppm "$work/grid.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+find_student_pane "$work/grid.ppm"
 focus_main
 xdotool key ctrl+u
 sleep 0.5

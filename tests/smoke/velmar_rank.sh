@@ -49,8 +49,7 @@ open_class
 xdotool windowsize "$win" 1010 740
 sleep 1
 capture "$win" "$work/before.ppm" "$shots/rank-before.png"
-read -r sx gy < <(ppm "$work/before.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+find_student_pane "$work/before.ppm"
 gx=$((sx + 494))
 
 choose_formula "Specify Columns for Final Grade Calc"
@@ -71,9 +70,7 @@ click_builder_ok
 wait_for_builder_to_close "after OK on the ranking"
 echo "rank: F ranks E"
 
-# The Calculate button sits left of the grade pane, above the headings.
-xdotool mousemove --window "$win" $((gx - 24)) $((gy - 60)) click 1
-sleep 1
+click_calculate "$sx" "$gy"
 capture "$win" "$work/calculated.ppm" "$shots/rank-calculated.png"
 # Page down to the last students, as velmar_demo.sh scrolls.
 read -r _ win_h < <(head -c 64 "$work/calculated.ppm" | sed -n 2p)

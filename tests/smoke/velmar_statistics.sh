@@ -56,11 +56,8 @@ print_columns_a_and_c() {
 
 open_class
 capture "$win" "$work/before.ppm" "$shots/statistics-before.png"
-read -r sx gy < <(ppm "$work/before.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
-# The calculator sits left of the grade headings, above the student rows.
-xdotool mousemove --window "$win" $((sx + 471)) $((gy - 60)) click 1
-sleep 1.5
+find_student_pane "$work/before.ppm"
+click_calculate "$sx" "$gy"
 
 # The statistics file, in a folder whose name has capitals.
 mkdir -p "$work/Term Reports"

@@ -26,8 +26,7 @@ sleep 0.5
 xdotool key Down Return
 sleep 1
 capture "$win" "$work/view.ppm" "$shots/summary-view.png"
-read -r sx gy < <(ppm "$work/view.ppm")
-[ -n "${sx:-}" ] || fail "could not find the student pane in the window"
+find_student_pane "$work/view.ppm"
 
 # Student rows are 300 twips (20 pixels): flag the second student, then the first, which stays
 # the current student, so the notes box below the summary holds its note.
