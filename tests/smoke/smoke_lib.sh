@@ -264,6 +264,40 @@ click_builder_ok() {
   click_twips 1800 3240 1215 375
 }
 
+# How many Down presses lead from the first entry of the menu declared as variable $1 in $menus
+# (form1_menus.cpp) to the entry captioned $2; the keyboard skips separators and hidden entries.
+# Empty when the menu declares no such entry.
+menu_entry() {
+  python3 - "$menus" "$1" "$2" <<'PY'
+import re, sys
+text, parent, caption = open(sys.argv[1]).read(), sys.argv[2], sys.argv[3]
+call = re.compile(r'(AddCommand|AddMenu)\(\s*&' + re.escape(parent) +
+                  r',\s*"[^"]*",\s*[^,]+,\s*"((?:[^"\\]|\\.)*)"|separator\(&' + re.escape(parent) + r'\)')
+nxt = re.compile(r'AddCommand\(|AddMenu\(|separator\(')
+shown = []
+for m in call.finditer(text):
+    if m.group(0).startswith("separator") or m.group(2) in ("", "-"):
+        continue
+    later = nxt.search(text, m.end())
+    if ".visible = false" in text[m.end():later.start() if later else len(text)]:
+        continue
+    shown.append(m.group(2))
+print(shown.index(caption) if caption in shown else "")
+PY
+}
+
+# Presses Down to the entry captioned $2 of the menu variable $1 (menu_entry), each press
+# followed by a pause of $3 seconds when given; fails when the menu declares no such entry.
+menu_downs() {
+  local n
+  n="$(menu_entry "$1" "$2")"
+  [ -n "$n" ] || fail "form1_menus.cpp declares no entry \"$2\" in $1"
+  for _ in $(seq "$n"); do
+    xdotool key Down
+    [ -z "${3:-}" ] || sleep "$3"
+  done
+}
+
 # Opens File > Print of the main window on its first entry: from the end of the File menu come
 # Exit, the opened class among the recent files, PIN(s)..., Registrar Reports, Print.
 open_print_menu() {

@@ -29,47 +29,17 @@ reader="$(realpath "$reader")"
 [ -x "$reader" ] || fail "no clipboard program at $reader"
 start_on_demo_copy
 
-# How many Down presses lead from the first entry of the menu declared as variable $1 in
-# form1_menus.cpp to the entry captioned $2 (separators and hidden entries are skipped).
-entry() {
-  python3 - "$menus" "$1" "$2" <<'PY'
-import re, sys
-text, parent, caption = open(sys.argv[1]).read(), sys.argv[2], sys.argv[3]
-call = re.compile(r'(AddCommand|AddMenu)\(\s*&' + re.escape(parent) +
-                  r',\s*"[^"]*",\s*[^,]+,\s*"((?:[^"\\]|\\.)*)"|separator\(&' + re.escape(parent) + r'\)')
-nxt = re.compile(r'AddCommand\(|AddMenu\(|separator\(')
-shown = []
-for m in call.finditer(text):
-    if m.group(0).startswith("separator") or m.group(2) in ("", "-"):
-        continue
-    later = nxt.search(text, m.end())
-    if ".visible = false" in text[m.end():later.start() if later else len(text)]:
-        continue
-    shown.append(m.group(2))
-print(shown.index(caption) if caption in shown else "")
-PY
-}
-
-downs() {
-  local n
-  n="$(entry "$1" "$2")"
-  [ -n "$n" ] || fail "form1_menus.cpp declares no entry \"$2\" in $1"
-  for _ in $(seq "$n"); do
-    xdotool key Down
-  done
-}
-
 # Opens top menu $2 (its Alt key) of window $1, then entry $4 of its menu variable $3, and with
 # $5 $6 entry $6 of the submenu variable $5.
 choose() {
   focus_window "$1"
   xdotool key "alt+$2"
   sleep 0.5
-  downs "$3" "$4"
+  menu_downs "$3" "$4"
   if [ $# -ge 6 ]; then
     xdotool key Right
     sleep 0.4
-    downs "$5" "$6"
+    menu_downs "$5" "$6"
   fi
   xdotool key Return
 }

@@ -16,30 +16,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_demo_road "${1:?$usage}" "${2:?$usage}" "${4:-}"
 require_tools python3
 
-# How many Down presses lead from the first entry of the Formula menu to the one whose caption
-# is $1, as the menu is declared (separators and hidden entries are never selected).
-formula_entry() {
-  python3 - "$menus" "$1" <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-start = text.index('"FormulaMenu"')
-end = text.index("AddMenu(nullptr", start)
-entries = re.findall(r'AddCommand\(\s*&formula,\s*"[^"]*",\s*[^,]+,\s*"((?:[^"\\]|\\.)*)"',
-                     text[start:end])
-print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
-PY
-}
-
+# Formula > the entry captioned $1, up to the formula builder.
 choose_formula() {
-  local downs
-  downs="$(formula_entry "$1")"
-  [ -n "$downs" ] || fail "the Formula menu declares no entry \"$1\""
   focus_main
   xdotool key alt+o
   sleep 0.5
-  for _ in $(seq "$downs"); do
-    xdotool key Down
-  done
+  menu_downs formula "$1"
   xdotool key Return
   wait_for_builder "$1"
 }

@@ -17,27 +17,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_demo_road "${1:?$usage}" "${2:?$usage}" "${4:-}"
 require_tools python3 pdfinfo pdftotext pdftoppm
 
-# How many Down presses lead from the first entry of File > Print to the one whose caption is
-# $1, as the menu is declared.
-print_entry() {
-  python3 - "$menus" "$1" <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-entries = re.findall(r'AddCommand\(\s*&print,\s*"[^"]*",\s*[^,]+,\s*"((?:[^"\\]|\\.)*)"', text)
-print(entries.index(sys.argv[2]) if sys.argv[2] in entries else "")
-PY
-}
-
 # File > Print > the entry captioned $1, then columns A and C in the column choice.
 print_columns_a_and_c() {
-  local downs
-  downs="$(print_entry "$1")"
-  [ -n "$downs" ] || fail "File > Print declares no entry \"$1\""
   open_print_menu
-  for _ in $(seq "$downs"); do
-    xdotool key Down
-    sleep 0.1
-  done
+  menu_downs print "$1" 0.1
   xdotool key Return
   wait_for '^Velmar System$' "the column choice of \"$1\""
   capture "$dialog" "$work/choice.ppm" "$shots/statistics-$2-choice.png"
