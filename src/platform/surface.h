@@ -72,6 +72,23 @@ enum class PrintEnd { NewLine, Keep };
 // Line(...) B and BF.
 enum class LineBox { None, Box, Filled };
 
+// What a surface that keeps its pixels between paints (a picture box on screen) offers for
+// drawing again only part of them, in pixel rows of its image.
+class KeptPixels {
+ public:
+  virtual ~KeptPixels() = default;
+  // Changes with every drawing call, clear, move or resize of the pixels.
+  virtual std::uint64_t Revision() const = 0;
+  // Height of the image, fitted to the current extent.
+  virtual int PixelRows() = 0;
+  // Moves every pixel row `dy` rows down (up when negative); the rows it leaves keep what they
+  // showed.
+  virtual void MoveRows(int dy) = 0;
+  // Until Unlimit, drawing calls and Cls reach only pixel rows top to bottom - 1.
+  virtual void LimitRows(int top, int bottom) = 0;
+  virtual void Unlimit() = 0;
+};
+
 class Surface {
  public:
   virtual ~Surface() = default;
@@ -138,6 +155,8 @@ class Surface {
   double ScaleX(double value, int fromMode, int toMode) const;
   double ScaleY(double value, int fromMode, int toMode) const;
   virtual double TwipsPerPixel() const = 0;
+  // The kept pixels of a surface that keeps them; null for the others.
+  virtual KeptPixels* Kept() { return nullptr; }
 
   struct Extent {
     double width = 0;  // twips

@@ -4,13 +4,16 @@
 // pixel size, and the box's widget only copies that image when it paints.
 
 #include <QImage>
+#include <QRect>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/qt/painter_surface.h"
 
 namespace velmar {
 
-class ImageSurface : public PainterSurface<Surface> {
+class ImageSurface : public PainterSurface<Surface>, public KeptPixels {
  public:
   explicit ImageSurface(double twipsPerPixel = 15.0);
 
@@ -21,6 +24,13 @@ class ImageSurface : public PainterSurface<Surface> {
 
   Picture Image() override;
   double TwipsPerPixel() const override { return twipsPerPixel_; }
+  KeptPixels* Kept() override { return this; }
+
+  std::uint64_t Revision() const override { return revision_; }
+  int PixelRows() override;
+  void MoveRows(int dy) override;
+  void LimitRows(int top, int bottom) override;
+  void Unlimit() override;
 
  protected:
   void BeforeDrawing() override { Fit(); }
@@ -32,8 +42,12 @@ class ImageSurface : public PainterSurface<Surface> {
   void Fit();
 
   double twipsPerPixel_;
+  void Changed();
+
   QImage image_;
   std::function<void()> changed_;
+  std::uint64_t revision_ = 0;
+  std::optional<QRect> limit_;
 };
 
 }  // namespace velmar

@@ -1,5 +1,9 @@
 #include "velmar/window/grid_painter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/conversions.h"
 #include "velmar/model/labels.h"
 
@@ -129,14 +133,17 @@ bool GridPainter::IsFlagged(int row) const {
   return !section.empty() && section[0] == '*';
 }
 
-void GridPainter::DrawLines(Surface& surface, const Control& pane, int Index) {
+void GridPainter::DrawLines(Surface& surface, const Control& pane, int Index, double fromY,
+                            double toY) {
   const double height = pane.height;
   const double width = pane.width;
   const int rh = CInt(panes_.PaneRowHeight[Index]);
   if (rh > 0) {
     const int lastY = CInt(height - rh);
     for (int y = 0; y <= lastY; y += rh) {
-      surface.Line(0, y, width, y, kGridLineColor);
+      if (y >= fromY && y <= toY) {
+        surface.Line(0, y, width, y, kGridLineColor);
+      }
     }
   }
   if (Index == 0 || Index == 6) {
@@ -154,9 +161,9 @@ void GridPainter::DrawLines(Surface& surface, const Control& pane, int Index) {
   }
 }
 
-void GridPainter::DrawRowNumbers(Surface& surface) {
+void GridPainter::DrawRowNumbers(Surface& surface, int first, int last) {
   const bool regular = surface.Font().bold;
-  for (int k = 1; k <= panes_.PaneVisRows[0]; ++k) {
+  for (int k = first; k <= last; ++k) {
     const int r = panes_.PaneTopRow[0] - 1 + k;
     surface.SetFontBold(IsFlagged(r));
     surface.CurrentX = 25;
@@ -167,27 +174,20 @@ void GridPainter::DrawRowNumbers(Surface& surface) {
   surface.SetFontBold(regular);
 }
 
-void GridPainter::GridFill(const TextTable& contents, int Index) {
-  Control& pane = Pane(Index);
-  Surface& surface = pane.Canvas();
-  if (Index != 4) {
-    surface.Cls();
+Surface& GridPainter::Measure() const {
+  Surface& measure = form_.Ctl("Picture9").Canvas();
+  if (measure.Font() != MeasureFont()) {
+    measure.SetFont(MeasureFont());
   }
-  DrawLines(surface, pane, Index);
-  if (Index == 0) {
-    DrawRowNumbers(surface);
-  }
+  return measure;
+}
 
-  Surface* measure = nullptr;
-  if (Index != 4) {
-    measure = &form_.Ctl("Picture9").Canvas();
-    if (measure->Font() != MeasureFont()) {
-      measure->SetFont(MeasureFont());
-    }
-  }
+void GridPainter::DrawCells(Surface& surface, const TextTable& contents, int Index, int first,
+                            int last) {
+  Surface* measure = Index != 4 ? &Measure() : nullptr;
   const bool infoPane = Index == 0 || Index == 6;
   const float colWidth = panes_.PaneColWidth[Index];
-  for (int k = 1; k <= panes_.PaneVisRows[Index]; ++k) {
+  for (int k = first; k <= last; ++k) {
     const int r = panes_.PaneTopRow[Index] - 1 + k;
     for (int j = 1; j <= panes_.PaneVisCols[Index]; ++j) {
       const int c = panes_.PaneLeftCol[Index] - 1 + j;
@@ -217,6 +217,137 @@ void GridPainter::GridFill(const TextTable& contents, int Index) {
       surface.CurrentX = x;
       surface.CurrentY = (k - 1) * panes_.PaneRowHeight[Index] + 50;
       surface.Print({std::string_view(text).substr(0, n)}, PrintEnd::Keep);
+    }
+  }
+}
+
+ShownPane GridPainter::Shown(const TextTable& contents, int Index) {
+  const Control& pane = Pane(Index);
+  Surface& surface = pane.Canvas();
+  ShownPane shown;
+  shown.valid = true;
+  PaneLook& look = shown.look;
+  look.width = pane.width;
+  look.height = pane.height;
+  const Surface::Extent extent = surface.CurrentExtent();
+  look.extentWidth = extent.width;
+  look.extentHeight = extent.height;
+  look.twipsPerPixel = surface.TwipsPerPixel();
+  look.pixelRows = surface.Kept() != nullptr ? surface.Kept()->PixelRows() : 0;
+  look.font = surface.Font();
+  look.measureFont = MeasureFont();
+  look.foreColor = surface.ForeColor;
+  look.backColor = surface.BackColor;
+  look.drawWidth = surface.DrawWidth;
+  look.drawStyle = surface.DrawStyle;
+  look.scaleMode = surface.ScaleMode;
+  look.visRows = panes_.PaneVisRows[Index];
+  look.visCols = panes_.PaneVisCols[Index];
+  look.leftCol = panes_.PaneLeftCol[Index];
+  look.colWidth = panes_.PaneColWidth[Index];
+  look.rowHeight = panes_.PaneRowHeight[Index];
+  look.infoColLeft = panes_.InfoColLeft;
+  look.infoColRight = panes_.InfoColRight;
+  shown.topRow = panes_.PaneTopRow[Index];
+  const int rows = std::max(0, look.visRows);
+  shown.rows.resize(rows);
+  for (int k = 1; k <= rows; ++k) {
+    ShownRow& row = shown.rows[k - 1];
+    row.row = shown.topRow - 1 + k;
+    row.bold = Index == 0 && IsFlagged(row.row);
+    row.texts.resize(std::max(0, look.visCols));
+    for (int j = 1; j <= look.visCols; ++j) {
+      const int c = look.leftCol - 1 + j;
+      if (Index != 0 || (c >= 1 && c <= 6)) {
+        row.texts[j - 1] = contents(row.row, c);
+      }
+    }
+  }
+  return shown;
+}
+
+bool GridPainter::FillChangedRows(const TextTable& contents, int Index, ShownPane& now) {
+  Control& pane = Pane(Index);
+  Surface& surface = pane.Canvas();
+  KeptPixels* kept = surface.Kept();
+  if (kept == nullptr || !surface.GetPicture().Empty() || surface.ScaleMode != kScaleTwips) {
+    return false;
+  }
+  now = Shown(contents, Index);
+  const ShownPane& before = shown_[Index];
+  // Rows move by whole pixels only, and a row's drawing must stay within its neighbours.
+  const double rh = now.look.rowHeight;
+  const double rowPixels = rh / now.look.twipsPerPixel;
+  if (rh < 1 || rh != std::floor(rh) || rowPixels < 1 || rowPixels != std::floor(rowPixels) ||
+      surface.DrawWidth * now.look.twipsPerPixel >= rh ||
+      50 + 1.5 * surface.TextHeight("X") > 2 * rh) {
+    return false;
+  }
+  const std::vector<bool> draw = RowsToDraw(before, now, kept->Revision());
+  const int count = static_cast<int>(draw.size());
+  int drawn = 0;
+  for (bool d : draw) {
+    drawn += d ? 1 : 0;
+  }
+  if (count == 0 || drawn * 2 > count) {
+    return false;
+  }
+  const int step = static_cast<int>(rowPixels);
+  kept->MoveRows((before.topRow - now.topRow) * step);
+  for (int a = 1; a <= count; ++a) {
+    if (!draw[a - 1]) {
+      continue;
+    }
+    int b = a;
+    while (b < count && draw[b]) {
+      ++b;
+    }
+    // Rows a to b again, with whatever of their neighbours reaches into them; the last row
+    // takes the pixels below it too.
+    kept->LimitRows((a - 1) * step, b == count ? kept->PixelRows() : b * step);
+    surface.Cls();
+    DrawLines(surface, pane, Index, (a - 2) * rh, (b + 1) * rh);
+    const int first = std::max(1, a - 1);
+    const int last = std::min(count, b + 1);
+    if (Index == 0) {
+      DrawRowNumbers(surface, first, last);
+    }
+    DrawCells(surface, contents, Index, first, last);
+    kept->Unlimit();
+    a = b;
+  }
+  return true;
+}
+
+void GridPainter::GridFill(const TextTable& contents, int Index) {
+  const bool keeps = Index >= 0 && Index <= 2;
+  ShownPane now;
+  if (keeps && FillChangedRows(contents, Index, now)) {
+    shown_[Index] = std::move(now);
+    shown_[Index].revision = Pane(Index).Canvas().Kept()->Revision();
+    return;
+  }
+  Control& pane = Pane(Index);
+  Surface& surface = pane.Canvas();
+  if (Index != 4) {
+    surface.Cls();
+  }
+  const double all = std::numeric_limits<double>::infinity();
+  DrawLines(surface, pane, Index, -all, all);
+  if (Index == 0) {
+    DrawRowNumbers(surface, 1, panes_.PaneVisRows[0]);
+  }
+  DrawCells(surface, contents, Index, 1, panes_.PaneVisRows[Index]);
+  if (keeps) {
+    KeptPixels* kept = surface.Kept();
+    if (kept != nullptr) {
+      if (!now.valid) {
+        now = Shown(contents, Index);
+      }
+      shown_[Index] = std::move(now);
+      shown_[Index].revision = kept->Revision();
+    } else {
+      shown_[Index] = ShownPane();
     }
   }
 }

@@ -9,6 +9,7 @@
 //   grid.GridRefresh(2);  // after reordering the students
 //   grid.GridRefresh(3);  // after loading a book or a layout
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/surface.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/window/form.h"
+#include "velmar/window/grid_shown_rows.h"
 #include "velmar/window/pane_geometry.h"
 
 namespace velmar {
@@ -87,7 +89,9 @@ class GridPainter {
   GridPainter(Form& form, const Gradebook& book, PaneGeometry& panes, bool& hScrollMuted,
               bool& vScrollMuted, GridWindow& window);
 
-  // Paints pane Index completely from `contents`.
+  // Paints pane Index completely from `contents`. A student, grade or header pane whose pixels
+  // are kept gets the same pixels by drawing only the rows that changed since it was last
+  // painted, after moving the kept ones with the scroll.
   void GridFill(const TextTable& contents, int Index);
   // Repaints panes 0 to 2, and by direction and view the statistics, charts, notes and
   // photos: 1 for data changes and the horizontal bar, 2 for reordering and the vertical
@@ -103,9 +107,17 @@ class GridPainter {
 
  private:
   Control& Pane(int index) const;
-  void DrawLines(Surface& surface, const Control& pane, int Index);
-  void DrawRowNumbers(Surface& surface);
+  Surface& Measure() const;
+  // The lines of pane Index, the horizontal ones only from fromY to toY (twips); the row numbers
+  // and the cells of shown rows first to last (from 1).
+  void DrawLines(Surface& surface, const Control& pane, int Index, double fromY, double toY);
+  void DrawRowNumbers(Surface& surface, int first, int last);
+  void DrawCells(Surface& surface, const TextTable& contents, int Index, int first, int last);
   bool IsFlagged(int row) const;
+  // What pane Index (0 to 2) shows now, drawn or not.
+  ShownPane Shown(const TextTable& contents, int Index);
+  // Draws the changed rows of a kept pane; false when every row must be drawn.
+  bool FillChangedRows(const TextTable& contents, int Index, ShownPane& now);
 
   Form& form_;
   const Gradebook& book_;
@@ -113,6 +125,7 @@ class GridPainter {
   bool& hScrollMuted_;
   bool& vScrollMuted_;
   GridWindow& window_;
+  std::array<ShownPane, 3> shown_;
 };
 
 }  // namespace velmar
