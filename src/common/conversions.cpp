@@ -49,109 +49,6 @@ std::string StrOf(T value, int significant) {
   return out;
 }
 
-// Rounds to `decimals` places, halves away from zero (on the digits, so the sign does not
-// matter).
-void RoundTo(Decimal& d, int decimals) {
-  if (d.len == 0) {
-    return;
-  }
-  const int keep = d.point + decimals;
-  if (keep >= d.len) {
-    return;
-  }
-  if (keep < 0) {
-    d.len = 0;
-    d.point = 0;
-    return;
-  }
-  const bool up = d.digits[keep] >= '5';
-  d.len = keep;
-  if (up) {
-    int i = keep - 1;
-    while (i >= 0 && d.digits[i] == '9') {
-      d.digits[i] = '0';
-      --i;
-    }
-    if (i < 0) {
-      // Every kept digit was a 9: they are all 0 now, so one "1" ahead of them is the value.
-      d.digits[0] = '1';
-      d.len = 1;
-      d.point += 1;
-    } else {
-      d.digits[i] += 1;
-    }
-  }
-  while (d.len > 0 && d.digits[d.len - 1] == '0') {
-    --d.len;
-  }
-  if (d.len == 0) {
-    d.point = 0;
-  }
-}
-
-struct Mask {
-  size_t min_int = 0;   // integer digits always written (the "0"s from the first one on)
-  bool point = false;   // the mask has a point
-  size_t decimals = 0;  // decimal places
-  size_t min_frac = 0;  // decimal places always written (up to the last "0")
-};
-
-Mask ParseMask(std::string_view mask) {
-  Mask m;
-  size_t dot = mask.find('.');
-  std::string_view whole = mask.substr(0, dot);
-  std::string_view frac = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
-  m.point = dot != std::string_view::npos;
-  if (mask.empty()) {
-    throw std::invalid_argument("empty number mask");
-  }
-  for (std::string_view part : {whole, frac}) {
-    for (char c : part) {
-      if (c != '0' && c != '#') {
-        throw std::invalid_argument("unsupported number mask: " + std::string(mask));
-      }
-    }
-  }
-  size_t first_zero = whole.find('0');
-  m.min_int = first_zero == std::string_view::npos ? 0 : whole.size() - first_zero;
-  m.decimals = frac.size();
-  size_t last_zero = frac.rfind('0');
-  m.min_frac = last_zero == std::string_view::npos ? 0 : last_zero + 1;
-  return m;
-}
-
-std::string FormatDecimal(Decimal d, std::string_view mask_text) {
-  const Mask mask = ParseMask(mask_text);
-  RoundTo(d, static_cast<int>(mask.decimals));
-  const int len = d.len;
-  auto digit_at = [&](int i) { return i >= 0 && i < len ? d.digits[i] : '0'; };
-
-  const size_t whole = d.point > 0 ? static_cast<size_t>(d.point) : 0;
-  const size_t pad = whole < mask.min_int ? mask.min_int - whole : 0;
-  size_t frac = mask.decimals;
-  while (frac > mask.min_frac && digit_at(d.point + static_cast<int>(frac) - 1) == '0') {
-    --frac;
-  }
-  const bool minus = d.negative && len > 0;
-
-  std::string out((minus ? 1 : 0) + pad + whole + (mask.point ? 1 + frac : 0), '0');
-  char* at = out.data();
-  if (minus) {
-    *at++ = '-';
-  }
-  at += pad;
-  for (int i = 0; i < d.point; ++i) {
-    *at++ = digit_at(i);
-  }
-  if (mask.point) {
-    *at++ = '.';
-    for (size_t j = 0; j < frac; ++j) {
-      *at++ = digit_at(d.point + static_cast<int>(j));
-    }
-  }
-  return out;
-}
-
 // Scans a number at the start of text: sign, digits with at most one point, an optional
 // complete exponent. Returns the length read (0 when no digit was found).
 size_t ScanNumber(std::string_view text, size_t pos) {
@@ -320,6 +217,35 @@ bool ReadPlainNumber(std::string_view text, size_t pos, double& value) {
 }  // namespace
 
 double Val(std::string_view text) {
+  // The commonest cell, read in one pass: a plain mark of up to 15 characters, digits first,
+  // with perhaps one point, and nothing after. At most 14 digits: an exact whole number over
+  // an exact power of ten, as below.
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  auto digit = [](char ch) {
+    return static_cast<unsigned>(static_cast<unsigned char>(ch) - '0') < 10;
+  };
+  if (n - 1 < 15 && digit(p[0])) {
+    std::uint64_t whole = static_cast<std::uint64_t>(p[0] - '0');
+    std::size_t i = 1;
+    while (i < n && digit(p[i])) {
+      whole = whole * 10 + static_cast<std::uint64_t>(p[i] - '0');
+      ++i;
+    }
+    if (i == n) {
+      return static_cast<double>(whole);
+    }
+    if (p[i] == '.') {
+      const std::size_t point = ++i;
+      while (i < n && digit(p[i])) {
+        whole = whole * 10 + static_cast<std::uint64_t>(p[i] - '0');
+        ++i;
+      }
+      if (i == n) {
+        return static_cast<double>(whole) / kExactTens[n - point];
+      }
+    }
+  }
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') {
     ++pos;
@@ -389,11 +315,19 @@ double Sqr(double value) {
 }
 
 std::string Format(double value, std::string_view mask) {
-  return FormatDecimal(ToDecimal(value, 15), mask);
+  std::string out;
+  if (QuickFormat(value, 15, mask, out)) {
+    return out;
+  }
+  return FormatDigits(ToDecimal(value, 15), mask);
 }
 
 std::string Format(float value, std::string_view mask) {
-  return FormatDecimal(ToDecimal(value, 7), mask);
+  std::string out;
+  if (QuickFormat(static_cast<double>(value), 7, mask, out)) {
+    return out;  // a float is exactly a double: its rounding is the same
+  }
+  return FormatDigits(ToDecimal(value, 7), mask);
 }
 
 bool IsNumeric(std::string_view text) {

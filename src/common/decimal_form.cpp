@@ -1,10 +1,13 @@
 #include "common/decimal_form.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -83,6 +86,153 @@ void SetDigits(std::uint64_t magnitude, int shift, Decimal& d) {
   d.point = d.len + zeros + shift;
 }
 
+// Rounds to `decimals` places, halves away from zero (on the digits, so the sign does not
+// matter).
+void RoundTo(Decimal& d, int decimals) {
+  if (d.len == 0) {
+    return;
+  }
+  const int keep = d.point + decimals;
+  if (keep >= d.len) {
+    return;
+  }
+  if (keep < 0) {
+    d.len = 0;
+    d.point = 0;
+    return;
+  }
+  const bool up = d.digits[keep] >= '5';
+  d.len = keep;
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') {
+      d.digits[i] = '0';
+      --i;
+    }
+    if (i < 0) {
+      // Every kept digit was a 9: they are all 0 now, so one "1" ahead of them is the value.
+      d.digits[0] = '1';
+      d.len = 1;
+      d.point += 1;
+    } else {
+      d.digits[i] += 1;
+    }
+  }
+  while (d.len > 0 && d.digits[d.len - 1] == '0') {
+    --d.len;
+  }
+  if (d.len == 0) {
+    d.point = 0;
+  }
+}
+
+struct Mask {
+  size_t min_int = 0;   // integer digits always written (the "0"s from the first one on)
+  bool point = false;   // the mask has a point
+  size_t decimals = 0;  // decimal places
+  size_t min_frac = 0;  // decimal places always written (up to the last "0")
+};
+
+Mask ParseMask(std::string_view mask) {
+  Mask m;
+  size_t dot = mask.find('.');
+  std::string_view whole = mask.substr(0, dot);
+  std::string_view frac = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
+  m.point = dot != std::string_view::npos;
+  if (mask.empty()) {
+    throw std::invalid_argument("empty number mask");
+  }
+  for (std::string_view part : {whole, frac}) {
+    for (char c : part) {
+      if (c != '0' && c != '#') {
+        throw std::invalid_argument("unsupported number mask: " + std::string(mask));
+      }
+    }
+  }
+  size_t first_zero = whole.find('0');
+  m.min_int = first_zero == std::string_view::npos ? 0 : whole.size() - first_zero;
+  m.decimals = frac.size();
+  size_t last_zero = frac.rfind('0');
+  m.min_frac = last_zero == std::string_view::npos ? 0 : last_zero + 1;
+  return m;
+}
+
+std::string FormatMasked(Decimal d, const Mask& mask) {
+  RoundTo(d, static_cast<int>(mask.decimals));
+  const int len = d.len;
+  auto digit_at = [&](int i) { return i >= 0 && i < len ? d.digits[i] : '0'; };
+
+  const size_t whole = d.point > 0 ? static_cast<size_t>(d.point) : 0;
+  const size_t pad = whole < mask.min_int ? mask.min_int - whole : 0;
+  size_t frac = mask.decimals;
+  while (frac > mask.min_frac && digit_at(d.point + static_cast<int>(frac) - 1) == '0') {
+    --frac;
+  }
+  const bool minus = d.negative && len > 0;
+
+  std::string out((minus ? 1 : 0) + pad + whole + (mask.point ? 1 + frac : 0), '0');
+  char* at = out.data();
+  if (minus) {
+    *at++ = '-';
+  }
+  at += pad;
+  for (int i = 0; i < d.point; ++i) {
+    *at++ = digit_at(i);
+  }
+  if (mask.point) {
+    *at++ = '.';
+    for (size_t j = 0; j < frac; ++j) {
+      *at++ = digit_at(d.point + static_cast<int>(j));
+    }
+  }
+  return out;
+}
+
+constexpr std::uint64_t kTens[] = {1ULL,
+                                   10ULL,
+                                   100ULL,
+                                   1'000ULL,
+                                   10'000ULL,
+                                   100'000ULL,
+                                   1'000'000ULL,
+                                   10'000'000ULL,
+                                   100'000'000ULL,
+                                   1'000'000'000ULL,
+                                   10'000'000'000ULL,
+                                   100'000'000'000ULL,
+                                   1'000'000'000'000ULL,
+                                   10'000'000'000'000ULL,
+                                   100'000'000'000'000ULL,
+                                   1'000'000'000'000'000ULL,
+                                   10'000'000'000'000'000ULL,
+                                   100'000'000'000'000'000ULL,
+                                   1'000'000'000'000'000'000ULL};
+
+// The few masks in use, read once each: Format is asked once per result cell.
+Mask MaskOf(std::string_view text) {
+  struct Kept {
+    char text[16];
+    std::size_t len = 0;
+    Mask mask;
+  };
+  thread_local std::array<Kept, 4> kept{};
+  thread_local std::size_t next = 0;
+  for (const Kept& k : kept) {
+    if (k.len != 0 && k.len == text.size() && std::memcmp(k.text, text.data(), k.len) == 0) {
+      return k.mask;
+    }
+  }
+  const Mask mask = ParseMask(text);
+  if (text.size() <= sizeof(Kept::text)) {
+    Kept& k = kept[next];
+    next = (next + 1) % kept.size();
+    std::memcpy(k.text, text.data(), text.size());
+    k.len = text.size();
+    k.mask = mask;
+  }
+  return mask;
+}
+
 }  // namespace
 
 Decimal GeneralDecimal(double value, int significant) {
@@ -99,27 +249,35 @@ Decimal GeneralDecimal(float value, int significant) {
 // right on a half; there its rounding error, found exactly by a fused multiply-add, decides,
 // and an exact half is left to the general conversion, as is every magnitude that no exact
 // power of ten brings there.
-bool QuickDecimal(double value, int significant, Decimal& d) {
+bool QuickDigits(double value, int significant, std::uint64_t& digits, int& point) {
   if ((significant != 7 && significant != 15) || !std::isfinite(value)) {
     return false;
   }
   const double magnitude = std::fabs(value);
+  if (magnitude == 0) {
+    digits = 0;
+    point = 0;
+    return true;
+  }
   // Below 2^-60 or from 10^17 no power of ten here scales the value into the digits.
   if (!(magnitude >= 0x1p-60 && magnitude < 1e17)) {
     return false;
   }
-  Decimal q;
-  q.negative = std::signbit(value);
-  // A whole number below 10^15 has at most fifteen digits: they are its fifteen-digit form
-  // (ranks, counts, rounded marks).
-  const auto truncated = static_cast<std::uint64_t>(magnitude);
-  if (significant == 15 && magnitude < 1e15 && static_cast<double>(truncated) == magnitude) {
-    SetDigits(truncated, 0, q);
-    d = q;
-    return true;
-  }
   const std::uint64_t least = significant == 15 ? 100'000'000'000'000ULL : 1'000'000ULL;
   const std::uint64_t most = least * 10;
+  // A whole number below 10^15 has at most fifteen digits: they are its fifteen-digit form
+  // (ranks, counts, rounded marks).
+  const auto truncated = static_cast<std::int64_t>(magnitude);
+  if (significant == 15 && magnitude < 1e15 && static_cast<double>(truncated) == magnitude) {
+    auto whole = static_cast<std::uint64_t>(truncated);
+    point = 15;
+    while (whole < least) {
+      whole *= 10;
+      --point;
+    }
+    digits = whole;
+    return true;
+  }
   // 2^k <= magnitude < 2^(k+1) (a normal number), so the decimal exponent is floor(k log10 2)
   // or one more; 78913 / 2^18 is log10 2 closely enough for every k here.
   const int k = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
@@ -131,7 +289,8 @@ bool QuickDecimal(double value, int significant, Decimal& d) {
     }
     const double ten = kExactTens[scale];
     const double product = magnitude * ten;  // below 10^16: its whole part fits
-    const auto whole = static_cast<std::uint64_t>(product);
+    // Signed conversions are single instructions; the product is far below 2^63.
+    const auto whole = static_cast<std::int64_t>(product);
     // Exact, and a whole number of the product's last places, while the product is off the
     // exact one by half a last place at most: only a product right on a half leaves the side
     // to that error.
@@ -144,7 +303,7 @@ bool QuickDecimal(double value, int significant, Decimal& d) {
       }
       up = error > 0;
     }
-    const std::uint64_t rounded = whole + (up ? 1 : 0);
+    const auto rounded = static_cast<std::uint64_t>(whole + (up ? 1 : 0));
     if (rounded > most) {
       ++exponent;
       continue;
@@ -152,11 +311,23 @@ bool QuickDecimal(double value, int significant, Decimal& d) {
     if (rounded < least) {
       return false;
     }
-    SetDigits(rounded, exponent + 1 - significant, q);
-    d = q;
+    // All nines rounded up: one digit more, the point one place on.
+    digits = rounded == most ? least : rounded;
+    point = exponent + 1 + (rounded == most ? 1 : 0);
     return true;
   }
   return false;
+}
+
+bool QuickDecimal(double value, int significant, Decimal& d) {
+  std::uint64_t digits = 0;
+  int point = 0;
+  if (!QuickDigits(value, significant, digits, point)) {
+    return false;
+  }
+  d.negative = std::signbit(value);
+  SetDigits(digits, point - significant, d);
+  return true;
 }
 
 Decimal ToDecimal(double value, int significant) {
@@ -174,6 +345,68 @@ Decimal ToDecimal(float value, int significant) {
     return d;
   }
   return GeneralDecimal(value, significant);
+}
+
+std::string FormatDigits(const Decimal& d, std::string_view mask) {
+  return FormatMasked(d, ParseMask(mask));
+}
+
+// What FormatMasked writes of the digit form, from the rounded digits as one whole number:
+// the same rounding (on the first digit dropped, halves away from zero), the same text.
+bool QuickFormat(double value, int significant, std::string_view maskText, std::string& out) {
+  std::uint64_t digits = 0;
+  int point = 0;
+  if (!QuickDigits(value, significant, digits, point)) {
+    return false;
+  }
+  const Mask mask = MaskOf(maskText);
+  const auto decimals = static_cast<int>(mask.decimals);
+  const int keep = point + decimals;  // leading digits kept
+  if (decimals > 18 || keep > 18) {
+    return false;
+  }
+  std::uint64_t kept = 0;  // |value| x 10^decimals, rounded
+  if (digits != 0 && keep >= 0) {
+    if (keep >= significant) {
+      kept = digits * kTens[keep - significant];
+    } else {
+      const std::uint64_t unit = kTens[significant - keep];
+      kept = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
+    }
+  }
+  const std::uint64_t whole = kept / kTens[decimals];
+  std::uint64_t fraction = kept % kTens[decimals];
+  std::size_t frac = mask.decimals;
+  while (frac > mask.min_frac && fraction % 10 == 0) {
+    fraction /= 10;
+    --frac;
+  }
+  char wholeDigits[24];
+  const std::size_t wholeLen =
+      whole == 0 ? 0
+                 : static_cast<std::size_t>(
+                       std::to_chars(wholeDigits, wholeDigits + sizeof wholeDigits, whole).ptr -
+                       wholeDigits);
+  const std::size_t pad = wholeLen < mask.min_int ? mask.min_int - wholeLen : 0;
+  const bool minus = std::signbit(value) && kept != 0;
+
+  out.assign((minus ? 1 : 0) + pad + wholeLen + (mask.point ? 1 + frac : 0), '0');
+  char* at = out.data();
+  if (minus) {
+    *at++ = '-';
+  }
+  at += pad;
+  std::memcpy(at, wholeDigits, wholeLen);
+  at += wholeLen;
+  if (mask.point) {
+    *at++ = '.';
+    // The kept decimals, zero-padded on the left; the zeros after them are already there.
+    char* const last = at + frac;
+    for (char* p = last; p != at; fraction /= 10) {
+      *--p = static_cast<char>('0' + fraction % 10);
+    }
+  }
+  return true;
 }
 
 }  // namespace velmar

@@ -4,6 +4,8 @@
 // Format write. Kept apart from them so that the quick reading can be held against the
 // general one.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace velmar {
@@ -28,6 +30,19 @@ Decimal GeneralDecimal(float value, int significant);
 // magnitudes where a power of ten scales the value exactly enough: false (and `d` untouched)
 // for any value it cannot settle, an exact half among them, and for NaN/infinity.
 bool QuickDecimal(double value, int significant, Decimal& d);
+
+// The digits QuickDecimal reads, as one whole number of exactly `significant` digits (0 for
+// zero), the point `point` digits after its first.
+bool QuickDigits(double value, int significant, std::uint64_t& digits, int& point);
+
+// Format's text of a value's digit form (see Format in conversions.h): the mask's decimals
+// round the digits, halves away from zero. Throws std::invalid_argument for an unknown mask.
+std::string FormatDigits(const Decimal& d, std::string_view mask);
+
+// The same text from QuickDigits, for the value rounded to `significant` digits (7 or 15);
+// false, and nothing written, where QuickDigits cannot settle the value or the mask's places
+// go past 18 digits.
+bool QuickFormat(double value, int significant, std::string_view mask, std::string& out);
 
 // QuickDecimal where it settles the value, else GeneralDecimal.
 Decimal ToDecimal(double value, int significant);

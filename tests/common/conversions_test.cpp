@@ -98,6 +98,35 @@ TEST(Val, RandomMarksReadAsTheStandardLibraryReadsThem) {
   }
 }
 
+// A plain mark of up to 15 characters is read in one pass; every other text as before.
+TEST(Val, PlainMarksAtTheirLimits) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"57.23", 57.23},
+      {"0.00", 0},
+      {"100", 100},
+      {"5.", 5},
+      {"12345678901234", 12345678901234.0},    // 14 characters
+      {"1234567890.1234", 1234567890.1234},    // 15 characters
+      {"123456789012345", 123456789012345.0},  // 15 digits
+      {"1234567890123456", 1234567890123456.0},
+      {"0.1234567890123456", 0.1234567890123456},
+      {"12.5.5", 12.5},
+      {"50%", 50},
+      {"7 ", 7},
+      {"1e3", 1000},
+      {"2.5E1", 25},
+      {"9.", 9},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+  }
+  EXPECT_FALSE(std::signbit(Val("0.000")));
+}
+
 TEST(Val, NeverGivesNegativeZero) {
   for (const char* text : {"-0", "-0.0", "-0e5", "-1e-400"}) {
     double v = Val(text);

@@ -157,5 +157,78 @@ TEST(QuickDecimal, StrAndFormatOfHalvesAndNearHalves) {
   EXPECT_EQ(Format(-0.0049999f, "###0.00"), "0.00");
 }
 
+// Format reads the rounded digits as one whole number where it can; it must write what the
+// digit form of the general reading gives, for every mask.
+TEST(QuickFormat, WritesWhatTheDigitFormGives) {
+  const char* masks[] = {
+      "###0.00", "#####0.##",    "##0.###",           "0.00",    "000", "####", "##0", "0",
+      "#.#",     "0.0000000000", "#####0.##########", "00000.00"};
+  std::mt19937_64 random(28);
+  std::vector<double> values = OddValues();
+  for (int i = 0; i < 1500; ++i) {
+    values.push_back(static_cast<double>(random() % 1000000) / 1000);
+    values.push_back((static_cast<double>(random() % 100000) + 0.5) /
+                     std::pow(10.0, static_cast<int>(random() % 8)));
+    values.push_back(std::nextafter(static_cast<double>(random() % 100000) / 100 + 0.005,
+                                    random() % 2 == 0 ? 0.0 : 1e9));
+    values.push_back(static_cast<double>(random() % 2000000) / 100 * 0.05);
+    values.push_back(
+        std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 80)));
+    values.push_back(std::bit_cast<double>(random()));
+  }
+  int written = 0;
+  for (double v : values) {
+    for (double signed_v : {v, -v}) {
+      if (!std::isfinite(signed_v)) {
+        continue;
+      }
+      const auto f = static_cast<float>(signed_v);
+      for (const char* mask : masks) {
+        std::string quick;
+        if (QuickFormat(signed_v, 15, mask, quick)) {
+          ++written;
+          EXPECT_EQ(quick, FormatDigits(GeneralDecimal(signed_v, 15), mask))
+              << std::hexfloat << signed_v << " with " << mask;
+        }
+        EXPECT_EQ(Format(signed_v, mask), FormatDigits(GeneralDecimal(signed_v, 15), mask))
+            << std::hexfloat << signed_v << " with " << mask;
+        if (std::isfinite(f)) {
+          EXPECT_EQ(Format(f, mask), FormatDigits(GeneralDecimal(f, 7), mask))
+              << std::hexfloat << f << " with " << mask;
+        }
+      }
+    }
+  }
+  EXPECT_GT(written, 150000);  // nearly every mark-sized value
+}
+
+TEST(QuickFormat, RoundsOnTheFirstDigitDropped) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {99.995, "###0.00", "100.00"},  // 99.9949999... is 99.9950000000000 at 15 digits
+      {-0.004, "###0.00", "0.00"},
+      {0.4, "####", ""},
+      {0.5, "####", "1"},
+      {0.05, "#.#", ".1"},
+      {1234.5, "0", "1235"},
+      {-2.5, "0", "-3"},
+      {85, "#####0.##", "85."},
+      {123456789012.345678, "0.000000", "123456789012.346000"},
+      {100000000000000.25, "0.0", "100000000000000.0"},
+      {7, "0000", "0007"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
+  }
+  // A mask in use is kept; an unknown one is refused every time.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THROW(Format(1.5, "0.0x"), std::invalid_argument);
+  }
+}
+
 }  // namespace
 }  // namespace velmar
