@@ -249,7 +249,9 @@ Decimal GeneralDecimal(float value, int significant) {
 // right on a half; there its rounding error, found exactly by a fused multiply-add, decides,
 // and an exact half is left to the general conversion, as is every magnitude that no exact
 // power of ten brings there.
-bool QuickDigits(double value, int significant, std::uint64_t& digits, int& point) {
+namespace {
+
+inline bool DigitsOf(double value, int significant, std::uint64_t& digits, int& point) {
   if ((significant != 7 && significant != 15) || !std::isfinite(value)) {
     return false;
   }
@@ -319,6 +321,12 @@ bool QuickDigits(double value, int significant, std::uint64_t& digits, int& poin
   return false;
 }
 
+}  // namespace
+
+bool QuickDigits(double value, int significant, std::uint64_t& digits, int& point) {
+  return DigitsOf(value, significant, digits, point);
+}
+
 bool QuickDecimal(double value, int significant, Decimal& d) {
   std::uint64_t digits = 0;
   int point = 0;
@@ -356,13 +364,13 @@ std::string FormatDigits(const Decimal& d, std::string_view mask) {
 bool QuickFormat(double value, int significant, std::string_view maskText, std::string& out) {
   std::uint64_t digits = 0;
   int point = 0;
-  if (!QuickDigits(value, significant, digits, point)) {
+  if (!DigitsOf(value, significant, digits, point)) {
     return false;
   }
   const Mask mask = MaskOf(maskText);
   const auto decimals = static_cast<int>(mask.decimals);
   const int keep = point + decimals;  // leading digits kept
-  if (decimals > 18 || keep > 18) {
+  if (decimals > 18 || keep > 18 || mask.min_int > 24) {
     return false;
   }
   std::uint64_t kept = 0;  // |value| x 10^decimals, rounded
@@ -381,31 +389,33 @@ bool QuickFormat(double value, int significant, std::string_view maskText, std::
     fraction /= 10;
     --frac;
   }
-  char wholeDigits[24];
+  // At most a sign, 24 zeros of padding or 19 digits, a point and 18 decimals.
+  char text[48];
+  char* at = text;
+  if (std::signbit(value) && kept != 0) {
+    *at++ = '-';
+  }
+  char wholeDigits[20];
   const std::size_t wholeLen =
       whole == 0 ? 0
                  : static_cast<std::size_t>(
                        std::to_chars(wholeDigits, wholeDigits + sizeof wholeDigits, whole).ptr -
                        wholeDigits);
-  const std::size_t pad = wholeLen < mask.min_int ? mask.min_int - wholeLen : 0;
-  const bool minus = std::signbit(value) && kept != 0;
-
-  out.assign((minus ? 1 : 0) + pad + wholeLen + (mask.point ? 1 + frac : 0), '0');
-  char* at = out.data();
-  if (minus) {
-    *at++ = '-';
+  for (std::size_t pad = wholeLen; pad < mask.min_int; ++pad) {
+    *at++ = '0';
   }
-  at += pad;
   std::memcpy(at, wholeDigits, wholeLen);
   at += wholeLen;
   if (mask.point) {
     *at++ = '.';
-    // The kept decimals, zero-padded on the left; the zeros after them are already there.
+    // The kept decimals, zero-padded on the left.
     char* const last = at + frac;
     for (char* p = last; p != at; fraction /= 10) {
       *--p = static_cast<char>('0' + fraction % 10);
     }
+    at = last;
   }
+  out.assign(text, static_cast<std::size_t>(at - text));
   return true;
 }
 

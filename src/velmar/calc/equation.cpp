@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "common/conversions.h"
@@ -290,7 +291,7 @@ bool DoFormula(Gradebook& book, int column, const FormulaProgram& program) {
     std::string failure = CodeNGR;
     for (int i = 1; i <= length; ++i) {
       if (program.opcode[i] == Opcode::Column &&
-          cells[static_cast<std::size_t>(program.value[i])] == CodeEXCU) {
+          std::string_view(cells[static_cast<std::size_t>(program.value[i])]) == CodeEXCU) {
         failure = CodeEXCU;
         break;
       }

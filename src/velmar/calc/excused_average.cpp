@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/conversions.h"
@@ -43,7 +44,7 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
     const auto& row = book.Grades[static_cast<std::size_t>(s)];
     std::string fallback = CodeNGR;
     for (const auto& [col, perfect] : list) {
-      if (row[col] == CodeEXCU) {
+      if (std::string_view(row[col]) == CodeEXCU) {
         fallback = CodeEXCU;
         break;
       }
@@ -53,7 +54,7 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
     bool walked = true;
     for (const auto& [col, perfect] : list) {
       const std::string& cell = row[col];
-      if (cell == CodeEXCU) {
+      if (std::string_view(cell) == CodeEXCU) {
         continue;
       }
       if (NGRboolean(cell)) {

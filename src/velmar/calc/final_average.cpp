@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/conversions.h"
 #include "common/text.h"
@@ -157,7 +158,7 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
     }
     std::string fallback = CodeNGR;
     for (const Component& part : list) {
-      if (row[part.column] == CodeEXCU) {
+      if (std::string_view(row[part.column]) == CodeEXCU) {
         fallback = CodeEXCU;
         break;
       }
@@ -169,7 +170,7 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
     bool walked = true;
     for (const Component& part : list) {
       const std::string& cell = row[part.column];
-      if (cell == CodeEXCU) {
+      if (std::string_view(cell) == CodeEXCU) {
         const auto target = static_cast<std::size_t>(shift[part.column]);
         if (option == Option::ShiftWeights && target != 0) {
           shifted[target] += shifted[part.column];

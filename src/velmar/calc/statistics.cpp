@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/conversions.h"
 #include "common/text.h"
@@ -95,7 +96,7 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
       continue;
     }
     const std::string& cell = book.Grades[row][c];
-    if (NGRboolean(cell) || cell == CodeNGZ) {
+    if (NGRboolean(cell) || std::string_view(cell) == CodeNGZ) {
       ++missing;
       continue;
     }
@@ -112,7 +113,7 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
     }
     values[static_cast<std::size_t>(n)] = v;
     if (v >= 0 && v <= 100) {
-      ++bins[static_cast<std::size_t>(Int(v))];
+      ++bins[static_cast<std::size_t>(v)];  // the whole part: Int of a value from 0
     }
   }
   auto stat = [&](int row) -> std::string& {
