@@ -70,10 +70,7 @@ TEST(CupsPrintTest, APostingListArrivesThroughTheQueue) {
   ASSERT_EQ(headings.size(), 5u);
   EXPECT_NEAR(Twips(headings[1].xMin), 3048, 20);
   EXPECT_NEAR(Twips(headings[1].yMin), 1194, 20);
-  const std::vector<PdfWord> last = WordsNamed(PdfWords(server.OutputFile(), 2), "****00271");
-  ASSERT_EQ(last.size(), 1u);
-  EXPECT_NEAR(Twips(last[0].xMin), 960, 20);
-  EXPECT_NEAR(Twips(last[0].yMin), 1408, 20);
+  ExpectOneWordAt(PdfWords(server.OutputFile(), 2), "****00271", 960, 1408);
 }
 
 }  // namespace

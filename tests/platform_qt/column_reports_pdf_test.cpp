@@ -39,18 +39,9 @@ TEST(ColumnReportsPdfTest, ThreeColumnsOfFortyFiveStudentsOnLetterPortrait) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
   const std::vector<PdfWord> page1 = PdfWords(path, 1);
-  const std::vector<PdfWord> sec = WordsNamed(page1, "Sec");
-  ASSERT_EQ(sec.size(), 1u);
-  EXPECT_NEAR(Twips(sec[0].xMin), 780, 20);
-  EXPECT_NEAR(Twips(sec[0].yMin), 2090, 20);
-  const std::vector<PdfWord> first = WordsNamed(page1, "****00001");
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_NEAR(Twips(first[0].xMin), 1860, 20);
-  EXPECT_NEAR(Twips(first[0].yMin), 2438, 20);
-  const std::vector<PdfWord> footer = WordsNamed(page1, "....if");
-  ASSERT_EQ(footer.size(), 1u);
-  EXPECT_NEAR(Twips(footer[0].xMin), 720, 20);
-  EXPECT_NEAR(Twips(footer[0].yMin), 14606, 20);
+  ExpectOneWordAt(page1, "Sec", 780, 2090);
+  ExpectOneWordAt(page1, "****00001", 1860, 2438);
+  ExpectOneWordAt(page1, "....if", 720, 14606);
   const std::vector<PdfWord> page2 = PdfWords(path, 2);
   EXPECT_EQ(WordsNamed(page2, "77").size(), 10u) << "students 41 to 45 in columns B and C";
 }

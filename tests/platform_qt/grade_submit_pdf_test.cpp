@@ -16,10 +16,6 @@
 namespace velmar {
 namespace {
 
-double ToTwips(double points) {
-  return (points - 14.4) * 20;
-}
-
 TEST(GradeSubmitPdfTest, NinetyStudentsMakeTwoLetterPagesWithTheWordsInPlace) {
   TestApp();
   QTemporaryDir dir;
@@ -49,18 +45,9 @@ TEST(GradeSubmitPdfTest, NinetyStudentsMakeTwoLetterPagesWithTheWordsInPlace) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
   const std::vector<PdfWord> page1 = PdfWords(path, 1);
-  const std::vector<PdfWord> page = WordsNamed(page1, "Page");
-  ASSERT_EQ(page.size(), 1u);
-  EXPECT_NEAR(ToTwips(page[0].xMin), 10380, 20);
-  EXPECT_NEAR(ToTwips(page[0].yMin), 299, 20);
-  const std::vector<PdfWord> first = WordsNamed(page1, "300000001");
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_NEAR(ToTwips(first[0].xMin), 960, 20);
-  EXPECT_NEAR(ToTwips(first[0].yMin), 1637, 20);
-  const std::vector<PdfWord> right = WordsNamed(page1, "300000044");
-  ASSERT_EQ(right.size(), 1u);
-  EXPECT_NEAR(ToTwips(right[0].xMin), 6240, 20);
-  EXPECT_NEAR(ToTwips(right[0].yMin), 1637, 20);
+  ExpectOneWordAt(page1, "Page", 10380, 299);
+  ExpectOneWordAt(page1, "300000001", 960, 1637);
+  ExpectOneWordAt(page1, "300000044", 6240, 1637);
   const std::vector<PdfWord> page2 = PdfWords(path, 2);
   EXPECT_EQ(WordsNamed(page2, "002").size(), 1u);
   EXPECT_EQ(WordsNamed(page2, "300000090").size(), 1u);

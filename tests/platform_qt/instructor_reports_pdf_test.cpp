@@ -48,14 +48,8 @@ TEST(InstructorReportsPdfTest, AColumnReportWithNamesOnLetterLandscape) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
   const std::vector<PdfWord> words = PdfWords(path, 1);
-  const std::vector<PdfWord> footer = WordsNamed(words, "....Do");
-  ASSERT_EQ(footer.size(), 1u);
-  EXPECT_NEAR(Twips(footer[0].xMin), 720, 20);
-  EXPECT_NEAR(Twips(footer[0].yMin), 11328, 20);
-  const std::vector<PdfWord> enrolled = WordsNamed(words, "Enrl");
-  ASSERT_EQ(enrolled.size(), 1u);
-  EXPECT_NEAR(Twips(enrolled[0].xMin), 5100, 20);
-  EXPECT_NEAR(Twips(enrolled[0].yMin), 1194, 20);
+  ExpectOneWordAt(words, "....Do", 720, 11328);
+  ExpectOneWordAt(words, "Enrl", 5100, 1194);
 }
 
 TEST(InstructorReportsPdfTest, StatisticsPagesOfTwoColumnsWithTheirChartFrames) {

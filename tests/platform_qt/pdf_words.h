@@ -71,6 +71,15 @@ inline double Twips(double points) {
   return (points - kMarginPoints) * 20;
 }
 
+// Checks that `words` hold `text` once, its top left corner within 20 twips of x, y.
+inline void ExpectOneWordAt(const std::vector<PdfWord>& words, const std::string& text, double x,
+                            double y) {
+  const std::vector<PdfWord> found = WordsNamed(words, text);
+  ASSERT_EQ(found.size(), 1u) << text;
+  EXPECT_NEAR(Twips(found[0].xMin), x, 20) << text;
+  EXPECT_NEAR(Twips(found[0].yMin), y, 20) << text;
+}
+
 // Courier 10, as the printed reports check for before they start.
 inline void PrepareCourier(QtPageSurface& printer) {
   const std::string font = PrinterFontCheck(printer);

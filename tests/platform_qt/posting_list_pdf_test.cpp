@@ -45,10 +45,7 @@ TEST(PostingListPdfTest, TwoHundredSeventyOneStudentsMakeTwoLetterPages) {
   ASSERT_EQ(headings.size(), 5u);
   EXPECT_NEAR(Twips(headings[1].xMin), 3048, 20);
   EXPECT_NEAR(Twips(headings[1].yMin), 1194, 20);
-  const std::vector<PdfWord> first = WordsNamed(page1, "****00001");
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_NEAR(Twips(first[0].xMin), 960, 20);
-  EXPECT_NEAR(Twips(first[0].yMin), 1408, 20);
+  ExpectOneWordAt(page1, "****00001", 960, 1408);
 
   const std::vector<PdfWord> page2 = PdfWords(path, 2);
   int entries = 0;
@@ -56,10 +53,7 @@ TEST(PostingListPdfTest, TwoHundredSeventyOneStudentsMakeTwoLetterPages) {
     entries += w.text.rfind("****", 0) == 0 ? 1 : 0;
   }
   EXPECT_EQ(entries, 1);
-  const std::vector<PdfWord> last = WordsNamed(page2, "****00271");
-  ASSERT_EQ(last.size(), 1u);
-  EXPECT_NEAR(Twips(last[0].xMin), 960, 20);
-  EXPECT_NEAR(Twips(last[0].yMin), 1408, 20);
+  ExpectOneWordAt(page2, "****00271", 960, 1408);
 }
 
 }  // namespace
