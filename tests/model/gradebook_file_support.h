@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/scrambler.h"
+#include "support/crlf_lines.h"
 #include "support/temp_folder.h"
 #include "velmar/model/random_digit.h"
 
@@ -70,11 +71,7 @@ inline std::string ScrambledFile(const std::string& line1, const std::vector<std
 
 // A plain (old) file: every line as it is.
 inline std::string PlainFile(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) {
-    out += l + "\r\n";
-  }
-  return out;
+  return Lines(lines);
 }
 
 inline void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {

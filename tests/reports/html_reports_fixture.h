@@ -17,6 +17,7 @@
 #include "common/text_file.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/crlf_lines.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/calc/student_sorts.h"
 #include "velmar/model/gradebook.h"
@@ -25,15 +26,6 @@
 #include "velmar/reports/print_state.h"
 
 namespace velmar::testing {
-
-// Lines joined, each ended by CR LF.
-inline std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& line : lines) {
-    out += line + "\r\n";
-  }
-  return out;
-}
 
 struct FixtureStudent {
   const char* number;

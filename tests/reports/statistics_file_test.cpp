@@ -13,6 +13,7 @@
 #include "common/clock.h"
 #include "common/text_file.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/crlf_lines.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -110,11 +111,7 @@ std::string ExpectedFile() {
   }
   lines.push_back("</table><p>");
   lines.push_back("<p><font size=2><I>VLM 2026/12/16</I></font></body></html>");
-  std::string text;
-  for (const auto& line : lines) {
-    text += line + "\r\n";
-  }
-  return text;
+  return testing::Lines(lines);
 }
 
 TEST_F(StatisticsFileTest, TheFileGoesToTheChosenPathWithCapitalsAndHoldsEveryStatistic) {

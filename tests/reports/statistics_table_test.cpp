@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/crlf_lines.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/reports/statistics_table.h"
@@ -34,13 +35,7 @@ Gradebook Book() {
   return book;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line + "\r\n";
-  }
-  return text;
-}
+using testing::Lines;
 
 std::string Table(const std::vector<int>& columns, int omitStats, const std::string& frmat,
                   bool endtable = true) {
