@@ -7,15 +7,9 @@
 #   velmar_charts.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
 set -uo pipefail
 
-velmar="${1:?usage: velmar_charts.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-demo="${2:?usage: velmar_charts.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-shots="${3:-$PWD}"
-pin=24681357
-
 smoke_name=charts
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
-
-start_on_demo_copy
+start_demo_road "$@"
 
 # In the PPM capture $1:
 #   "student": "x y" of the student pane's top-left corner (the first pale-yellow pixel below

@@ -6,15 +6,9 @@
 #   velmar_demo.sh /path/to/velmar /path/to/demo.vlm [shot-folder]
 set -uo pipefail
 
-velmar="${1:?usage: velmar_demo.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-demo="${2:?usage: velmar_demo.sh VELMAR DEMO.vlm [SHOT-FOLDER]}"
-shots="${3:-$PWD}"
-pin=24681357
-
 smoke_name=demo
 source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
-
-start_on_demo_copy
+start_demo_road "$@"
 cp "$demo" "$work/original.vlm"
 
 open_class
