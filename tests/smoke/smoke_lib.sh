@@ -232,6 +232,16 @@ wait_until_closed() {
   fail "the window \"$1\" stayed open ($2)"
 }
 
+# Waits until the window $dialog is shown no more, whatever window with its title follows; $1
+# says which it is.
+wait_until_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$dialog" || return 0
+    sleep 0.1
+  done
+  fail "the window of $1 stayed"
+}
+
 # Gives window $1 the keyboard (there is no window manager to do it).
 focus_window() {
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"

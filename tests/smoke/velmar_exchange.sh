@@ -57,20 +57,12 @@ wait_for() {
   sleep 0.5
 }
 
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$dialog" || return 0
-    sleep 0.1
-  done
-  fail "the window of $1 stayed"
-}
-
 # Captures the box now shown as $1.png and presses Return on it.
 answer_box() {
   wait_for '^Velmar System$' "$2"
   capture "$dialog" "$work/box.ppm" "$shots/exchange-$1.png"
   xdotool key Return
-  wait_gone "$2"
+  wait_until_gone "$2"
 }
 
 clipboard_now() {
@@ -82,7 +74,7 @@ choose_column() {
   wait_for '^Velmar System$' "the column choice"
   click_column "$1"
   click_column_ok
-  wait_gone "the column choice"
+  wait_until_gone "the column choice"
 }
 
 # A grade column's values through Edit > Copy from VLM to ClipBoard > Grade Column Values...
@@ -101,7 +93,7 @@ wait_for '^Save As$' "the CSV save dialog"
 capture "$dialog" "$work/save.ppm" "$shots/exchange-csv-save.png"
 xdotool type --delay 20 "$work/class.csv"
 xdotool key Return
-wait_gone "the CSV save dialog"
+wait_until_gone "the CSV save dialog"
 answer_box csv-saved "the saved message"
 [ -s "$work/class.csv" ] || fail "no CSV file was written"
 head -c 120 "$work/class.csv" | grep -q '^"Last Name","Given Name","Student Number"' ||
@@ -112,7 +104,7 @@ choose "$win" f file "Import as CSV..."
 wait_for '^Open$' "the CSV open dialog"
 xdotool type --delay 20 "$work/class.csv"
 xdotool key Return
-wait_gone "the CSV open dialog"
+wait_until_gone "the CSV open dialog"
 wait_for '^Velmar System$' "the CSV column dialog"
 form7="$dialog"
 # The first row of the list, then down to "Final Exam" (7 student fields, then A to D).

@@ -28,13 +28,7 @@ print_columns_a_and_c() {
   click_column 2
   click_column_ok
   # The printer dialog has the builder's title too: wait for the builder's own window to go.
-  local builder="$dialog"
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qx "$builder" ||
-      return 0
-    sleep 0.1
-  done
-  fail "the column choice stayed open (\"$1\")"
+  wait_until_gone "the column choice (\"$1\")"
 }
 
 open_class
