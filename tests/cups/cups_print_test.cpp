@@ -53,10 +53,7 @@ TEST(CupsPrintTest, APostingListArrivesThroughTheQueue) {
 
   PageSurface& printer = printers.Current();
   EXPECT_EQ(printer.DeviceName(), "VelmarQueue");
-  const std::string font = PrinterFontCheck(printer);
-  ASSERT_FALSE(font.empty());
-  printer.SetFontName(font);
-  printer.SetFontSize(10);
+  ASSERT_NO_FATAL_FAILURE(PrepareCourier(printer));
   Gradebook book = PrintBook(271);
   PrintLayout layout;
   DrawPostingList(printer, book, PostingListRequest{1, true, 7, "2026/12/16"}, layout);

@@ -21,10 +21,7 @@ TEST(GradeSubmitPdfTest, NinetyStudentsMakeTwoLetterPagesWithTheWordsInPlace) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/submit.pdf").toStdString();
   QtPageSurface printer(kPdfPrinterName, [&] { return path; });
-  const std::string font = PrinterFontCheck(printer);
-  ASSERT_FALSE(font.empty());
-  printer.SetFontName(font);
-  printer.SetFontSize(10);
+  ASSERT_NO_FATAL_FAILURE(PrepareCourier(printer));
   printer.SetPaperSize(1);
   printer.SetOrientation(1);
   Gradebook book;

@@ -81,7 +81,7 @@ inline void ExpectOneWordAt(const std::vector<PdfWord>& words, const std::string
 }
 
 // Courier 10, as the printed reports check for before they start.
-inline void PrepareCourier(QtPageSurface& printer) {
+inline void PrepareCourier(PageSurface& printer) {
   const std::string font = PrinterFontCheck(printer);
   ASSERT_FALSE(font.empty());
   printer.SetFontName(font);

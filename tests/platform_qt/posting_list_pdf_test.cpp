@@ -27,10 +27,7 @@ TEST(PostingListPdfTest, TwoHundredSeventyOneStudentsMakeTwoLetterPages) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/list.pdf").toStdString();
   QtPageSurface printer(kPdfPrinterName, [&] { return path; });
-  const std::string font = PrinterFontCheck(printer);
-  ASSERT_FALSE(font.empty());
-  printer.SetFontName(font);
-  printer.SetFontSize(10);
+  ASSERT_NO_FATAL_FAILURE(PrepareCourier(printer));
   Gradebook book = PrintBook(271);
   PrintLayout layout;
   DrawPostingList(printer, book, PostingListRequest{1, true, 7, "2026/12/16"}, layout);
