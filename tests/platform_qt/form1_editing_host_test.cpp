@@ -14,30 +14,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/form_host.h"
-#include "qt_test_app.h"
-#include "window/form1_test_support.h"
+#include "platform_qt/form1_host_fixture.h"
 
 namespace velmar {
 namespace {
 
-class EditorHostTest : public Form1Test {
+class EditorHostTest : public Form1HostTest {
  protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    TestApp();
-  }
-  void TearDown() override {
-    host_.reset();
-    Form1Test::TearDown();
-  }
-
   Form1& Show() {
     Form1& f = MakeForm();
-    host_ = std::make_unique<FormHost>(f);
-    host_->Load();
-    host_->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(host_->window()));
+    ShowOnHost(f);
     host_->window()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(host_->window()));
     for (int r = 1; r <= 4; ++r) {
@@ -64,8 +50,6 @@ class EditorHostTest : public Form1Test {
   }
 
   QLineEdit* Editor() { return qobject_cast<QLineEdit*>(host_->widgetOf("Text1")); }
-
-  std::unique_ptr<FormHost> host_;
 };
 
 TEST_F(EditorHostTest, TypeAGradeAndMoveOnWithTheNextCellSelected) {

@@ -10,11 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/form_host.h"
 #include "platform/qt/page_surface.h"
+#include "platform_qt/form1_host_fixture.h"
 #include "platform_qt/pdf_words.h"
-#include "qt_test_app.h"
-#include "window/form1_test_support.h"
 
 namespace velmar {
 namespace {
@@ -45,17 +43,8 @@ void WriteJpeg(const std::string& path, int w, int h, QColor colour) {
   ASSERT_TRUE(image.save(QString::fromStdString(path), "JPG", 95)) << path;
 }
 
-class PhotosHostTest : public Form1Test {
+class PhotosHostTest : public Form1HostTest {
  protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    TestApp();
-  }
-  void TearDown() override {
-    host_.reset();
-    Form1Test::TearDown();
-  }
-
   Form1& Show(int n) {
     const std::string bin = MakeFolder("bin");
     WriteJpeg(bin + "MissingPhoto.jpg", 120, 150, QColor(128, 128, 128));
@@ -65,10 +54,7 @@ class PhotosHostTest : public Form1Test {
     services.programFolder = bin;
     form_ = std::make_unique<Form1>(services, "");
     Form1& f = *form_;
-    host_ = std::make_unique<FormHost>(f);
-    host_->Load();
-    host_->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(host_->window()));
+    ShowOnHost(f);
     for (int r = 1; r <= n; ++r) {
       f.book.StudentInfo[r][Slot::LastName] = "Last" + std::to_string(r);
       f.book.StudentInfo[r][Slot::GivenName] = "Given" + std::to_string(r);
@@ -94,7 +80,6 @@ class PhotosHostTest : public Form1Test {
   std::string pdf_;
   QtPrinters printers{[this] { return pdf_; }};
   PdfDialog pdfDialog{printers};
-  std::unique_ptr<FormHost> host_;
 };
 
 bool Near(QRgb pixel, QColor colour) {
