@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/clock.h"
-#include "exchange/temp_home.h"
+#include "exchange/mail_folder_fixture.h"
 #include "platform/qt/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
@@ -32,29 +32,16 @@ std::string Base64(const std::string& text) {
   return QByteArray::fromStdString(text).toBase64().toStdString();
 }
 
-class SmtpSenderTest : public testing::TempHome {
+class SmtpSenderTest : public testing::MailFolderTest {
  protected:
   void SetUp() override {
     TestApp();
-    TempHome::SetUp();
-    request.server = "127.0.0.1";
-    request.auth = "No";
-    request.mailFolder = Files() + "mailfolder1";
-    request.from = "Kim Quill <kq@uni.test>";
-    request.subject = "Term marks";
+    MailFolderTest::SetUp();
     request.contentType = "text/html";
-    std::filesystem::create_directory(request.mailFolder);
-    settings.gradeSubmitRecipient = "registrar@uni.test";
     settings.socket.connectTimeoutSeconds = 5;
     settings.socket.replyTimeoutSeconds = 5;
   }
 
-  void Queue(const std::string& name, const std::string& recipient, const std::string& text) {
-    Write("mailfolder1/" + name, recipient + ",,,\r\n" + text);
-  }
-  bool InFolder(const std::string& name) const {
-    return std::filesystem::exists(request.mailFolder + "/" + name);
-  }
   std::string Out() const { return (root_ / "server").string(); }
 
   // Runs the dialog's model against the server until the run ends (at most 20 s).
@@ -75,8 +62,6 @@ class SmtpSenderTest : public testing::TempHome {
   std::string Shown() const { return form->Ctl("Label1", 1).caption; }
 
   FixedClock clock{2026, 12, 7, 14, 5, 9};
-  SmtpSettings settings;
-  MailSendRequest request;
   std::unique_ptr<Form4> form;
 };
 

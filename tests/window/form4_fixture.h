@@ -10,34 +10,19 @@
 #include <string>
 
 #include "common/clock.h"
-#include "exchange/temp_home.h"
+#include "exchange/mail_folder_fixture.h"
 #include "platform/fake/fake_smtp_server.h"
 #include "velmar/exchange/mail_send_request.h"
 #include "velmar/window/form4.h"
 
 namespace velmar::testing {
 
-class Form4Test : public TempHome {
+class Form4Test : public MailFolderTest {
  protected:
   void SetUp() override {
-    TempHome::SetUp();
-    request.server = "127.0.0.1";
-    request.auth = "No";
-    request.mailFolder = Files() + "mailfolder1";
-    request.from = "Kim Quill <kq@uni.test>";
-    request.subject = "Term marks";
+    MailFolderTest::SetUp();
     request.contentType = "text";
-    std::filesystem::create_directory(request.mailFolder);
     settings.port = 2525;
-    settings.gradeSubmitRecipient = "registrar@uni.test";
-  }
-
-  // A queue file in the mail folder.
-  void Queue(const std::string& name, const std::string& recipient, const std::string& text) {
-    Write("mailfolder1/" + name, recipient + ",,,\r\n" + text);
-  }
-  bool InFolder(const std::string& name) const {
-    return std::filesystem::exists(request.mailFolder + "/" + name);
   }
 
   Form4& Make() {
@@ -59,8 +44,6 @@ class Form4Test : public TempHome {
 
   FixedClock clock{2026, 12, 7, 14, 5, 9};
   FakeSmtpServer server;
-  SmtpSettings settings;
-  MailSendRequest request;
   std::unique_ptr<Form4> form;
 };
 
