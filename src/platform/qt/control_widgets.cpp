@@ -23,8 +23,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   }
   QRect inner = rect().adjusted(border_, border_, -border_, -border_);
   p.setClipRect(inner);
-  p.fillRect(inner, ToQColor(surface_->BackColor));
-  p.drawImage(inner.topLeft(), surface_->image());
+  // The back colour shows only where the image does not reach (it is opaque).
+  if (!QRect(inner.topLeft(), surface_->Size()).contains(inner)) {
+    p.fillRect(inner, ToQColor(surface_->BackColor));
+  }
+  surface_->DrawTo(p, inner.topLeft());
 }
 
 void ImageWidget::setPicture(const QImage& image, bool stretch) {

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/qt/painter_drawing.h"
 #include "platform/qt/qt_style.h"
@@ -35,6 +34,7 @@ void ImageSurface::Fit() {
   if (w == image_.width() && h == image_.height()) {
     return;
   }
+  Unroll();
   // What was drawn stays at the top left; new area shows the back colour.
   QImage resized(w, h, QImage::Format_RGB32);
   resized.fill(ToQColor(BackColor));
@@ -47,7 +47,35 @@ void ImageSurface::Fit() {
 
 const QImage& ImageSurface::image() {
   Fit();
+  Unroll();
   return image_;
+}
+
+void ImageSurface::Unroll() {
+  if (top_ == 0) {
+    return;
+  }
+  const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
+  uchar* bits = image_.bits();
+  std::rotate(bits, bits + top_ * stride, bits + image_.height() * stride);
+  top_ = 0;
+}
+
+QSize ImageSurface::Size() {
+  Fit();
+  return image_.size();
+}
+
+void ImageSurface::DrawTo(QPainter& painter, QPoint at) {
+  Fit();
+  const int w = image_.width();
+  const int h = image_.height();
+  if (top_ == 0) {
+    painter.drawImage(at, image_);
+    return;
+  }
+  painter.drawImage(at, image_, QRect(0, top_, w, h - top_));
+  painter.drawImage(at + QPoint(0, h - top_), image_, QRect(0, 0, w, top_));
 }
 
 void ImageSurface::Changed() {
@@ -58,10 +86,27 @@ void ImageSurface::Changed() {
 }
 
 void ImageSurface::Paint(const std::function<void(QPainter&)>& paint) {
-  {
+  const int w = image_.width();
+  const int h = image_.height();
+  const QRect whole(0, 0, w, h);
+  const QRect wanted = limit_ ? *limit_ : whole;
+  // The image's rows from the top are the pixel rows from top_ down, then from row 0.
+  struct Part {
+    int shift;
+    QRect pixels;
+  };
+  const Part parts[] = {{top_, QRect(0, top_, w, h - top_)}, {top_ - h, QRect(0, 0, w, top_)}};
+  for (const Part& part : parts) {
+    const QRect clip = wanted.translated(0, part.shift).intersected(part.pixels);
+    if (clip.isEmpty()) {
+      continue;
+    }
     QPainter p(&image_);
-    if (limit_) {
-      p.setClipRect(*limit_);  // in pixels: before the scale
+    if (clip != whole) {
+      p.setClipRect(clip);  // in pixels: before the move and the scale
+    }
+    if (part.shift != 0) {
+      p.translate(0, part.shift);
     }
     p.scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
     paint(p);
@@ -73,14 +118,16 @@ void ImageSurface::Clear(Color color) {
   Fit();
   if (!limit_) {
     image_.fill(ToQColor(color));
+    top_ = 0;
   } else {
     // The very pixel a fill of the whole image gives.
     QImage one(1, 1, image_.format());
     one.fill(ToQColor(color));
     const QRgb pixel = *reinterpret_cast<const QRgb*>(one.constBits());
     const QRect band = limit_->intersected(image_.rect());
+    const int h = image_.height();
     for (int y = band.top(); y <= band.bottom(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine((y + top_) % h));
       std::fill(line + band.left(), line + band.right() + 1, pixel);
     }
   }
@@ -94,17 +141,12 @@ int ImageSurface::PixelRows() {
 
 void ImageSurface::MoveRows(int dy) {
   Fit();
-  const int rows = image_.height() - std::abs(dy);
-  if (dy == 0 || rows <= 0) {
+  const int h = image_.height();
+  if (dy == 0 || std::abs(dy) >= h) {
     return;
   }
-  const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
-  uchar* bits = image_.bits();
-  if (dy > 0) {
-    std::memmove(bits + dy * stride, bits, rows * stride);
-  } else {
-    std::memmove(bits, bits - dy * stride, rows * stride);
-  }
+  // The pixels stay; the row the image starts at moves against them.
+  top_ = ((top_ - dy) % h + h) % h;
   Changed();
 }
 

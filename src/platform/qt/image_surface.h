@@ -4,7 +4,9 @@
 // pixel size, and the box's widget only copies that image when it paints.
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,6 +23,9 @@ class ImageSurface : public PainterSurface<Surface>, public KeptPixels {
   void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
   // The image, grown or shrunk to the current extent first.
   const QImage& image();
+  QSize Size();
+  // Draws the image with its top left at `at`.
+  void DrawTo(QPainter& painter, QPoint at);
 
   Picture Image() override;
   double TwipsPerPixel() const override { return twipsPerPixel_; }
@@ -43,11 +48,16 @@ class ImageSurface : public PainterSurface<Surface>, public KeptPixels {
 
   double twipsPerPixel_;
   void Changed();
+  // Puts the image's first row back at the top of its pixels.
+  void Unroll();
 
   QImage image_;
   std::function<void()> changed_;
   std::uint64_t revision_ = 0;
   std::optional<QRect> limit_;
+  // The pixel row that shows the image's first row: MoveRows turns the pixels round rather
+  // than moving them.
+  int top_ = 0;
 };
 
 }  // namespace velmar
