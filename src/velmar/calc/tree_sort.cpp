@@ -100,6 +100,14 @@ std::vector<int> SortItems(const std::vector<Key>& key, int n) {
   return order;
 }
 
+template <typename Row>
+void Prefetch(const Row* row) {
+  const auto* bytes = reinterpret_cast<const char*>(row);
+  for (std::size_t at = 0; at < sizeof(Row); at += 64) {
+    __builtin_prefetch(bytes + at);
+  }
+}
+
 bool AnyNaN(const std::vector<double>& key, int n) {
   for (int i = 1; i <= n; ++i) {
     if (std::isnan(key[static_cast<std::size_t>(i)])) {
@@ -241,6 +249,8 @@ bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
       auto lifted = std::move(rows[start]);
       std::size_t at = start;
       while (from[at] != start) {
+        // The rows lie far apart: ask for the next one while this one moves.
+        Prefetch(&rows[from[from[at]]]);
         rows[at] = std::move(rows[from[at]]);
         moved[at] = true;
         at = from[at];
