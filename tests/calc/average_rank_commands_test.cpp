@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_fixture.h"
+#include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/calc/calculator.h"
@@ -17,22 +17,16 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-struct AverageRankCommandsTest : ::testing::Test {
+struct AverageRankCommandsTest : CalculatorTest {
   // Four students. A out of 50 with weight 0.4, B out of 100 with weight 0.6; C receives.
   void SetUp() override {
     book = BookWithColumns({{"40", "EXCU", "30", "NGR"}, {"70", "90", "EXCU", "80"}, {}});
     book->ColHeaders[HeaderRow::Perfect][1] = "50";
     book->ColHeaders[HeaderRow::Weight][1] = "0.4";
     book->ColHeaders[HeaderRow::Weight][2] = "0.6";
-    calc = std::make_unique<Calculator>(*book, window, ui, dialogs);
+    Start();
   }
   void TitleC(const char* title) { book->ColHeaders[HeaderRow::Title][3] = title; }
-
-  std::unique_ptr<Gradebook> book;
-  RecordingCalcWindow window;
-  ScriptedUi ui;
-  ScriptedDialogRunner dialogs;
-  std::unique_ptr<Calculator> calc;
 };
 
 TEST_F(AverageRankCommandsTest, FinalGrade) {

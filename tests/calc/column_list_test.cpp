@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_fixture.h"
+#include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/calc/calculator.h"
@@ -61,22 +61,16 @@ TEST(ColumnListTest, HoldsAtMost52Columns) {
   EXPECT_FALSE(ParseColumnList(names + ",C)").has_value());
 }
 
-struct ColumnChoiceTest : ::testing::Test {
+struct ColumnChoiceTest : CalculatorTest {
   void SetUp() override {
     book = BookWithColumns({{"1"}, {"2"}, {"3"}});
     SetFormula(*book, 5, "Final(A,B)");
     SetFormula(*book, 52, "A+1");
-    calc = std::make_unique<Calculator>(*book, window, ui, dialogs);
+    Start();
     calc->UseCol = 7;
     calc->PutCol = 8;
     calc->SelectedCols = *ColumnList::Of({4, 5});
   }
-
-  std::unique_ptr<Gradebook> book;
-  RecordingCalcWindow window;
-  ScriptedUi ui;
-  ScriptedDialogRunner dialogs;
-  std::unique_ptr<Calculator> calc;
 };
 
 TEST_F(ColumnChoiceTest, FinalParseRefusalResetsOnlyTheColumnPassed) {

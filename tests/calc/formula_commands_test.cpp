@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_fixture.h"
+#include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/calc/calculator.h"
@@ -16,26 +16,20 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-struct FormulaCommandsTest : ::testing::Test {
+struct FormulaCommandsTest : CalculatorTest {
   // Three students: A out of 50, B and C out of 10, D empty.
   void SetUp() override {
     book = BookWithColumns({{"45", "24.5", "INC"}, {"7", "9.5", "EXCU"}, {"9", "8", "6"}, {}});
     book->ColHeaders[HeaderRow::Perfect][1] = "50";
     book->ColHeaders[HeaderRow::Perfect][2] = "10";
     book->ColHeaders[HeaderRow::Perfect][3] = "10";
-    calc = std::make_unique<Calculator>(*book, window, ui, dialogs);
+    Start();
   }
   void Header(int column, const char* title, const char* perfect, const char* weight) {
     book->ColHeaders[HeaderRow::Title][column] = title;
     book->ColHeaders[HeaderRow::Perfect][column] = perfect;
     book->ColHeaders[HeaderRow::Weight][column] = weight;
   }
-
-  std::unique_ptr<Gradebook> book;
-  RecordingCalcWindow window;
-  ScriptedUi ui;
-  ScriptedDialogRunner dialogs;
-  std::unique_ptr<Calculator> calc;
 };
 
 TEST_F(FormulaCommandsTest, LetterGradesEraseTheColumnFirst) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_fixture.h"
+#include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/calc/calculator.h"
@@ -78,7 +78,7 @@ TEST(IfThenElseTest, AFailingFormulaIsReportedAndEmptiesOnlyTheCells) {
   }
 }
 
-struct IfThenElseCommandTest : ::testing::Test {
+struct IfThenElseCommandTest : CalculatorTest {
   void SetUp() override {
     book = BookWithColumns({{"50", "20"}, {"b1", "b2"}, {"c1", "c2"}, {}, {}, {"old", "old"}});
     for (int c = 1; c <= 7; ++c) {
@@ -86,7 +86,7 @@ struct IfThenElseCommandTest : ::testing::Test {
       book->ColHeaders[HeaderRow::Perfect][c] = "10";
       book->ColHeaders[HeaderRow::Weight][c] = "0.5";
     }
-    calc = std::make_unique<Calculator>(*book, window, ui, dialogs);
+    Start();
   }
   void ExpectHeaderKept(int column, const std::string& formula) {
     EXPECT_EQ(book->ColHeaders[HeaderRow::Title][column], "T" + std::to_string(column));
@@ -94,12 +94,6 @@ struct IfThenElseCommandTest : ::testing::Test {
     EXPECT_EQ(book->ColHeaders[HeaderRow::Weight][column], "0.5");
     EXPECT_EQ(book->ColHeaders[HeaderRow::Formula][column], formula);
   }
-
-  std::unique_ptr<Gradebook> book;
-  RecordingCalcWindow window;
-  ScriptedUi ui;
-  ScriptedDialogRunner dialogs;
-  std::unique_ptr<Calculator> calc;
 };
 
 TEST_F(IfThenElseCommandTest, MenuCommand) {
