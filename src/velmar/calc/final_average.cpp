@@ -11,6 +11,7 @@
 #include "velmar/calc/code_result.h"
 #include "velmar/calc/column_name.h"
 #include "velmar/calc/perfect_mark.h"
+#include "velmar/calc/row_prefetch.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/message_box.h"
 
@@ -148,8 +149,14 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
   }
 
   std::array<double, kNumColumns + 1> shifted{};
+  ColumnSpan span;
+  span.Add(out);
+  for (const Component& part : list) {
+    span.Add(part.column);
+  }
   for (int s = 1; s <= book.NumStudents; ++s) {
     const auto& row = book.Grades[static_cast<std::size_t>(s)];
+    PrefetchCells(book, s + kRowsAhead, span);
     if (option == Option::ShiftWeights) {
       shifted.fill(0);
       for (const Component& part : list) {

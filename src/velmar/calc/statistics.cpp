@@ -9,6 +9,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "velmar/calc/mark_sort.h"
+#include "velmar/calc/row_prefetch.h"
 #include "velmar/calc/tree_sort.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
@@ -90,8 +91,11 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
   int n = 0;
   std::array<int, 101> bins{};
   SortValuesArray values = MakeSortValues();
+  ColumnSpan span;
+  span.Add(c);
   for (int r = 1; r <= book.NumStudents; ++r) {
     const auto row = static_cast<std::size_t>(r);
+    PrefetchCells(book, r + kRowsAhead, span);
     if (switches.FlaggedOnlyStats && book.StudentInfo[row][Slot::Section].rfind('*', 0) != 0) {
       continue;
     }
