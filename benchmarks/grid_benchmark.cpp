@@ -3,10 +3,10 @@
 // (or the display given in QT_QPA_PLATFORM): the class is opened with its PIN, then the
 // vertical scroll bar moves down one row at a time and every pending paint is done.
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QScrollBar>
 #include <QWidget>
-#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "benchmarks/full_class.h"
 #include "common/clock.h"
 #include "common/site_config.h"
+#include "platform/qt/drawing_threads.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_launcher.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   char name[] = "grid_benchmark";
   char* qtArgv[] = {name, nullptr};
   QApplication app(qtArgc, qtArgv);
+  LimitDrawingThreads();  // as the program's main does
   QtUi ui;
   PinDialogs dialogs;
   QtSettings settings(folder.File("velmar.ini"));
@@ -104,11 +106,12 @@ int main(int argc, char** argv) {
   }
 
   if (memoryOnly) {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("memory    the window with the full class open: %.1f MiB maximum resident size "
-                "(target <= 64)\n",
-                static_cast<double>(usage.ru_maxrss) / 1024);
+    std::printf(
+        "memory    the window with the full class open: %.1f MiB maximum resident size "
+        "(target <= 64)\n",
+        static_cast<double>(usage.ru_maxrss) / 1024);
     return 0;
   }
   std::vector<double> steps;

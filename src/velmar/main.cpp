@@ -13,6 +13,7 @@
 #include "common/site_config.h"
 #include "platform/ldap/ldap_directory.h"
 #include "platform/program_files.h"
+#include "platform/qt/drawing_threads.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/page_surface.h"
 #include "platform/qt/qt_clipboard.h"
@@ -61,6 +62,7 @@ class QuitWhenUnloaded : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  velmar::LimitDrawingThreads();
   // Qt has taken its own options out of argv; what is left is ours. Qt also sets the process
   // locale, which none of our conversions use.
   const std::string book = argc > 1 ? argv[1] : "";
