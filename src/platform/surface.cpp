@@ -145,6 +145,15 @@ double Surface::TextWidth(std::string_view text) {
   return FromTwipsX(widest);
 }
 
+std::optional<Surface::InkReach> Surface::LetterInk(const FontSpec& font) {
+  std::optional<InkReach> ink = MeasureInk(font);
+  if (ink) {
+    ink->top = FromTwipsY(ink->top);
+    ink->bottom = FromTwipsY(ink->bottom);
+  }
+  return ink;
+}
+
 double Surface::TextHeight(std::string_view text) {
   return FromTwipsY(static_cast<double>(SplitLines(text).size()) * LineHeight(font_));
 }

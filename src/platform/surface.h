@@ -124,6 +124,13 @@ class Surface {
   // Width of the widest line, height of all lines, in the current scale and font.
   double TextWidth(std::string_view text);
   double TextHeight(std::string_view text);
+  // How far the ink of any letter of `font` reaches, from the top of its line (negative above
+  // it), in the current scale; nothing where the backend cannot tell.
+  struct InkReach {
+    double top = 0;
+    double bottom = 0;
+  };
+  std::optional<InkReach> LetterInk(const FontSpec& font);
 
   // Line (x1, y1)-(x2, y2); no colour means ForeColor. Afterwards the position is (x2, y2).
   void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {},
@@ -195,6 +202,7 @@ class Surface {
   virtual FontSpec ResolveFont(const FontSpec& requested) = 0;
   virtual double MeasureText(std::string_view text, const FontSpec& font) = 0;
   virtual double LineHeight(const FontSpec& font) = 0;
+  virtual std::optional<InkReach> MeasureInk(const FontSpec&) { return std::nullopt; }
   virtual double ColumnWidth(const FontSpec& font) = 0;
 
   // Picks up the resolved font after a backend changes what it can offer.

@@ -2,10 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -57,6 +59,7 @@ struct MeasuredFont {
   QFont font;
   QFontMetricsF metrics;
   std::unordered_map<std::string, double> widths;
+  std::optional<TextInk> ink;
 };
 
 class FontCache {
@@ -77,7 +80,8 @@ class FontCache {
     }
     QFont font = TwipFont(spec);
     QFontMetricsF metrics(font);
-    fonts_.push_back(std::unique_ptr<MeasuredFont>(new MeasuredFont{spec, font, metrics, {}}));
+    fonts_.push_back(
+        std::unique_ptr<MeasuredFont>(new MeasuredFont{spec, font, metrics, {}, std::nullopt}));
     last_ = fonts_.back().get();
     return *last_;
   }
@@ -181,6 +185,29 @@ void PaintPicture(QPainter& p, const Picture& picture, double x, double y, doubl
 double TextAdvance(std::string_view text, const FontSpec& font) {
   std::lock_guard<std::mutex> lock(Fonts().Lock());
   return CachedAdvance(Fonts().Get(font), text);
+}
+
+TextInk LetterInk(const FontSpec& font) {
+  std::lock_guard<std::mutex> lock(Fonts().Lock());
+  MeasuredFont& f = Fonts().Get(font);
+  if (!f.ink) {
+    // Every character a cell can hold: the code page's printable bytes.
+    TextInk ink{0, f.metrics.height()};
+    const double ascent = f.metrics.ascent();
+    for (int byte = 0x21; byte <= 0xFF; ++byte) {
+      const QString letter = ToQString(std::string(1, static_cast<char>(byte)));
+      for (QChar c : letter) {
+        const QRectF box = f.metrics.boundingRect(c);
+        if (box.isEmpty()) {
+          continue;
+        }
+        ink.top = std::min(ink.top, ascent + box.top());
+        ink.bottom = std::max(ink.bottom, ascent + box.bottom());
+      }
+    }
+    f.ink = ink;
+  }
+  return *f.ink;
 }
 
 double TextLineHeight(const FontSpec& font) {

@@ -30,6 +30,13 @@ void PaintPicture(QPainter& p, const Picture& picture, double x, double y, doubl
 double TextAdvance(std::string_view text, const FontSpec& font);
 double TextLineHeight(const FontSpec& font);
 double TextColumnWidth(const FontSpec& font);
+// How far the ink of any letter of the code page reaches, from the top of a line (negative
+// above it), in twips.
+struct TextInk {
+  double top = 0;
+  double bottom = 0;
+};
+TextInk LetterInk(const FontSpec& font);
 
 QImage ToQImage(const Picture& picture);
 Picture FromQImage(const QImage& image);

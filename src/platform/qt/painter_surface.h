@@ -58,6 +58,10 @@ class PainterSurface : public Base {
     return TextAdvance(text, font);
   }
   double LineHeight(const FontSpec& font) override { return TextLineHeight(font); }
+  std::optional<Surface::InkReach> MeasureInk(const FontSpec& font) override {
+    const TextInk ink = LetterInk(font);
+    return Surface::InkReach{ink.top, ink.bottom};
+  }
   double ColumnWidth(const FontSpec& font) override { return TextColumnWidth(font); }
 };
 

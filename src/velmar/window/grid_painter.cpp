@@ -283,7 +283,18 @@ bool GridPainter::FillChangedRows(const TextTable& contents, int Index, ShownPan
       50 + 1.5 * surface.TextHeight("X") > 2 * rh) {
     return false;
   }
-  const std::vector<bool> draw = RowsToDraw(before, now, kept->Revision());
+  // A row stands alone when every letter of its fonts keeps a pixel inside it, and its line
+  // is one pixel.
+  bool alone = surface.DrawWidth == 1;
+  for (bool bold : {false, true}) {
+    FontSpec font = surface.Font();
+    font.bold = bold;
+    const std::optional<Surface::InkReach> ink = surface.LetterInk(font);
+    const double tpp = now.look.twipsPerPixel;
+    alone = alone && ink && std::floor((50 + ink->top) / tpp) - 1 >= 0 &&
+            std::ceil((50 + ink->bottom) / tpp) + 1 <= rowPixels;
+  }
+  const std::vector<bool> draw = RowsToDraw(before, now, kept->Revision(), alone);
   const int count = static_cast<int>(draw.size());
   int drawn = 0;
   for (bool d : draw) {
@@ -307,8 +318,8 @@ bool GridPainter::FillChangedRows(const TextTable& contents, int Index, ShownPan
     kept->LimitRows((a - 1) * step, b == count ? kept->PixelRows() : b * step);
     surface.Cls();
     DrawLines(surface, pane, Index, (a - 2) * rh, (b + 1) * rh);
-    const int first = std::max(1, a - 1);
-    const int last = std::min(count, b + 1);
+    const int first = alone ? a : std::max(1, a - 1);
+    const int last = alone ? b : std::min(count, b + 1);
     if (Index == 0) {
       DrawRowNumbers(surface, first, last);
     }

@@ -21,17 +21,18 @@ bool Same(const ShownRow* a, const ShownRow* b) {
 
 }  // namespace
 
-std::vector<bool> RowsToDraw(const ShownPane& before, const ShownPane& now,
-                             std::uint64_t revision) {
+std::vector<bool> RowsToDraw(const ShownPane& before, const ShownPane& now, std::uint64_t revision,
+                             bool alone) {
   const int count = static_cast<int>(now.rows.size());
   std::vector<bool> draw(count, true);
   if (!before.valid || before.revision != revision || !(before.look == now.look)) {
     return draw;
   }
   const int shift = now.topRow - before.topRow;
+  const int reach = alone ? 0 : 1;
   for (int k = 1; k <= count; ++k) {
-    bool kept = true;
-    for (int n = k - 1; n <= k + 1 && kept; ++n) {
+    bool kept = !(alone && shift != 0 && (k == 1 || k == count));
+    for (int n = k - reach; n <= k + reach && kept; ++n) {
       kept = Same(At(now, n), At(before, n + shift));
     }
     draw[k - 1] = !kept;

@@ -3,10 +3,11 @@
 // What a grid pane last showed, row by row, so that a repaint of a pane whose pixels are kept
 // draws only the rows that changed and moves the others with the scroll. Drawing a row touches
 // the pixels of that row and, through tall letters and lines, at most of its two neighbours; so
-// a kept row is one that shows the same as before together with both neighbours.
+// a kept row is one that shows the same as before together with both neighbours (or alone,
+// where the letters of its fonts stay inside it).
 //
 //   ShownPane now = ...;                      // the look and every shown row's cell texts
-//   std::vector<bool> draw = RowsToDraw(before, now);
+//   std::vector<bool> draw = RowsToDraw(before, now, revision, alone);
 //   // move the pixels by now.topRow - before.topRow rows, then draw the rows marked
 
 #include <array>
@@ -65,8 +66,11 @@ struct ShownPane {
 
 // Which shown rows of `now` (index k - 1 for shown row k) must be drawn when the kept pixels of
 // `before` have moved by now.topRow - before.topRow rows: those that, with either neighbour,
-// differ from what showed at their place. Every row when the two cannot be compared (a
+// differ from what showed at their place. Rows that stand `alone` (nothing of a row's drawing
+// reaches another) are compared by themselves; then the first and the last row, whose lines
+// meet the edges, are drawn on every move. Every row when the two cannot be compared (a
 // different look, or pixels drawn on since).
-std::vector<bool> RowsToDraw(const ShownPane& before, const ShownPane& now, std::uint64_t revision);
+std::vector<bool> RowsToDraw(const ShownPane& before, const ShownPane& now, std::uint64_t revision,
+                             bool alone);
 
 }  // namespace velmar
