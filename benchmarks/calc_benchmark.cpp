@@ -18,6 +18,7 @@
 #include "benchmarks/full_class.h"
 #include "common/conversions.h"
 #include "platform/dialog_runner.h"
+#include "platform/fake/quiet_ui.h"
 #include "platform/ui.h"
 #include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
@@ -29,20 +30,12 @@
 namespace velmar {
 namespace {
 
-class QuietUi : public Ui {
+class TellingUi : public QuietUi {
  public:
   int MessageBox(const std::string& message, int, const std::string&) override {
     std::cerr << "unexpected message: " << message << "\n";
     return MsgAnswer::kOk;
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 class NoDialogs : public DialogRunner {
@@ -135,7 +128,7 @@ void EveryKind(int runs) {
     bench::SaveFullClass(*full, path);
   }
   bench::DecodeFloor floor(path);
-  QuietUi ui;
+  TellingUi ui;
   NoDialogs dialogs;
   QuietWindow window;
   std::vector<double> times;
@@ -188,7 +181,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  QuietUi ui;
+  TellingUi ui;
   NoDialogs dialogs;
   QuietWindow window;
   Calculator calc(*book, window, ui, dialogs);

@@ -15,6 +15,7 @@
 #include "common/clock.h"
 #include "common/conversions.h"
 #include "common/text_file.h"
+#include "platform/fake/quiet_ui.h"
 #include "velmar/exchange/csv_export.h"
 #include "velmar/exchange/dpc_load.h"
 #include "velmar/model/descriptor_io.h"
@@ -25,20 +26,12 @@
 namespace velmar {
 namespace {
 
-class QuietUi : public Ui {
+class LastMessageUi : public QuietUi {
  public:
   int MessageBox(const std::string& message, int, const std::string&) override {
     last = message;
     return MsgAnswer::kOk;
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
   std::string last;
 };
 
@@ -109,7 +102,7 @@ int main() {
   WriteCsvFile(dir + "/copy.csv", copy);
   const double floor = Milliseconds(Clock::now() - t0);
 
-  QuietUi ui;
+  LastMessageUi ui;
   SilentWindow<> window;
   FixedClock clock{2026, 12, 16, 9, 0, 0};
   Hooks hooks;

@@ -16,6 +16,7 @@
 #include "benchmarks/full_class.h"
 #include "common/clock.h"
 #include "platform/dialog_runner.h"
+#include "platform/fake/quiet_ui.h"
 #include "platform/ui.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_reader.h"
@@ -25,20 +26,12 @@
 namespace velmar::bench {
 namespace {
 
-class QuietUi : public Ui {
+class StopOnMessageUi : public QuietUi {
  public:
   int MessageBox(const std::string& message, int, const std::string&) override {
     std::cerr << "unexpected message: " << message << "\n";
     std::exit(1);
   }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-  std::string BrowseFolder(const std::string&) override { return ""; }
-  void SetBusy(bool) override {}
-  void ProcessPendingEvents() override {}
 };
 
 class NoDialogs : public DialogRunner {
@@ -109,7 +102,7 @@ int main(int argc, char** argv) {
   }
   DecodeFloor floor(path);
 
-  QuietUi ui;
+  StopOnMessageUi ui;
   NoDialogs dialogs;
   NoLogin login;
   QuietWindow window;

@@ -2,7 +2,8 @@
 
 // A Ui that shows nothing and asks nothing: OK to every message, Cancel to every input box,
 // file dialog and folder browser. Fakes that answer messages otherwise override MessageBox.
-// Header only: the fuzz targets and the example tools use it without the test libraries.
+// Header only: the fuzz targets, the benchmarks and the example tools use it without the
+// test libraries.
 
 #include <string>
 
