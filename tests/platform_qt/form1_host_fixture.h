@@ -32,6 +32,16 @@ class Form1HostTest : public Form1Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(host_->window()));
   }
 
+  // A click on shown row `row`, shown column `col` of pane `pane`, in pixels of its widget.
+  void ClickCell(Form1& f, int pane, int row, int col) {
+    const double tpp = host_->twipsPerPixel();
+    const double x =
+        pane == 0 ? f.Panes.InfoColLeft[col] + 60 : (col - 1) * f.Panes.PaneColWidth[pane] + 60;
+    const double y = (row - 1) * f.Panes.PaneRowHeight[pane] + 60;
+    QTest::mouseClick(host_->widgetOf("Picture1", pane), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(static_cast<int>(x / tpp), static_cast<int>(y / tpp)));
+  }
+
   std::unique_ptr<FormHost> host_;
 };
 

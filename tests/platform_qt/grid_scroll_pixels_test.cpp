@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/qt/form_host.h"
-#include "qt_test_app.h"
+#include "platform_qt/form1_host_fixture.h"
 #include "velmar/model/grade_codes.h"
 #include "window/form1_test_support.h"
 
@@ -25,25 +25,13 @@ namespace {
 
 constexpr int kStudents = 90;
 
-class GridPixelsTest : public Form1Test {
+class GridPixelsTest : public Form1HostTest {
  protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    TestApp();
-  }
-  void TearDown() override {
-    host_.reset();
-    Form1Test::TearDown();
-  }
-
   // A class with every kind of cell: marks, every grade code, blanks, names and headers too
   // long for their cells, accented letters, flagged students.
   Form1& Show() {
     Form1& f = MakeForm();
-    host_ = std::make_unique<FormHost>(f);
-    host_->Load();
-    host_->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(host_->window()));
+    ShowOnHost(f);
     host_->window()->resize(1100, 640);
     QApplication::processEvents();
     Gradebook& book = f.book;
@@ -110,16 +98,6 @@ class GridPixelsTest : public Form1Test {
     EXPECT_EQ(differing, 0) << what;
   }
 
-  // A click on shown row `row`, shown column `col` of pane `pane`.
-  void ClickCell(Form1& f, int pane, int row, int col) {
-    const double tpp = host_->twipsPerPixel();
-    const double x =
-        pane == 0 ? f.Panes.InfoColLeft[col] + 60 : (col - 1) * f.Panes.PaneColWidth[pane] + 60;
-    const double y = (row - 1) * f.Panes.PaneRowHeight[pane] + 60;
-    QTest::mouseClick(host_->widgetOf("Picture1", pane), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(static_cast<int>(x / tpp), static_cast<int>(y / tpp)));
-  }
-
   // Steps every way the bars move, comparing after each.
   void ScrollEveryWay(Form1& f) {
     QScrollBar* v = Bar("VScroll1");
@@ -165,8 +143,6 @@ class GridPixelsTest : public Form1Test {
       ExpectAsPaintedAfresh(f, s.what);
     }
   }
-
-  std::unique_ptr<FormHost> host_;
 };
 
 TEST_F(GridPixelsTest, EveryScrollStepShowsWhatAFreshPaintShows) {
