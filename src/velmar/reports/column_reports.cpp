@@ -125,21 +125,9 @@ void ColumnReports::PrintCols(bool pnames) {
   }
   // Planned before the document starts, so headers without room for a row print nothing.
   const std::vector<int> chosen = columns->Columns();
-  std::optional<MultiColumnGeometry> geo;
-  try {
-    PrintLayout& layout = state_.Layout;
-    layout = PrinterPaperCheck("regular", printer->PaperSize(), printer->Orientation());
-    if (!pnames) {
-      layout.LeftMargin = 25;
-      layout.BlocksAcross += 3;
-    }
-    geo = MultiColumnTableGeometry(layout, LongestFormula(book_, chosen));
-  } catch (...) {
-    MessageBox(ui_, kUnexpectedPrintErrorText, MsgStyle::kOk + MsgStyle::kExclamation);
-    return;
-  }
-  if (geo->v <= 0) {
-    MessageBox(ui_, kFormulaHeadersTooLongText, MsgStyle::kOk + MsgStyle::kExclamation);
+  const std::optional<MultiColumnGeometry> geo =
+      PlanMultiColumnTable(*printer, state_.Layout, book_, chosen, !pnames, ui_);
+  if (!geo) {
     return;
   }
   const MultiColumnStudentPart part =

@@ -44,19 +44,9 @@ void MultiColumnPosting::PrintColsPostIt() {
     return;
   }
   // Planned before the document starts, so headers without room for a row print nothing.
-  std::optional<MultiColumnGeometry> geo;
-  try {
-    PrintLayout& layout = state_.Layout;
-    layout = PrinterPaperCheck("regular", printer->PaperSize(), printer->Orientation());
-    layout.LeftMargin = 25;
-    layout.BlocksAcross += 3;
-    geo = MultiColumnTableGeometry(layout, LongestFormula(book_, columns));
-  } catch (...) {
-    MessageBox(ui_, kUnexpectedPrintErrorText, MsgStyle::kOk + MsgStyle::kExclamation);
-    return;
-  }
-  if (geo->v <= 0) {
-    MessageBox(ui_, kFormulaHeadersTooLongText, MsgStyle::kOk + MsgStyle::kExclamation);
+  const std::optional<MultiColumnGeometry> geo =
+      PlanMultiColumnTable(*printer, state_.Layout, book_, columns, true, ui_);
+  if (!geo) {
     return;
   }
   frame_.Run(*printer, [&](PageSurface& page) {

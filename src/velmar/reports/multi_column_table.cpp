@@ -7,8 +7,10 @@
 #include "platform/surface.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/labels.h"
+#include "velmar/model/message_box.h"
 #include "velmar/reports/page_head.h"
 #include "velmar/reports/posting_lists.h"
+#include "velmar/reports/print_frame.h"
 #include "velmar/reports/report_text.h"
 
 namespace velmar {
@@ -171,6 +173,29 @@ MultiColumnStudentPart MaskedStudentPart(const Gradebook& book) {
     PrintTextAt(printer, 1860, y, MaskedId(info[Slot::StudentNumber]));
   };
   return part;
+}
+
+std::optional<MultiColumnGeometry> PlanMultiColumnTable(PageSurface& printer, PrintLayout& layout,
+                                                        const Gradebook& book,
+                                                        const std::vector<int>& columns,
+                                                        bool narrowStudentPart, Ui& ui) {
+  std::optional<MultiColumnGeometry> geo;
+  try {
+    layout = PrinterPaperCheck("regular", printer.PaperSize(), printer.Orientation());
+    if (narrowStudentPart) {
+      layout.LeftMargin = 25;
+      layout.BlocksAcross += 3;
+    }
+    geo = MultiColumnTableGeometry(layout, LongestFormula(book, columns));
+  } catch (...) {
+    MessageBox(ui, kUnexpectedPrintErrorText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return std::nullopt;
+  }
+  if (geo->v <= 0) {
+    MessageBox(ui, kFormulaHeadersTooLongText, MsgStyle::kOk + MsgStyle::kExclamation);
+    return std::nullopt;
+  }
+  return geo;
 }
 
 }  // namespace velmar

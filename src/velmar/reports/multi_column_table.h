@@ -6,14 +6,12 @@
 //
 // How a report uses it:
 //
-//   PrintLayout& layout = state.Layout;
-//   layout = PrinterPaperCheck("regular", printer.PaperSize(), printer.Orientation());
-//   layout.LeftMargin = 25;  layout.BlocksAcross += 3;      // the report's own adjustments
-//   MultiColumnGeometry geo =
-//       MultiColumnTableGeometry(layout, LongestFormula(book, columns));
-//   if (geo.v <= 0) { MessageBox(ui, kFormulaHeadersTooLongText, 48); return; }  // no document
+//   std::optional<MultiColumnGeometry> geo =
+//       PlanMultiColumnTable(printer, state.Layout, book, columns, narrow, ui);
+//   if (!geo) return;                                       // told the user; no document
 //   MultiColumnStudentPart part = ...;                      // see below
-//   DrawMultiColumnTable(printer, book, {columns, substituteF, MyDate(clock)}, part, geo, layout);
+//   DrawMultiColumnTable(printer, book, {columns, substituteF, MyDate(clock)}, part, *geo,
+//                        state.Layout);
 //
 // The student part is a MultiColumnStudentPart: the x of its vertical rules (drawn from y 1990
 // to the bottom rule; the rule at 1990 runs from 720 to the first block), its heads at y 2090
@@ -23,6 +21,7 @@
 // posting list's section, status and masked id) is the example.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +33,7 @@ namespace velmar {
 
 struct Gradebook;
 class PageSurface;
+class Ui;
 
 struct MultiColumnStudentPart {
   std::vector<int> rules;                                  // x, from 1990 to the bottom rule
@@ -50,6 +50,15 @@ struct MultiColumnRequest {
   int substituteF = 0;       // 6: numeric grades below 50% print as "F"
   std::string date;          // MyDate, in the page head
 };
+
+// Plans the table before the document starts: layout becomes the "regular" page of printer,
+// with a student part of 25 characters and three blocks more when `narrowStudentPart`, and the
+// geometry follows the longest chosen Formula. Tells the user and answers nothing when the page
+// cannot be planned or the headers leave no room for a row.
+std::optional<MultiColumnGeometry> PlanMultiColumnTable(PageSurface& printer, PrintLayout& layout,
+                                                        const Gradebook& book,
+                                                        const std::vector<int>& columns,
+                                                        bool narrowStudentPart, Ui& ui);
 
 // The pages of every column group, in the class's current order; not the end of the document.
 // A student that `includes` refuses uses no row, and a page is only begun for a student who
