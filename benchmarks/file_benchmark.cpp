@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "benchmarks/decode_floor.h"
@@ -142,7 +143,11 @@ int main(int argc, char** argv) {
   GradebookFileState saved;
   saved.CurrentFile = savedPath;
   for (int i = 0; i < runs + 1; ++i) {
+    // The save before frees the replaced file on a thread of its own; that must not slow the
+    // floor (or the save after it), so each timing starts on a quiet disk.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     const double f = SaveFloor(floorPath, bytes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     const auto start = std::chrono::steady_clock::now();
     if (!UnloadVLM(*book, saved, 0, ui, clock, digits)) {
       std::cerr << "the full class was not saved\n";

@@ -42,6 +42,25 @@ TEST(SortByBits, SortsAsTheStandardLibrarySorts) {
     }
     cases.push_back(v);
   }
+  // Columns of marks of at most three decimals, sorted as whole thousandths, with one mark
+  // that is not such a number (a third, 0.0005, 1e12, -0) sending a column the general way.
+  const std::vector<std::vector<double>> decimals = {
+      {41.24, 41.24, 0, 100, 99.99, 0.001, 0.5, 12.345, 7},
+      {999999999999.999, 0.001, 123456789.125, 1e11 + 0.5, 3},
+      {41.24, 1.0 / 3, 0.002},
+      {41.24, 0.0005, 0.002},
+      {41.24, 1e12, 0.002},
+      {41.24, -0.0, 0.002, 0},
+  };
+  cases.insert(cases.end(), decimals.begin(), decimals.end());
+  for (int k = 0; k < 20; ++k) {
+    std::vector<double> v(2 + next(2600));
+    const unsigned scale = k % 2 == 0 ? 100 : 1000;
+    for (double& x : v) {
+      x = next(k < 10 ? 10001 : 100000000) / static_cast<double>(scale);
+    }
+    cases.push_back(v);
+  }
   for (const auto& c : cases) {
     std::vector<double> got = {-99.0};
     got.insert(got.end(), c.begin(), c.end());
@@ -52,6 +71,9 @@ TEST(SortByBits, SortsAsTheStandardLibrarySorts) {
     ASSERT_EQ(got.front(), -99.0);
     ASSERT_EQ(got.back(), -98.0);
     ASSERT_EQ(std::vector<double>(got.begin() + 1, got.end() - 1), want) << c.size();
+    // Every mark comes back as the very number it was: -0 stays -0.
+    ASSERT_EQ(std::count_if(got.begin(), got.end(), [](double x) { return std::signbit(x); }),
+              std::count_if(c.begin(), c.end(), [](double x) { return std::signbit(x); }) + 2);
   }
 }
 

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/scrambler.h"
@@ -423,6 +425,38 @@ TEST_F(GradebookWriterTest, SaveKeepsTheBookLockedAndTakesAFreeTemporaryName) {
   EXPECT_EQ(ReadBytes(state.CurrentFile).substr(0, 20), "VLM SYSTEM FILE True");
   state.LockFnum.Close();
   EXPECT_TRUE(IsFileAvailable(state.CurrentFile));
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
+}
+
+// Each save of a locked book hands the lock to the new file and lets go of the replaced one,
+// which is closed off the save's own path: after a few saves no descriptor is left over.
+TEST_F(GradebookWriterTest, RepeatedSavesLeaveOnlyTheLockOpen) {
+  auto book = SampleBook();
+  GradebookFileState state;
+  state.CurrentFile = folder.File("book.vlm");
+  WriteBytes(state.CurrentFile, "old\r\n");
+  const int before = OpenDescriptors();
+  ASSERT_TRUE(LockGradebookFile(state.CurrentFile, state.LockFnum));
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(Save(*book, state));
+    EXPECT_TRUE(state.LockFnum.IsHeld());
+    EXPECT_FALSE(IsFileAvailable(state.CurrentFile));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (OpenDescriptors() != before + 1 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(OpenDescriptors(), before + 1);
+  state.LockFnum.Close();
+  EXPECT_TRUE(IsFileAvailable(state.CurrentFile));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"book.vlm"});
 }
 
 TEST_F(GradebookWriterTest, SavedFileKeepsTheBooksPermissions) {

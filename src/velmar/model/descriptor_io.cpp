@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 namespace velmar {
 
@@ -71,6 +72,17 @@ void SyncFile(int fd) {
 
 void StartWriteback(int fd, off_t offset, off_t length) {
   ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
+void CloseInBackground(int fd) {
+  if (fd < 0) {
+    return;
+  }
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
 }
 
 void WriteNewFile(const std::string& path, const std::string& bytes, unsigned mode) {

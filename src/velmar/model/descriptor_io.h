@@ -21,6 +21,10 @@ void SyncFile(int fd);
 // Starts writing a range of the file to disk without waiting: a hint, so nothing is reported
 // (a later SyncFile reports any failure).
 void StartWriteback(int fd, off_t offset, off_t length);
+// Closes a descriptor on a thread of its own (inline if none can be started), for the last
+// descriptor of a replaced file: freeing its blocks waits for the disk, and nothing the user
+// does depends on it.
+void CloseInBackground(int fd);
 
 // Creates or truncates path and writes bytes to it, flushed to disk. A mode other than the
 // default is given to the file before any byte is written (a copy keeps its original's).

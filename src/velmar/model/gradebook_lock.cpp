@@ -31,6 +31,12 @@ void GradebookLock::Adopt(int fd) {
   fd_ = fd;
 }
 
+int GradebookLock::Exchange(int fd) {
+  const int previous = fd_;
+  fd_ = fd;
+  return previous;
+}
+
 bool TryLockDescriptor(int fd) {
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

@@ -24,6 +24,8 @@ class GradebookLock {
   void Close();
   // Takes over a descriptor that already carries the lock (the saved file's).
   void Adopt(int fd);
+  // The same, handing back the descriptor held before (or -1) instead of closing it.
+  int Exchange(int fd);
 
  private:
   int fd_ = -1;

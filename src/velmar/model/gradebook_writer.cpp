@@ -356,7 +356,8 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
     tempPath.clear();
     SyncFolder(folder);
     if (flaged < 1) {
-      file.LockFnum.Adopt(fd);
+      // The replaced file is gone from the folder; its blocks are freed off the user's wait.
+      CloseInBackground(file.LockFnum.Exchange(fd));
     } else {
       ::close(fd);
     }
