@@ -218,6 +218,28 @@ TEST(StatisticsTest, BandsCountPercentOfPerfect) {
   EXPECT_EQ(book->ColStats[5][1], " 10");  // minimum in the column's own units
 }
 
+// The mode is the mark of the longest run of equal marks, or "multi" when another run is as
+// long, wherever the runs lie in the sorted marks.
+TEST(StatisticsTest, ModeIsTheLongestRunUnlessAnotherIsAsLong) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"9"}, " 9"},
+      {{"3", "1", "1", "3", "3"}, " 3"},
+      {{"3", "1", "2", "3", "1", "2", "3"}, " 3"},
+      {{"7", "1", "7", "2"}, " 7"},
+      {{"2", "7", "7", "7", "1", "1", "9", "9"}, " 7"},
+      {{"4", "4", "5", "5", "6"}, "multi"},
+      {{"2", "2", "1", "1", "1", "2"}, "multi"},
+      {{"1", "1", "5", "5", "5", "8", "8", "8"}, "multi"},
+      {{"1", "1", "1", "5", "5", "8", "8", "8", "8"}, " 8"},
+      {{"12.5", "12.50", "3"}, " 12.5"},
+  };
+  for (const auto& [cells, mode] : cases) {
+    auto book = BookWithColumns({cells});
+    Statistics(*book, 1);
+    EXPECT_EQ(book->ColStats[4][1], mode) << ::testing::PrintToString(cells);
+  }
+}
+
 // Mean, population deviation and median against a plain computation.
 TEST(StatisticsTest, AgreesWithAnIndependentComputation) {
   std::mt19937 random(7);

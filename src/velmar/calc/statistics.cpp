@@ -168,20 +168,25 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
     stat(Row::Median) = FormatIfFinite((values[count / 2] + values[count / 2 + 1]) / 2, kStatMask);
   }
 
-  // Run lengths over the sorted values: run(i) = 1 + equal values directly after i.
-  std::vector<int> run(count + 2, 0);
-  for (std::size_t i = count; i >= 1; --i) {
-    run[i] = (i < count && values[i + 1] == values[i]) ? run[i + 1] + 1 : 1;
-  }
+  // The mode: the first of the longest runs of equal neighbours; "multi" when another run
+  // is as long.
   std::size_t best = 1;
+  std::size_t longest = 0;
   bool tie = false;
-  for (std::size_t j = 2; j <= count; ++j) {
-    if (run[j] == run[best]) {
-      tie = true;
-    } else if (run[j] > run[best]) {
-      best = j;
-      tie = false;
+  for (std::size_t start = 1; start <= count;) {
+    std::size_t end = start + 1;
+    while (end <= count && values[end] == values[end - 1]) {
+      ++end;
     }
+    const std::size_t length = end - start;
+    if (length > longest) {
+      longest = length;
+      best = start;
+      tie = false;
+    } else if (length == longest) {
+      tie = true;
+    }
+    start = end;
   }
   stat(Row::Mode) = tie ? std::string("multi") : Str(values[best]);
 
