@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -118,15 +119,32 @@ bool IsDigit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
-// The group's leading number, as the run time reads it. Nearly every group is four plain
-// digits, whose number needs no general reading; anything else goes through Val.
-double GroupValue(std::string_view group) {
-  if (group.size() == 4 && IsDigit(group[0]) && IsDigit(group[1]) && IsDigit(group[2]) &&
-      IsDigit(group[3])) {
-    return (group[0] - '0') * 1000 + (group[1] - '0') * 100 + (group[2] - '0') * 10 +
-           (group[3] - '0');
+// ceil(2^32 / f) for each factor: v * kReciprocal[f] >> 32 is v / f for every v below 2^16,
+// since v times the excess (below f) stays below 2^32.
+constexpr std::array<std::uint64_t, kTopFactor + 1> MakeReciprocals() {
+  std::array<std::uint64_t, kTopFactor + 1> r{};
+  for (std::uint64_t f = 1; f <= kTopFactor; ++f) {
+    r[f] = ((std::uint64_t{1} << 32) + f - 1) / f;
   }
-  return Val(group);
+  return r;
+}
+constexpr std::array<std::uint64_t, kTopFactor + 1> kReciprocal = MakeReciprocals();
+
+// The code of four plain digits at the factor f, or -1 when it is no character: the number
+// over f rounded halves to even, as below, in whole numbers. Rounding the double quotient
+// gives the same: a quotient is a half exactly when it is one, and otherwise lies at least
+// 1/78 from one, far beyond the double's error.
+int PlainGroupCode(const char* p, int f, bool swapped) {
+  const auto v = static_cast<std::uint64_t>((p[0] - '0') * 1000 + (p[1] - '0') * 100 +
+                                            (p[2] - '0') * 10 + (p[3] - '0'));
+  const auto divisor = static_cast<std::uint64_t>(f);
+  std::uint64_t q = (v * kReciprocal[divisor]) >> 32;
+  const std::uint64_t twice = 2 * (v - q * divisor);
+  if (twice > divisor || (twice == divisor && (q & 1) != 0)) {
+    ++q;
+  }
+  const std::uint64_t c = swapped ? q / 16 + 16 * (q % 16) : q;
+  return c > 255 ? -1 : static_cast<int>(c);
 }
 
 std::string Unscramble(const std::string& digits) {
@@ -137,7 +155,18 @@ std::string Unscramble(const std::string& digits) {
   for (std::size_t i = 1; i <= groups; ++i) {
     std::size_t begin = 4 * i - 4;
     std::size_t end = begin + 4 < digits.size() ? begin + 4 : digits.size();
-    double v = GroupValue(std::string_view(digits).substr(begin, end - begin));
+    const char* p = digits.data() + begin;
+    if (end - begin == 4 && IsDigit(p[0]) && IsDigit(p[1]) && IsDigit(p[2]) && IsDigit(p[3])) {
+      const int code = PlainGroupCode(p, f, i % 2 == 1);
+      if (code < 0) {
+        return "";
+      }
+      out.push_back(static_cast<char>(static_cast<unsigned char>(code)));
+      f = NextFactor(f);
+      continue;
+    }
+    // Any other group: its leading number, as the run time reads it.
+    double v = Val(std::string_view(digits).substr(begin, end - begin));
     // Halves to even: the default rounding mode of nearbyint.
     double rounded = std::nearbyint(v / f);
     if (!(rounded >= -1e9 && rounded <= 1e9)) {

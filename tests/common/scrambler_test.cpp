@@ -204,6 +204,48 @@ TEST(Scrambler, DigitsFollowTheRuleOnRandomTexts) {
   }
 }
 
+// A group of four plain digits v at factor f decodes to v / f rounded halves to even, halves
+// swapped at odd positions, and fails outside 0..255: checked at every factor and position
+// kind, for the numbers at and around each multiple of f and each half between two.
+TEST(Scrambler, FourDigitGroupsRoundAtEveryFactor) {
+  for (int f = 1; f <= 39; ++f) {
+    for (bool odd : {true, false}) {
+      // The group's place: first of 40 - f groups (start factor f), or second after a start
+      // factor of f + 1 (39 from 40 groups on; 1 when f is 39, which wraps to 39).
+      const int groups = odd ? 40 - f : f == 39 ? 39 : f == 38 ? 40 : 39 - f;
+      const std::size_t at = odd ? 0 : 4;
+      std::vector<int> numbers;
+      for (int c = 0; c * f <= 9999; ++c) {
+        for (int d : {-1, 0, 1, f / 2 - 1, f / 2, f / 2 + 1, (f + 1) / 2}) {
+          if (c * f + d >= 0 && c * f + d <= 9999) {
+            numbers.push_back(c * f + d);
+          }
+        }
+      }
+      for (int v : numbers) {
+        std::string digits(static_cast<std::size_t>(4 * groups), '0');
+        for (int k = 3, rest = v; k >= 0; --k, rest /= 10) {
+          digits[at + static_cast<std::size_t>(k)] = static_cast<char>('0' + rest % 10);
+        }
+        int code = v / f;
+        const int twice = 2 * (v % f);
+        if (twice > f || (twice == f && code % 2 == 1)) {
+          ++code;
+        }
+        if (odd) {
+          code = code / 16 + 16 * (code % 16);
+        }
+        std::string want;
+        if (code <= 255) {
+          want.assign(static_cast<std::size_t>(groups), '\0');
+          want[odd ? 0 : 1] = static_cast<char>(code);
+        }
+        ASSERT_EQ(Encrypt("D", digits), want) << "v " << v << ", factor " << f;
+      }
+    }
+  }
+}
+
 TEST(Scrambler, NegativeGroupFails) {
   EXPECT_EQ(Encrypt("D", "-390"), "");
   EXPECT_EQ(Encrypt("D", "0814-111"), "");
