@@ -216,35 +216,45 @@ bool ReadPlainNumber(std::string_view text, size_t pos, double& value) {
 
 }  // namespace
 
-double Val(std::string_view text) {
-  // The commonest cell, read in one pass: a plain mark of up to 15 characters, digits first,
-  // with perhaps one point, and nothing after. At most 14 digits: an exact whole number over
-  // an exact power of ten, as below.
+bool ReadPlainMark(std::string_view text, double& value) {
+  // At most 14 digits: an exact whole number over an exact power of ten, as below.
   const char* const p = text.data();
   const std::size_t n = text.size();
   auto digit = [](char ch) {
     return static_cast<unsigned>(static_cast<unsigned char>(ch) - '0') < 10;
   };
-  if (n - 1 < 15 && digit(p[0])) {
-    std::uint64_t whole = static_cast<std::uint64_t>(p[0] - '0');
-    std::size_t i = 1;
-    while (i < n && digit(p[i])) {
-      whole = whole * 10 + static_cast<std::uint64_t>(p[i] - '0');
-      ++i;
-    }
-    if (i == n) {
-      return static_cast<double>(whole);
-    }
-    if (p[i] == '.') {
-      const std::size_t point = ++i;
-      while (i < n && digit(p[i])) {
-        whole = whole * 10 + static_cast<std::uint64_t>(p[i] - '0');
-        ++i;
-      }
-      if (i == n) {
-        return static_cast<double>(whole) / kExactTens[n - point];
-      }
-    }
+  if (n - 1 >= 15 || !digit(p[0])) {
+    return false;
+  }
+  std::uint64_t whole = static_cast<std::uint64_t>(p[0] - '0');
+  std::size_t i = 1;
+  while (i < n && digit(p[i])) {
+    whole = whole * 10 + static_cast<std::uint64_t>(p[i] - '0');
+    ++i;
+  }
+  if (i == n) {
+    value = static_cast<double>(whole);
+    return true;
+  }
+  if (p[i] != '.') {
+    return false;
+  }
+  const std::size_t point = ++i;
+  while (i < n && digit(p[i])) {
+    whole = whole * 10 + static_cast<std::uint64_t>(p[i] - '0');
+    ++i;
+  }
+  if (i != n) {
+    return false;
+  }
+  value = static_cast<double>(whole) / kExactTens[n - point];
+  return true;
+}
+
+double Val(std::string_view text) {
+  double plainMark = 0;
+  if (ReadPlainMark(text, plainMark)) {
+    return plainMark;
   }
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') {

@@ -18,6 +18,10 @@ namespace velmar {
 // Str writes for the largest doubles ("1.79769313486232E+308") reads as the largest double.
 double Val(std::string_view text);
 
+// The commonest cell: a plain mark of up to 15 characters, digits first, with perhaps one point,
+// and nothing after. True, with the number Val gives, for such a text; false for any other.
+bool ReadPlainMark(std::string_view text, double& value);
+
 // Decimal text with a leading blank for values that are not negative, "-" otherwise; no digit
 // before the point below 1 (" .5", "-.5"); up to 15 significant digits (double) or 7 (float);
 // exponent form outside that range ("1E+20", "1E-05"). Throws ConversionError for NaN/infinity.

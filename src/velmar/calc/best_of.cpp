@@ -7,6 +7,7 @@
 #include "common/conversions.h"
 #include "platform/ui.h"
 #include "velmar/calc/column_name.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/calc/perfect_mark.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/grade_codes.h"
@@ -80,10 +81,25 @@ void BestOf(Gradebook& book, int column, const std::vector<int>& columns, int n,
   const std::size_t m = columns.size();
   std::vector<float> values(m);
   std::vector<bool> usable(m);
+  // The Calculate's plain marks of each component, if any: a plain mark is no code.
+  MarkCache* const held = ActiveMarks(book);
+  std::vector<const double*> marks;
+  for (int c : columns) {
+    marks.push_back(held != nullptr ? held->Marks(static_cast<std::size_t>(c)) : nullptr);
+  }
   for (int s = 1; s <= book.NumStudents; ++s) {
     const auto& row = book.Grades[static_cast<std::size_t>(s)];
     std::string fallback = CodeNGR;
     for (std::size_t k = 0; k < m; ++k) {
+      double mark = 0;
+      if (HeldMark(marks[k], static_cast<std::size_t>(s), mark)) {
+        values[k] = static_cast<float>(mark);
+        if (!divisors.empty()) {
+          values[k] /= divisors[k];
+        }
+        usable[k] = true;
+        continue;
+      }
       const std::string& cell = row[static_cast<std::size_t>(columns[k])];
       usable[k] = false;
       if (NGRboolean(cell)) {

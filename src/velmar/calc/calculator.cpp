@@ -12,6 +12,7 @@
 #include "velmar/calc/forward_references.h"
 #include "velmar/calc/if_then_else.h"
 #include "velmar/calc/letter_calc.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/calc/normalize.h"
 #include "velmar/calc/percentage.h"
 #include "velmar/calc/round_calc.h"
@@ -123,6 +124,8 @@ bool Calculator::Calculate() {
   bool failed = false;
   int column = 0;
   {
+    MarkCache marks(book_);
+    ActiveMarksScope heldMarks(marks);
     CalculateButtonDisabled disabled(window_);
     BusyCursor busy(ui_);
     try {
@@ -151,6 +154,9 @@ void Calculator::ReportStopped(int column) {
 void Calculator::CalculateColumn(int column) {
   const auto c = static_cast<std::size_t>(column);
   const FormulaDispatch dispatch = DispatchFormula(book_.ColHeaders[HeaderRow::Formula][c]);
+  if (MarkCache* marks = ActiveMarks(book_)) {
+    marks->Calculating(c);
+  }
   if (dispatch.damaged) {
     MessageBox(ui_, DamagedFormulaText(column), MsgStyle::kInformation);
     return;

@@ -8,6 +8,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "velmar/calc/column_name.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/labels.h"
@@ -284,13 +285,25 @@ bool DoFormula(Gradebook& book, int column, const FormulaProgram& program) {
     ++length;
   }
 
+  // The Calculate's plain marks of each column read, if any: a plain mark is no code.
+  MarkCache* const held = ActiveMarks(book);
+  std::vector<const double*> marks(static_cast<std::size_t>(length) + 1, nullptr);
+  for (int i = 1; i <= length && held != nullptr; ++i) {
+    if (program.opcode[i] == Opcode::Column) {
+      marks[static_cast<std::size_t>(i)] = held->Marks(static_cast<std::size_t>(program.value[i]));
+    }
+  }
+
   std::vector<double> stack;
   stack.reserve(static_cast<std::size_t>(length));
   for (int s = 1; s <= book.NumStudents; ++s) {
-    const auto& cells = book.Grades[static_cast<std::size_t>(s)];
+    const auto student = static_cast<std::size_t>(s);
+    const auto& cells = book.Grades[student];
+    double mark = 0;
     std::string failure = CodeNGR;
     for (int i = 1; i <= length; ++i) {
       if (program.opcode[i] == Opcode::Column &&
+          !HeldMark(marks[static_cast<std::size_t>(i)], student, mark) &&
           std::string_view(cells[static_cast<std::size_t>(program.value[i])]) == CodeEXCU) {
         failure = CodeEXCU;
         break;
@@ -308,6 +321,10 @@ bool DoFormula(Gradebook& book, int column, const FormulaProgram& program) {
         continue;
       }
       if (op == Opcode::Column) {
+        if (HeldMark(marks[static_cast<std::size_t>(i)], student, mark)) {
+          stack.push_back(mark);
+          continue;
+        }
         const std::string& cell = cells[static_cast<std::size_t>(program.value[i])];
         if (NGRboolean(cell)) {
           failed = true;

@@ -8,6 +8,7 @@
 #include "common/conversions.h"
 #include "platform/ui.h"
 #include "velmar/calc/code_result.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/calc/perfect_mark.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
@@ -40,11 +41,20 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
     list.emplace_back(col, PerfectMark(book.ColHeaders[HeaderRow::Perfect][col]));
   }
 
+  // The Calculate's plain marks of each component, if any: a plain mark is no code.
+  MarkCache* const held = ActiveMarks(book);
+  std::vector<const double*> marks;
+  for (const auto& [col, perfect] : list) {
+    marks.push_back(held != nullptr ? held->Marks(col) : nullptr);
+  }
+
   for (int s = 1; s <= book.NumStudents; ++s) {
-    const auto& row = book.Grades[static_cast<std::size_t>(s)];
+    const auto student = static_cast<std::size_t>(s);
+    const auto& row = book.Grades[student];
+    double mark = 0;
     std::string fallback = CodeNGR;
-    for (const auto& [col, perfect] : list) {
-      if (std::string_view(row[col]) == CodeEXCU) {
+    for (std::size_t j = 0; j < list.size(); ++j) {
+      if (!HeldMark(marks[j], student, mark) && std::string_view(row[list[j].first]) == CodeEXCU) {
         fallback = CodeEXCU;
         break;
       }
@@ -52,7 +62,13 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
     double sum = 0;
     int k = 0;
     bool walked = true;
-    for (const auto& [col, perfect] : list) {
+    for (std::size_t j = 0; j < list.size(); ++j) {
+      const auto& [col, perfect] = list[j];
+      if (HeldMark(marks[j], student, mark)) {
+        sum += mark / perfect * 100;
+        ++k;
+        continue;
+      }
       const std::string& cell = row[col];
       if (std::string_view(cell) == CodeEXCU) {
         continue;

@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/code_result.h"
 #include "velmar/calc/column_name.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/calc/perfect_mark.h"
 #include "velmar/calc/row_prefetch.h"
 #include "velmar/model/grade_codes.h"
@@ -70,6 +71,7 @@ struct Component {
   std::size_t column = 0;
   double weight = 0;
   double perfect = 100;
+  const double* marks = nullptr;  // the Calculate's plain marks of the column, if any
 };
 
 }  // namespace
@@ -151,8 +153,12 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
   std::array<double, kNumColumns + 1> shifted{};
   ColumnSpan span;
   span.Add(out);
-  for (const Component& part : list) {
-    span.Add(part.column);
+  MarkCache* const held = ActiveMarks(book);
+  for (Component& part : list) {
+    part.marks = held != nullptr ? held->Marks(part.column) : nullptr;
+    if (part.marks == nullptr) {
+      span.Add(part.column);
+    }
   }
   for (int s = 1; s <= book.NumStudents; ++s) {
     const auto& row = book.Grades[static_cast<std::size_t>(s)];
@@ -163,9 +169,12 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
         shifted[part.column] = part.weight;
       }
     }
+    // A plain mark is no code: only the other cells are read as text.
+    double mark = 0;
     std::string fallback = CodeNGR;
     for (const Component& part : list) {
-      if (std::string_view(row[part.column]) == CodeEXCU) {
+      if (!HeldMark(part.marks, static_cast<std::size_t>(s), mark) &&
+          std::string_view(row[part.column]) == CodeEXCU) {
         fallback = CodeEXCU;
         break;
       }
@@ -176,6 +185,16 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
     std::string result;
     bool walked = true;
     for (const Component& part : list) {
+      if (HeldMark(part.marks, static_cast<std::size_t>(s), mark)) {
+        const double percent = mark / part.perfect * 100;
+        if (option == Option::FailBelowHalf && percent < 50) {
+          result = fallback == CodeEXCU ? CodeEXCU : CodeNGZ;
+          walked = false;
+          break;
+        }
+        sum += percent * (option == Option::ShiftWeights ? shifted[part.column] : part.weight);
+        continue;
+      }
       const std::string& cell = row[part.column];
       if (std::string_view(cell) == CodeEXCU) {
         const auto target = static_cast<std::size_t>(shift[part.column]);

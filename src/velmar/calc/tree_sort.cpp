@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 
@@ -263,6 +264,9 @@ bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
   permute(book.Grades);
   permute(book.StudentNotes);
   permute(book.StudentRegistrarCode);
+  if (MarkCache* marks = ActiveMarks(book)) {
+    marks->Reorder(from, n);
+  }
   window.GridRefresh(2);
   return true;
 }
