@@ -326,18 +326,27 @@ double Sqr(double value) {
 
 std::string Format(double value, std::string_view mask) {
   std::string out;
-  if (QuickFormat(value, 15, mask, out)) {
-    return out;
-  }
-  return FormatDigits(ToDecimal(value, 15), mask);
+  FormatTo(out, value, mask);
+  return out;
 }
 
 std::string Format(float value, std::string_view mask) {
   std::string out;
-  if (QuickFormat(static_cast<double>(value), 7, mask, out)) {
-    return out;  // a float is exactly a double: its rounding is the same
+  FormatTo(out, value, mask);
+  return out;
+}
+
+void FormatTo(std::string& out, double value, std::string_view mask) {
+  if (!QuickFormat(value, 15, mask, out)) {
+    out = FormatDigits(ToDecimal(value, 15), mask);
   }
-  return FormatDigits(ToDecimal(value, 7), mask);
+}
+
+void FormatTo(std::string& out, float value, std::string_view mask) {
+  // A float is exactly a double: its rounding is the same.
+  if (!QuickFormat(static_cast<double>(value), 7, mask, out)) {
+    out = FormatDigits(ToDecimal(value, 7), mask);
+  }
 }
 
 bool IsNumeric(std::string_view text) {

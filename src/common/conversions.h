@@ -52,6 +52,10 @@ double Sqr(double value);
 // Throws ConversionError for NaN/infinity and std::invalid_argument for an unknown mask.
 std::string Format(double value, std::string_view mask);
 std::string Format(float value, std::string_view mask);
+// The same text written into `out` (a grid cell, whose room it reuses); `out` is left as it was
+// when Format would throw.
+void FormatTo(std::string& out, double value, std::string_view mask);
+void FormatTo(std::string& out, float value, std::string_view mask);
 template <std::integral T>
 std::string Format(T value, std::string_view mask) {
   return Format(static_cast<double>(value), mask);

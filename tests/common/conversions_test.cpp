@@ -385,6 +385,25 @@ TEST(Format, IntegersAndErrors) {
   }
 }
 
+// Into a cell that held a longer or a heap-sized text, the same text as Format; a value Format
+// refuses leaves the cell as it was. The general conversion's halves go through it too.
+TEST(Format, IntoACellWritesWhatFormatGives) {
+  const std::string before[] = {"", "EXCU", "a note far longer than any short string holds"};
+  for (const std::string& old : before) {
+    std::string cell = old;
+    FormatTo(cell, 41.236, "###0.00");
+    EXPECT_EQ(cell, "41.24");
+    FormatTo(cell, 0.125, "0.00");  // an exact half: away from zero
+    EXPECT_EQ(cell, "0.13");
+    FormatTo(cell, 0.285f, "###0.00");
+    EXPECT_EQ(cell, "0.29");
+    cell = old;
+    EXPECT_THROW(FormatTo(cell, kNaN, "###0.00"), ConversionError);
+    EXPECT_THROW(FormatTo(cell, static_cast<float>(kInf), "000"), ConversionError);
+    EXPECT_EQ(cell, old);
+  }
+}
+
 TEST(IsNumeric, StrictNumberForm) {
   struct Case {
     const char* text;

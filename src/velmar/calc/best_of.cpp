@@ -142,7 +142,11 @@ void BestOf(Gradebook& book, int column, const std::vector<int>& columns, int n,
       continue;
     }
     const float result = divisors.empty() ? sum : sum / static_cast<float>(n) * scale;
-    target = std::isfinite(result) ? Format(result, GradeFormat) : fallback;
+    if (std::isfinite(result)) {
+      FormatTo(target, result, GradeFormat);
+    } else {
+      target = fallback;
+    }
   }
 }
 

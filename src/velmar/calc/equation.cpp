@@ -371,7 +371,7 @@ bool DoFormula(Gradebook& book, int column, const FormulaProgram& program) {
     if (failed || !std::isfinite(stack.back())) {
       target = failure;
     } else {
-      target = Format(stack.back(), GradeFormat);
+      FormatTo(target, stack.back(), GradeFormat);
     }
   }
   return true;

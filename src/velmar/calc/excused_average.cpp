@@ -80,8 +80,12 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
       sum += Val(cell) / perfect * 100;
       ++k;
     }
-    book.Grades[static_cast<std::size_t>(s)][out] =
-        (!walked || k == 0) ? fallback : Format(sum / k / 100 * P0, "###0.00");
+    std::string& target = book.Grades[student][out];
+    if (!walked || k == 0) {
+      target = fallback;
+    } else {
+      FormatTo(target, sum / k / 100 * P0, "###0.00");
+    }
   }
 }
 

@@ -223,14 +223,16 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
       }
       sum += percent * (option == Option::ShiftWeights ? shifted[part.column] : part.weight);
     }
-    if (walked) {
-      if (option == Option::DropExcused) {
-        result = W - excused > 0 ? Format(sum / (W - excused), "###0.00") : fallback;
-      } else {
-        result = Format(ftype == FinalType::Final ? sum : sum / W, "###0.00");
-      }
+    std::string& target = book.Grades[static_cast<std::size_t>(s)][out];
+    if (!walked) {
+      target = result;
+    } else if (option != Option::DropExcused) {
+      FormatTo(target, ftype == FinalType::Final ? sum : sum / W, "###0.00");
+    } else if (W - excused > 0) {
+      FormatTo(target, sum / (W - excused), "###0.00");
+    } else {
+      target = fallback;
     }
-    book.Grades[static_cast<std::size_t>(s)][out] = result;
   }
 }
 
