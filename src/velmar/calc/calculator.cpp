@@ -215,6 +215,9 @@ void Calculator::CalculateColumn(int column) {
       DoIfThenElse(book_, ui_, column, dispatch.text);
       break;
   }
+  if (MarkCache* marks = ActiveMarks(book_)) {
+    marks->Calculating(0);  // the column is final for this run
+  }
   if (dispatch.statisticsAfter && book_.ColInUse[c] == kColumnInUse) {
     Statistics(book_, column, Switches);
   }

@@ -8,6 +8,7 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
+#include "velmar/calc/mark_cache.h"
 #include "velmar/calc/mark_sort.h"
 #include "velmar/calc/row_prefetch.h"
 #include "velmar/calc/tree_sort.h"
@@ -91,25 +92,33 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
   int n = 0;
   std::array<int, 101> bins{};
   SortValuesArray values = MakeSortValues();
+  // In a Calculate, the column's plain marks as numbers, read now for the formulas after it too:
+  // a plain mark is no code.
+  MarkCache* const held = ActiveMarks(book);
+  const double* marks = held != nullptr ? held->Marks(c) : nullptr;
   ColumnSpan span;
-  span.Add(c);
+  if (marks == nullptr) {
+    span.Add(c);
+  }
   for (int r = 1; r <= book.NumStudents; ++r) {
     const auto row = static_cast<std::size_t>(r);
     PrefetchCells(book, r + kRowsAhead, span);
     if (switches.FlaggedOnlyStats && book.StudentInfo[row][Slot::Section].rfind('*', 0) != 0) {
       continue;
     }
-    const std::string& cell = book.Grades[row][c];
-    if (NGRboolean(cell) || std::string_view(cell) == CodeNGZ) {
-      ++missing;
-      continue;
-    }
     double v = 0;
-    try {
-      v = Val(cell);
-    } catch (const ConversionError&) {
-      ++missing;  // a number too large to read is no usable mark
-      continue;
+    if (!HeldMark(marks, row, v)) {
+      const std::string& cell = book.Grades[row][c];
+      if (NGRboolean(cell) || std::string_view(cell) == CodeNGZ) {
+        ++missing;
+        continue;
+      }
+      try {
+        v = Val(cell);
+      } catch (const ConversionError&) {
+        ++missing;  // a number too large to read is no usable mark
+        continue;
+      }
     }
     ++n;
     if (switches.Substitute40Stats && v / perfect < 0.4) {
