@@ -147,10 +147,8 @@ int PlainGroupCode(const char* p, int f, bool swapped) {
   return c > 255 ? -1 : static_cast<int>(c);
 }
 
-std::string Unscramble(const std::string& digits) {
-  const std::size_t groups = GroupCount(digits.size());
-  std::string out;
-  out.reserve(groups);
+// The characters of the digits' groups into to[0 .. groups); false when a group gives none.
+bool DecodeGroups(std::string_view digits, std::size_t groups, char* to) {
   int f = StartFactor(static_cast<long long>(groups));
   for (std::size_t i = 1; i <= groups; ++i) {
     std::size_t begin = 4 * i - 4;
@@ -159,30 +157,35 @@ std::string Unscramble(const std::string& digits) {
     if (end - begin == 4 && IsDigit(p[0]) && IsDigit(p[1]) && IsDigit(p[2]) && IsDigit(p[3])) {
       const int code = PlainGroupCode(p, f, i % 2 == 1);
       if (code < 0) {
-        return "";
+        return false;
       }
-      out.push_back(static_cast<char>(static_cast<unsigned char>(code)));
+      *to++ = static_cast<char>(static_cast<unsigned char>(code));
       f = NextFactor(f);
       continue;
     }
     // Any other group: its leading number, as the run time reads it.
-    double v = Val(std::string_view(digits).substr(begin, end - begin));
+    double v = Val(digits.substr(begin, end - begin));
     // Halves to even: the default rounding mode of nearbyint.
     double rounded = std::nearbyint(v / f);
     if (!(rounded >= -1e9 && rounded <= 1e9)) {
-      return "";  // far outside any code; the original overflowed here
+      return false;  // far outside any code; the original overflowed here
     }
     long long c = static_cast<long long>(rounded);
     if (i % 2 == 1) {
       c = SwapHalves(c);
     }
     if (c < 0 || c > 255) {
-      return "";
+      return false;
     }
-    out.push_back(static_cast<char>(static_cast<unsigned char>(c)));
+    *to++ = static_cast<char>(static_cast<unsigned char>(c));
     f = NextFactor(f);
   }
-  return out;
+  return true;
+}
+
+std::string Unscramble(const std::string& digits) {
+  std::string out(GroupCount(digits.size()), '\0');
+  return DecodeGroups(digits, out.size(), out.data()) ? out : std::string();
 }
 
 }  // namespace
@@ -193,6 +196,23 @@ void AppendScrambled(std::string& out, std::string_view head, std::string_view t
 
 char* WriteScrambled(char* to, std::string_view head, std::string_view tail) {
   return ScrambleTo(to, head, tail);
+}
+
+void UnscrambleSplit(std::string_view digits, std::string& head, std::string& tail) {
+  try {
+    const std::size_t groups = GroupCount(digits.size());
+    thread_local std::string decoded;
+    decoded.resize(groups);
+    if (groups > 0 && DecodeGroups(digits, groups, decoded.data())) {
+      head.assign(decoded.data(), 1);
+      tail.assign(decoded.data() + 1, groups - 1);
+      return;
+    }
+  } catch (const std::exception&) {
+    // As Encrypt: any failure gives the empty text.
+  }
+  head.clear();
+  tail.clear();
 }
 
 std::string Encrypt(const std::string& action, const std::string& password) {

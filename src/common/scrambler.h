@@ -12,6 +12,10 @@ namespace velmar {
 // stored file depend on the exact digits, so the arithmetic must not change.
 std::string Encrypt(const std::string& action, const std::string& password);
 
+// Encrypt("D", digits) cut after its first character: that character into head, the rest into
+// tail (both "" on any failure), each written into the room it has.
+void UnscrambleSplit(std::string_view digits, std::string& head, std::string& tail);
+
 // Appends the digits of Encrypt("E", head + tail) to out, without building either text.
 void AppendScrambled(std::string& out, std::string_view head, std::string_view tail);
 // The same digits written from `to` on, which has room for four a byte; returns their end.

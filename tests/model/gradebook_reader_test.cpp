@@ -508,6 +508,30 @@ TEST(LoadVLMrecordTest, Cases) {
   EXPECT_EQ(prefix, "4");
   EXPECT_EQ(LoadVLMrecord(Encrypt("E", "9"), true, prefix), "");
   EXPECT_EQ(prefix, "9");
+  // Digits that decode to no text (270 at an even position) give no prefix either.
+  EXPECT_EQ(LoadVLMrecord("00009999", true, prefix), "");
+  EXPECT_EQ(prefix, "");
+
+  // Into a field that held a longer text, each kind of line.
+  const std::string old = "a note far longer than any short string holds";
+  struct Case {
+    std::string content;
+    bool encoded;
+    std::string to;
+    std::string prefix;
+  };
+  const Case cases[] = {{"", true, "", "k"},
+                        {"plain", false, "plain", "k"},
+                        {Encrypt("E", "7Abara"), true, "Abara", "7"},
+                        {Encrypt("E", "2" + old + old), true, old + old, "2"},
+                        {"00009999", true, "", ""}};
+  for (const Case& c : cases) {
+    std::string to = old;
+    prefix = "k";
+    LoadVLMrecordInto(c.content, c.encoded, prefix, to);
+    EXPECT_EQ(to, c.to) << c.content;
+    EXPECT_EQ(prefix, c.prefix) << c.content;
+  }
 }
 
 }  // namespace

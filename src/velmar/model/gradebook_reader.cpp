@@ -19,16 +19,20 @@
 namespace velmar {
 
 std::string LoadVLMrecord(const std::string& content, bool encoded, std::string& prefix) {
+  std::string to;
+  LoadVLMrecordInto(content, encoded, prefix, to);
+  return to;
+}
+
+void LoadVLMrecordInto(const std::string& content, bool encoded, std::string& prefix,
+                       std::string& to) {
   if (content.empty()) {
-    return "";
+    to.clear();
+  } else if (!encoded) {
+    to = content;
+  } else {
+    UnscrambleSplit(content, prefix, to);  // Left(d, 1) and Mid(d, 2)
   }
-  if (!encoded) {
-    return content;
-  }
-  std::string d = Encrypt("D", content);
-  prefix = Left(d, 1);
-  d.erase(0, 1);  // Mid(d, 2)
-  return d;
 }
 
 namespace {
@@ -102,10 +106,16 @@ class Loader {
     return line;
   }
   std::string Record() {
+    std::string record;
+    RecordInto(record);
+    return record;
+  }
+  // The next record straight into a field of the book.
+  void RecordInto(std::string& to) {
     if (!lines_->ReadLine(line_)) {
       throw FatalLoad{};
     }
-    return LoadVLMrecord(line_, encoded_, prefix_);
+    LoadVLMrecordInto(line_, encoded_, prefix_, to);
   }
   void Expect(const char* keyword) {
     if (Record() != keyword) {
@@ -280,9 +290,9 @@ void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
     auto& info = rows.StudentInfo[n];
     if (record == vlm::kBeginStudent || record == vlm::kBeginStudentOld) {
       const bool withEMail = record == vlm::kBeginStudent;
-      info[Slot::LastName] = Record();
-      info[Slot::GivenName] = Record();
-      info[Slot::StudentNumber] = Record();
+      RecordInto(info[Slot::LastName]);
+      RecordInto(info[Slot::GivenName]);
+      RecordInto(info[Slot::StudentNumber]);
       std::vector<std::string> career = Split(Record(), vlm::kFieldSeparator);
       if (career.size() == 1) {
         info[Slot::CareerCodes] = career[0];
@@ -290,16 +300,16 @@ void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
         info[Slot::CareerCodes] = career[0];
         rows.StudentRegistrarCode[n] = career[1];
       }
-      info[Slot::Section] = Record();
-      info[Slot::Status] = Record();
+      RecordInto(info[Slot::Section]);
+      RecordInto(info[Slot::Status]);
       if (withEMail) {
-        info[Slot::EMail] = Record();
+        RecordInto(info[Slot::EMail]);
       }
     } else {
       throw FatalLoad{};
     }
     for (int c = 1; c <= kNumColumns; ++c) {
-      rows.Grades[n][c] = Record();
+      RecordInto(rows.Grades[n][c]);
       if (!rows.Grades[n][c].empty()) {
         local.ColInUse[c] = kColumnInUse;
       }

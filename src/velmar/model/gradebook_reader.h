@@ -19,6 +19,9 @@ namespace velmar {
 // plain file; otherwise the unscrambled line without its first character, which becomes
 // `prefix`.
 std::string LoadVLMrecord(const std::string& content, bool encoded, std::string& prefix);
+// The same content written into `to` (a cell of the book, whose room it reuses).
+void LoadVLMrecordInto(const std::string& content, bool encoded, std::string& prefix,
+                       std::string& to);
 
 // Loads file.CurrentFile (made absolute first) into book, which the caller has emptied with
 // GridReset. The file is parsed into a copy and the book replaced only on success, so nothing
