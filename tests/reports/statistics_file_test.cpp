@@ -133,6 +133,22 @@ TEST_F(StatisticsFileTest, TheFileGoesToTheChosenPathWithCapitalsAndHoldsEverySt
   EXPECT_EQ(state.OmitStats, 7);
 }
 
+// The course name, titles and statistics are the user's text: "<", ">" and "&" in them are
+// entities in the page, so that none of them can open a tag.
+TEST_F(StatisticsFileTest, TextsFromTheBookAreEscaped) {
+  book.Settings.CourseName = "MATH <101> & co";
+  book.ColHeaders[HeaderRow::Title][1] = "<script>Quiz";
+  book.ColHeaders[HeaderRow::Weight][3] = "0.5&";
+  book.ColStats[1][1] = "<7.5>";
+  const std::string text = StatisticsFileText(book, *ColumnList::Of({1, 3}), "2026/12/16");
+  EXPECT_NE(text.find("<h2>MATH &lt;101&gt; &amp; co<br><p>\r\n"), std::string::npos);
+  EXPECT_NE(text.find("<td align=center><b>&lt;script&gt;Quiz</b>\r\n"), std::string::npos);
+  EXPECT_NE(text.find("<td align=center><b>0.5&amp;</b>\r\n"), std::string::npos);
+  EXPECT_NE(text.find("<td align=center><b>&lt;7.5&gt;</b>\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("<script>"), std::string::npos);
+  EXPECT_EQ(book.ColHeaders[HeaderRow::Title][1], "<script>Quiz");  // the book is unchanged
+}
+
 TEST_F(StatisticsFileTest, AnExistingFileIsReplacedWhole) {
   const fs::path chosen = folder / "stats.html";
   Write(chosen, std::string(20000, 'x'));

@@ -63,18 +63,7 @@ void HtmlReports::PrepareHtmlHeaders() {
   if (!htmlHeaders_) {
     htmlHeaders_ = std::make_unique<Gradebook>();
   }
-  Gradebook& headers = *htmlHeaders_;
-  for (int row = 1; row <= kNumHeaderRows; ++row) {
-    for (int column = 1; column <= kNumColumns; ++column) {
-      headers.ColHeaders[row][column] = HtmlEscape(s_.book.ColHeaders[row][column]);
-    }
-  }
-  for (int k = 1; k <= kNumColStats; ++k) {
-    for (int column = 1; column <= kNumColumns; ++column) {
-      headers.ColStats[k][column] = HtmlEscape(s_.book.ColStats[k][column]);
-    }
-  }
-  headers.BarPieData = s_.book.BarPieData;
+  CopyHtmlHeaders(s_.book, *htmlHeaders_);
 }
 
 ReportRunOutcome HtmlReports::HTMLpostit_Click(int Index) {

@@ -23,6 +23,20 @@ std::string MaskedNumber(const std::string& studentNumber) {
   return "****" + studentNumber.substr(studentNumber.size() - keep);
 }
 
+void CopyHtmlHeaders(const Gradebook& from, Gradebook& to) {
+  for (int row = 1; row <= kNumHeaderRows; ++row) {
+    for (int column = 1; column <= kNumColumns; ++column) {
+      to.ColHeaders[row][column] = HtmlEscape(from.ColHeaders[row][column]);
+    }
+  }
+  for (int k = 1; k <= kNumColStats; ++k) {
+    for (int column = 1; column <= kNumColumns; ++column) {
+      to.ColStats[k][column] = HtmlEscape(from.ColStats[k][column]);
+    }
+  }
+  to.BarPieData = from.BarPieData;
+}
+
 std::string HtmlEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -20,6 +20,9 @@ std::string MaskedNumber(const std::string& studentNumber);
 
 // "&", "<" and ">" as entities: outside text in a page that students open.
 std::string HtmlEscape(std::string_view text);
+// The column headers and statistics of `from`, escaped so, into `to`, and its bar and pie
+// counts as they are: what the statistics tables of a page read.
+void CopyHtmlHeaders(const Gradebook& from, Gradebook& to);
 
 // The recipient's address without CR, LF or any other control character: the sender reads
 // line 1 up to its line end and puts the address into the SMTP dialogue.

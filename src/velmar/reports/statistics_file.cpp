@@ -1,6 +1,7 @@
 #include "velmar/reports/statistics_file.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "common/text_file.h"
@@ -13,6 +14,7 @@
 #include "velmar/model/my_date.h"
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/reports/print_state.h"
+#include "velmar/reports/report_marks.h"
 #include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_table.h"
 
@@ -20,10 +22,13 @@ namespace velmar {
 
 std::string StatisticsFileText(const Gradebook& book, const ColumnList& columns,
                                const std::string& date) {
+  // The course name, titles and statistics are the user's text: escaped, as on every page.
+  const auto headers = std::make_unique<Gradebook>();
+  CopyHtmlHeaders(book, *headers);
   std::string text;
   AppendLine(text, "<html><body bgcolor=#FFFFFF><center>");
-  AppendLine(text, "<h2>" + book.Settings.CourseName + "<br><p>");
-  HTMLorTextStats(text, book, columns, kPostNo, "HTML", true);
+  AppendLine(text, "<h2>" + HtmlEscape(book.Settings.CourseName) + "<br><p>");
+  HTMLorTextStats(text, *headers, columns, kPostNo, "HTML", true);
   AppendLine(text, "<p><font size=2><I>VLM " + date + "</I></font></body></html>");
   return text;
 }
