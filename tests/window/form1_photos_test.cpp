@@ -402,6 +402,24 @@ TEST_F(Form1PhotoCommandsTest, PrintAllOfTenStudentsOnSheetsOfNine) {
   EXPECT_EQ(f.SheetNext, 11);
 }
 
+// With flagged students only, printing stops after the sheet of the last flagged student, even
+// where unflagged students follow: no empty page at the end.
+TEST_F(Form1PhotoCommandsTest, PrintFlaggedEndsWithTheLastFlaggedStudent) {
+  for (const std::vector<int>& flagged :
+       {std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9},
+        std::vector<int>{2, 11, 12, 13, 14, 15, 16, 17, 18, 19}}) {
+    Form1& f = StartPrinting(30);
+    for (int r : flagged)
+      FlagStudent(f.book, r);
+    ShowSheet(400, 500, true);  // 3 x 3 cells
+    scripted.Expect(3, "", "True");
+    f.mnuPrintPhotos_Click(1);
+    scripted.VerifyAndClear();
+    const std::size_t pages = flagged.size() <= 9 ? 1 : 2;
+    EXPECT_EQ(PaperLog().back(), "enddoc " + std::to_string(pages) + " pages") << flagged.size();
+  }
+}
+
 TEST_F(Form1PhotoCommandsTest, PrintAllEndsOnATinySheet) {
   Form1& f = StartPrinting(3);
   ShowSheet(20, 20);

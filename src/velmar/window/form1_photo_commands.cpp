@@ -5,6 +5,7 @@
 
 #include "platform/dialog_runner.h"
 #include "velmar/model/message_box.h"
+#include "velmar/model/student_flags.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
 #include "velmar/window/key_codes.h"
@@ -15,6 +16,16 @@ namespace velmar {
 namespace {
 const char* const kChangeToAPhotoView = "Change the View to Grid with Photo or Class Photos";
 const char* const kChangeToClassPhotos = "Change the View to Class Photos";
+
+// Whether a sheet starting at `first` would show anyone: with flagged students only, a sheet
+// after the last of them is empty and is not printed.
+bool SheetShowsAnyone(const Gradebook& book, int first, bool flaggedOnly) {
+  for (int i = first; i <= book.NumStudents; ++i) {
+    if (!flaggedOnly || IsFlagged(book, i))
+      return true;
+  }
+  return false;
+}
 }  // namespace
 
 void Form1::mnuPhotoFolderLocation_Click(int Index) {
@@ -100,7 +111,7 @@ void Form1::mnuPrintPhotos_Click(int Index) {
       for (;;) {
         PrintPhoto(page, DrawnPhoto());
         const int shown = SheetFirst;
-        if (SheetNext > book.NumStudents)
+        if (!SheetShowsAnyone(book, SheetNext, SheetFlaggedOnly))
           break;
         Picture7_KeyDown(2, Key::kDown, 0);
         if (SheetFirst == shown)
