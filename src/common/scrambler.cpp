@@ -185,7 +185,10 @@ bool DecodeGroups(std::string_view digits, std::size_t groups, char* to) {
 
 std::string Unscramble(const std::string& digits) {
   std::string out(GroupCount(digits.size()), '\0');
-  return DecodeGroups(digits, out.size(), out.data()) ? out : std::string();
+  if (!DecodeGroups(digits, out.size(), out.data())) {
+    return "";
+  }
+  return out;
 }
 
 }  // namespace
@@ -201,11 +204,10 @@ char* WriteScrambled(char* to, std::string_view head, std::string_view tail) {
 void UnscrambleSplit(std::string_view digits, std::string& head, std::string& tail) {
   try {
     const std::size_t groups = GroupCount(digits.size());
-    thread_local std::string decoded;
-    decoded.resize(groups);
-    if (groups > 0 && DecodeGroups(digits, groups, decoded.data())) {
-      head.assign(decoded.data(), 1);
-      tail.assign(decoded.data() + 1, groups - 1);
+    tail.resize(groups);
+    if (groups > 0 && DecodeGroups(digits, groups, tail.data())) {
+      head.assign(1, tail[0]);
+      tail.erase(0, 1);
       return;
     }
   } catch (const std::exception&) {

@@ -82,10 +82,9 @@ void BestOf(Gradebook& book, int column, const std::vector<int>& columns, int n,
   std::vector<float> values(m);
   std::vector<bool> usable(m);
   // The Calculate's plain marks of each component, if any: a plain mark is no code.
-  MarkCache* const held = ActiveMarks(book);
   std::vector<const double*> marks;
   for (int c : columns) {
-    marks.push_back(held != nullptr ? held->Marks(static_cast<std::size_t>(c)) : nullptr);
+    marks.push_back(HeldMarks(book, static_cast<std::size_t>(c)));
   }
   for (int s = 1; s <= book.NumStudents; ++s) {
     const auto& row = book.Grades[static_cast<std::size_t>(s)];

@@ -286,11 +286,11 @@ bool DoFormula(Gradebook& book, int column, const FormulaProgram& program) {
   }
 
   // The Calculate's plain marks of each column read, if any: a plain mark is no code.
-  MarkCache* const held = ActiveMarks(book);
   std::vector<const double*> marks(static_cast<std::size_t>(length) + 1, nullptr);
-  for (int i = 1; i <= length && held != nullptr; ++i) {
+  for (int i = 1; i <= length; ++i) {
     if (program.opcode[i] == Opcode::Column) {
-      marks[static_cast<std::size_t>(i)] = held->Marks(static_cast<std::size_t>(program.value[i]));
+      marks[static_cast<std::size_t>(i)] =
+          HeldMarks(book, static_cast<std::size_t>(program.value[i]));
     }
   }
 

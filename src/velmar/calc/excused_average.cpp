@@ -42,10 +42,9 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
   }
 
   // The Calculate's plain marks of each component, if any: a plain mark is no code.
-  MarkCache* const held = ActiveMarks(book);
   std::vector<const double*> marks;
   for (const auto& [col, perfect] : list) {
-    marks.push_back(held != nullptr ? held->Marks(col) : nullptr);
+    marks.push_back(HeldMarks(book, col));
   }
 
   for (int s = 1; s <= book.NumStudents; ++s) {

@@ -153,9 +153,8 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
   std::array<double, kNumColumns + 1> shifted{};
   ColumnSpan span;
   span.Add(out);
-  MarkCache* const held = ActiveMarks(book);
   for (Component& part : list) {
-    part.marks = held != nullptr ? held->Marks(part.column) : nullptr;
+    part.marks = HeldMarks(book, part.column);
     if (part.marks == nullptr) {
       span.Add(part.column);
     }

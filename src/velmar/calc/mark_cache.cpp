@@ -60,6 +60,11 @@ MarkCache* ActiveMarks(const Gradebook& book) {
   return active != nullptr && &active->Book() == &book ? active : nullptr;
 }
 
+const double* HeldMarks(const Gradebook& book, std::size_t column) {
+  MarkCache* const cache = ActiveMarks(book);
+  return cache != nullptr ? cache->Marks(column) : nullptr;
+}
+
 ActiveMarksScope::ActiveMarksScope(MarkCache& cache) : previous_(active) {
   active = &cache;
 }

@@ -45,6 +45,8 @@ class MarkCache {
 
 // The cache of the Calculate running on `book`, or nullptr.
 MarkCache* ActiveMarks(const Gradebook& book);
+// The marks of `column` held by that cache (MarkCache::Marks), or nullptr when none runs.
+const double* HeldMarks(const Gradebook& book, std::size_t column);
 
 // Makes `cache` the active one while it lives.
 class ActiveMarksScope {

@@ -25,6 +25,14 @@ struct ColumnSpan {
   }
 };
 
+// The cache lines of `size` bytes from `from` on.
+inline void PrefetchBytes(const void* from, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(from);
+  for (std::size_t at = 0; at < size; at += 64) {
+    __builtin_prefetch(bytes + at);
+  }
+}
+
 // The cells of `span` in row `row`, when the row is in the class.
 inline void PrefetchCells(const Gradebook& book, int row, const ColumnSpan& span) {
   if (row < 1 || row > book.NumStudents || span.first > span.last) {
@@ -33,9 +41,7 @@ inline void PrefetchCells(const Gradebook& book, int row, const ColumnSpan& span
   const auto& cells = book.Grades[static_cast<std::size_t>(row)];
   const auto* from = reinterpret_cast<const char*>(&cells[span.first]);
   const auto* to = reinterpret_cast<const char*>(&cells[span.last]);
-  for (const char* at = from; at <= to; at += 64) {
-    __builtin_prefetch(at);
-  }
+  PrefetchBytes(from, static_cast<std::size_t>(to - from) + 1);
 }
 
 }  // namespace velmar

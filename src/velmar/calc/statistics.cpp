@@ -94,8 +94,7 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
   SortValuesArray values = MakeSortValues();
   // In a Calculate, the column's plain marks as numbers, read now for the formulas after it too:
   // a plain mark is no code.
-  MarkCache* const held = ActiveMarks(book);
-  const double* marks = held != nullptr ? held->Marks(c) : nullptr;
+  const double* marks = HeldMarks(book, c);
   ColumnSpan span;
   if (marks == nullptr) {
     span.Add(c);

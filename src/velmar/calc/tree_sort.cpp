@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "velmar/calc/mark_cache.h"
+#include "velmar/calc/row_prefetch.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 
@@ -99,14 +100,6 @@ std::vector<int> SortItems(const std::vector<Key>& key, int n) {
     return tie[ia] < tie[ib];
   });
   return order;
-}
-
-template <typename Row>
-void Prefetch(const Row* row) {
-  const auto* bytes = reinterpret_cast<const char*>(row);
-  for (std::size_t at = 0; at < sizeof(Row); at += 64) {
-    __builtin_prefetch(bytes + at);
-  }
 }
 
 bool AnyNaN(const std::vector<double>& key, int n) {
@@ -251,7 +244,7 @@ bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
       std::size_t at = start;
       while (from[at] != start) {
         // The rows lie far apart: ask for the next one while this one moves.
-        Prefetch(&rows[from[from[at]]]);
+        PrefetchBytes(&rows[from[from[at]]], sizeof rows[0]);
         rows[at] = std::move(rows[from[at]]);
         moved[at] = true;
         at = from[at];
