@@ -59,7 +59,7 @@ TEST(CupsPrintTest, APostingListArrivesThroughTheQueue) {
   DrawPostingList(printer, book, PostingListRequest{1, true, 7, "2026/12/16"}, layout);
   printer.EndDoc();
 
-  ASSERT_TRUE(server.WaitForJob(20));
+  ASSERT_TRUE(server.WaitForJob());
   const std::string info = RunPdfTool("pdfinfo", {QString::fromStdString(server.OutputFile())});
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   const std::vector<PdfWord> page1 = PdfWords(server.OutputFile(), 1);

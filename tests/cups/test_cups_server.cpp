@@ -16,6 +16,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/wait_until.h"
+
 namespace velmar {
 
 namespace {
@@ -123,13 +125,10 @@ TestCupsServer::TestCupsServer() {
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  for (int i = 0; i < 100; ++i) {
-    if (Run("lpstat -r").find("scheduler is running") != std::string::npos) {
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (!testing::WaitUntil(
+          [&] { return Run("lpstat -r").find("scheduler is running") != std::string::npos; })) {
+    problem_ = "the scheduler did not start";
   }
-  problem_ = "the scheduler did not start";
 }
 
 TestCupsServer::~TestCupsServer() {
@@ -162,17 +161,11 @@ bool TestCupsServer::AddQueue(const std::string& name) {
   return Run("lpstat -p " + name).find(name) != std::string::npos;
 }
 
-bool TestCupsServer::WaitForJob(double seconds) const {
-  const auto until = std::chrono::steady_clock::now() +
-                     std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (std::chrono::steady_clock::now() < until) {
-    if (Run("lpstat -o").empty() && std::filesystem::exists(output_) &&
-        std::filesystem::file_size(output_) > 0) {
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
+bool TestCupsServer::WaitForJob() const {
+  return testing::WaitUntil([&] {
+    std::error_code ec;
+    return Run("lpstat -o").empty() && std::filesystem::file_size(output_, ec) > 0 && !ec;
+  });
 }
 
 }  // namespace velmar

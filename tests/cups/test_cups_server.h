@@ -22,8 +22,8 @@ class TestCupsServer {
   // Adds the queue `name`, whose jobs arrive in OutputFile(); false on failure.
   bool AddQueue(const std::string& name);
   const std::string& OutputFile() const { return output_; }
-  // Waits up to `seconds` for a complete job file; false when none arrived.
-  bool WaitForJob(double seconds) const;
+  // Waits for a complete job file; false when none arrived within the tests' patience.
+  bool WaitForJob() const;
   // The queue's imageable area leaves 18 points all round.
   static constexpr double kImageableMarginPoints = 18;
 

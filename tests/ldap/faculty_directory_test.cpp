@@ -1,9 +1,10 @@
 // The faculty/staff check against a real slapd: a "Faculty", a "Student" and an entry without
 // businessCategory; user names that try to change the entry's name find nothing; a directory
-// that is not there gives False.
+// that is not there gives False; window events go on while the directory is slow to answer.
 
 #include <gtest/gtest.h>
 
+#include "ldap/held_back_proxy.h"
 #include "ldap/test_slapd.h"
 #include "platform/ldap/ldap_directory.h"
 #include "velmar/exchange/faculty_directory.h"
@@ -28,9 +29,8 @@ TEST(FacultyDirectoryTest, OnlyAFacultyOrStaffEntryWithAllFourAttributesPasses) 
       Person("nooffice", "businessCategory: Faculty")));
   LdapDirectory directory;
   const DirectorySettings settings{slapd.Host(), "dc=example,dc=test", 10};
-  int waits = 0;
   auto check = [&](const std::string& user) {
-    return LDAPfacultystaff(directory, settings, user, [&] { ++waits; });
+    return LDAPfacultystaff(directory, settings, user, [] {});
   };
   struct Case {
     const char* user;
@@ -43,10 +43,30 @@ TEST(FacultyDirectoryTest, OnlyAFacultyOrStaffEntryWithAllFourAttributesPasses) 
         Case{"prof,ou=people", false}, Case{"nobody", false}, Case{"", false}}) {
     EXPECT_EQ(check(c.user), c.passes) << c.user;
   }
-  EXPECT_GT(waits, 0);
   // No directory at all.
   const DirectorySettings gone{"127.0.0.1:1", "dc=example,dc=test", 2};
   EXPECT_FALSE(LDAPfacultystaff(directory, gone, "prof", [] {}));
+}
+
+// The directory's answers are held back until the waiting caller has run its window events
+// while an answer was waiting, so the check can only pass if the events ran meanwhile.
+TEST(FacultyDirectoryTest, WindowEventsRunWhileTheDirectoryIsSlowToAnswer) {
+  TestSlapd slapd;
+  ASSERT_TRUE(slapd.Ok());
+  ASSERT_TRUE(
+      slapd.Add(Person("prof", "physicalDeliveryOfficeName: B 101\nbusinessCategory: Faculty")));
+  HeldBackProxy slow(slapd.Port());
+  ASSERT_TRUE(slow.Ok());
+  LdapDirectory directory;
+  const DirectorySettings settings{slow.Host(), "dc=example,dc=test", 60};
+  bool ranWhileHeld = false;
+  EXPECT_TRUE(LDAPfacultystaff(directory, settings, "prof", [&] {
+    if (slow.HeldSomething()) {
+      ranWhileHeld = true;
+      slow.Release();
+    }
+  }));
+  EXPECT_TRUE(ranWhileHeld);
 }
 
 TEST(FacultyDirectoryTest, TheUserNameIsEscapedIntoOneValue) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/wait_until.h"
+
 namespace velmar {
 
 namespace {
@@ -47,10 +49,7 @@ bool RunAndWait(PosixProcessStarter& starter, const std::string& program,
   if (!child) {
     return false;
   }
-  for (int i = 0; i < 1000 && !child->Finished(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return child->Finished() && child->ExitStatus() == 0;
+  return testing::WaitUntil([&] { return child->Finished(); }) && child->ExitStatus() == 0;
 }
 
 }  // namespace
@@ -78,10 +77,8 @@ TestSlapd::TestSlapd() {
   if (!server_) {
     return;
   }
-  for (int i = 0; i < 200 && !ok_; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ok_ = !server_->Finished() && Listens(port_);
-  }
+  ok_ = testing::WaitUntil([&] { return server_->Finished() || Listens(port_); }) &&
+        !server_->Finished();
   ok_ = ok_ && Add("dn: dc=example,dc=test\nobjectClass: dcObject\nobjectClass: organization\n"
                    "o: Example\ndc: example\n\n"
                    "dn: ou=people,dc=example,dc=test\nobjectClass: organizationalUnit\n"

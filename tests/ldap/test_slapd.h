@@ -21,6 +21,7 @@ class TestSlapd {
   bool Ok() const { return ok_; }
   // "127.0.0.1:port"
   std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+  int Port() const { return port_; }
   // Adds entries (LDIF) as the administrator; true when ldapadd succeeded.
   bool Add(const std::string& ldif);
 

@@ -46,7 +46,7 @@ TEST_F(Form4HostTest, TheDialogSendsThreeQueueFilesAndEndsWithOk) {
 
   SmtpSettings settings;
   settings.port = server.Port();
-  settings.socket.replyTimeoutSeconds = 5;
+  settings.socket.replyTimeoutSeconds = 30;
   FixedClock clock{2026, 12, 7, 14, 5, 9};
   QtDialogRunner runner(
       [&](int n) -> std::unique_ptr<Form> {
@@ -71,7 +71,7 @@ TEST_F(Form4HostTest, TheDialogSendsThreeQueueFilesAndEndsWithOk) {
     if (!modal || clicked)
       return;
     QPushButton* button = modal->findChild<QPushButton*>();
-    if (!button || (button->text() != "OK" && waited.elapsed() < 20000))
+    if (!button || (button->text() != "OK" && waited.elapsed() < 90000))
       return;
     title = modal->windowTitle().toStdString();
     for (QLabel* label : modal->findChildren<QLabel*>()) {

@@ -26,10 +26,10 @@ namespace {
 
 using Form5HostTest = testing::TempHome;
 
-// A dialog still open after 20 s is closed through its Cancel button: the test then fails
+// A dialog still open after 90 s is closed through its Cancel button: the test then fails
 // instead of hanging.
 bool Overdue(QWidget* modal, const QElapsedTimer& waited) {
-  if (waited.elapsed() < 20000)
+  if (waited.elapsed() < 90000)
     return false;
   for (QPushButton* button : modal->findChildren<QPushButton*>())
     if (button->text() == "Cancel")

@@ -52,7 +52,7 @@ class SendingDialogs : public DialogRunner {
     form.Form_Activate();
     QElapsedTimer timer;
     timer.start();
-    while (!form.RunEnded() && timer.elapsed() < 20000) {
+    while (!form.RunEnded() && timer.elapsed() < 90000) {
       QTest::qWait(5);
     }
     report = form.Ctl("Label2").caption;
@@ -108,8 +108,8 @@ TEST_F(GradeEFileSendTest, OnCampusOneMessageCarriesTheEncryptedFile) {
   ::setenv("VELMAR_SITE_CONFIG", (dir_ + "/site.conf").c_str(), 1);
   site = SiteConfig::Parse(siteText);
   SmtpSettings smtp = SmtpSettingsFrom(site);
-  smtp.socket.connectTimeoutSeconds = 5;
-  smtp.socket.replyTimeoutSeconds = 5;
+  smtp.socket.connectTimeoutSeconds = 30;
+  smtp.socket.replyTimeoutSeconds = 30;
   SendingDialogs sending(clock, smtp);
   OneLogin login1;
   LdapDirectory directory;

@@ -1,12 +1,14 @@
 // The grid panes keep their pixels and draw only the rows a step changes: after every scroll
 // step, edit and flag the real window must show exactly what it shows when every pane is
-// painted afresh.
+// painted afresh. The editor's text cursor does not blink here: a capture that caught it on and
+// another that caught it off would differ by its pixels alone, whatever the grid drew.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QRect>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -27,6 +29,16 @@ constexpr int kStudents = 90;
 
 class GridPixelsTest : public Form1HostTest {
  protected:
+  void SetUp() override {
+    Form1HostTest::SetUp();
+    flashTime_ = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+  }
+  void TearDown() override {
+    Form1HostTest::TearDown();
+    QApplication::setCursorFlashTime(flashTime_);
+  }
+
   // A class with every kind of cell: marks, every grade code, blanks, names and headers too
   // long for their cells, accented letters, flagged students.
   Form1& Show() {
@@ -74,6 +86,8 @@ class GridPixelsTest : public Form1HostTest {
 
   QScrollBar* Bar(const char* name) { return qobject_cast<QScrollBar*>(host_->widgetOf(name)); }
 
+  int flashTime_ = 0;
+
   QImage Grab() {
     QApplication::processEvents();
     return host_->window()->grab().toImage();
@@ -90,12 +104,23 @@ class GridPixelsTest : public Form1HostTest {
     const QImage afresh = Grab();
     ASSERT_EQ(kept.size(), afresh.size()) << what;
     int differing = 0;
+    QRect where;
     for (int y = 0; y < kept.height(); ++y) {
       for (int x = 0; x < kept.width(); ++x) {
-        differing += kept.pixel(x, y) != afresh.pixel(x, y) ? 1 : 0;
+        if (kept.pixel(x, y) != afresh.pixel(x, y)) {
+          ++differing;
+          where |= QRect(x, y, 1, 1);
+        }
       }
     }
-    EXPECT_EQ(differing, 0) << what;
+    QWidget* editor = host_->widgetOf("Text1");
+    const QRect editorRect =
+        editor && editor->isVisible()
+            ? QRect(editor->mapTo(host_->window(), QPoint(0, 0)), editor->size())
+            : QRect();
+    EXPECT_EQ(differing, 0) << what << ": differing pixels within x " << where.left() << ".."
+                            << where.right() << ", y " << where.top() << ".." << where.bottom()
+                            << (editorRect.contains(where) ? ", inside the cell editor" : "");
   }
 
   // Steps every way the bars move, comparing after each.

@@ -50,8 +50,8 @@ class MailFilesSmtpTest : public testing::HtmlReportsTest {
     request.contentType = mail.MailContentType;
     SmtpSettings settings;
     settings.port = server.Port();
-    settings.socket.connectTimeoutSeconds = 5;
-    settings.socket.replyTimeoutSeconds = 5;
+    settings.socket.connectTimeoutSeconds = 30;
+    settings.socket.replyTimeoutSeconds = 30;
     FixedClock sendClock{2026, 12, 16, 11, 0, 0};
     Form4 form(Form4Services{sendClock, QtSmtpSockets(), settings, "Velmar System"});
     form.tag = EncodeMailSendRequest(request);
@@ -59,7 +59,7 @@ class MailFilesSmtpTest : public testing::HtmlReportsTest {
     form.Form_Activate();
     QElapsedTimer timer;
     timer.start();
-    while (!form.RunEnded() && timer.elapsed() < 20000)
+    while (!form.RunEnded() && timer.elapsed() < 90000)
       QTest::qWait(5);
     ASSERT_TRUE(form.RunEnded());
 

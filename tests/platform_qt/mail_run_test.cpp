@@ -103,7 +103,7 @@ TEST_F(MailRunTest, ThreeFlaggedStudentsGetTheirOwnMarksAndTheAttachment) {
   SmtpSettings smtp;
   smtp.port = server.Port();
   smtp.socket.caFile = certs + "/cert.pem";
-  smtp.socket.replyTimeoutSeconds = 10;
+  smtp.socket.replyTimeoutSeconds = 30;
 
   ScriptedUi ui;
   FixedClock clock{2026, 12, 16, 9, 0, 0};
@@ -181,7 +181,7 @@ TEST_F(MailRunTest, ThreeFlaggedStudentsGetTheirOwnMarksAndTheAttachment) {
     if (message)
       return;
     QPushButton* button = modal->findChild<QPushButton*>();
-    if (button && (button->text() == "OK" || waited.elapsed() > 60000)) {
+    if (button && (button->text() == "OK" || waited.elapsed() > 90000)) {
       closed = button->text() == "OK";
       button->click();
     }

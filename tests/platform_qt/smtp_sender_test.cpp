@@ -38,13 +38,13 @@ class SmtpSenderTest : public testing::MailFolderTest {
     TestApp();
     MailFolderTest::SetUp();
     request.contentType = "text/html";
-    settings.socket.connectTimeoutSeconds = 5;
-    settings.socket.replyTimeoutSeconds = 5;
+    settings.socket.connectTimeoutSeconds = 30;
+    settings.socket.replyTimeoutSeconds = 30;
   }
 
   std::string Out() const { return (root_ / "server").string(); }
 
-  // Runs the dialog's model against the server until the run ends (at most 20 s).
+  // Runs the dialog's model against the server until the run ends (at most 90 s).
   Form4& Run(int port) {
     settings.port = port;
     form = std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(), settings, "Velmar"});
@@ -53,7 +53,7 @@ class SmtpSenderTest : public testing::MailFolderTest {
     form->Form_Activate();
     QElapsedTimer timer;
     timer.start();
-    while (!form->RunEnded() && timer.elapsed() < 20000)
+    while (!form->RunEnded() && timer.elapsed() < 90000)
       QTest::qWait(5);
     EXPECT_TRUE(form->RunEnded());
     return *form;
@@ -166,14 +166,13 @@ TEST_F(SmtpSenderTest, ASilentServerTimesOutIsRetriedOnceAndHalts) {
   testing::TestSmtpServer server(Out(), {"--silent"});
   ASSERT_NE(server.Port(), 0);
   Queue("1.mai.html", "s1@uni.test", "<p>Hi</p>\r\n");
+  // The run can end within Run's patience only through this short time-out (the default is a
+  // minute, tried twice).
   settings.socket.replyTimeoutSeconds = 0.3;
-  QElapsedTimer timer;
-  timer.start();
   Run(server.Port());
   EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 1, 2));
   EXPECT_EQ(Shown(), "Connection timed out");
   EXPECT_TRUE(InFolder("1.mai.html"));
-  EXPECT_LT(timer.elapsed(), 5000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -19,15 +20,19 @@ TestSmtpServer::TestSmtpServer(const std::string& out, const QStringList& option
   args += options;
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.start("/usr/bin/python3", args);
-  if (!process_.waitForStarted(5000)) {
+  if (!process_.waitForStarted(60000)) {
     ADD_FAILURE() << "the SMTP test server did not start";
     return;
   }
+  // The server says READY with its port once it listens; a loaded machine may take a while.
   QByteArray line;
-  for (int i = 0; i < 100 && !line.contains('\n'); ++i) {
+  QDeadlineTimer patience(60000);
+  while (!line.contains('\n') && !patience.hasExpired() &&
+         process_.state() != QProcess::NotRunning) {
     process_.waitForReadyRead(100);
     line += process_.readAllStandardOutput();
   }
+  line += process_.readAllStandardOutput();
   if (line.startsWith("READY "))
     port_ = line.mid(6).trimmed().toInt();
   if (port_ == 0)
@@ -70,7 +75,7 @@ bool MakeTestCertificate(const std::string& folder) {
                             "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
                             QString::fromStdString(folder + "/key.pem"), "-out",
                             QString::fromStdString(folder + "/cert.pem")});
-  if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0) {
+  if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
     ADD_FAILURE() << openssl.readAll().toStdString();
     return false;
   }

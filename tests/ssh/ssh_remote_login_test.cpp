@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ssh/test_ssh_server.h"
+#include "support/wait_until.h"
 
 namespace velmar {
 namespace {
@@ -20,14 +21,12 @@ using testing::TestSshServer;
 // Polls as the window does until the attempt settles (0 or 3). Bounded so
 // that a broken component fails the test instead of hanging it.
 int Settle(const RemoteLogin& login) {
-  for (int i = 0; i < 3000; ++i) {
-    int state = login.State();
-    if (state == RemoteLogin::kNotConnected || state == RemoteLogin::kConnected) {
-      return state;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return -1;
+  int state = -1;
+  const bool settled = testing::WaitUntil([&] {
+    state = login.State();
+    return state == RemoteLogin::kNotConnected || state == RemoteLogin::kConnected;
+  });
+  return settled ? state : -1;
 }
 
 int Attempt(SshRemoteLogin& login, int port, const std::string& user, const std::string& password,

@@ -16,6 +16,7 @@
 #include "platform/child_process.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/private_temp.h"
+#include "support/wait_until.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/model/message_box.h"
@@ -120,9 +121,8 @@ class Form1GradeEFileTest : public Form1Test {
     auto child = starter.Start(
         HUSHTOOL_EXE, {},
         std::string("CHANGEME,Decrypt,CHANGEME,") + encrypted + "," + out + "," + kPin + ",,");
-    while (child && !child->Finished()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_TRUE(child && testing::WaitUntil([&] { return child->Finished(); }))
+        << "hushtool did not finish decrypting";
     return ReadFile(out);
   }
 
