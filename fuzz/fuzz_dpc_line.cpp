@@ -1,10 +1,13 @@
 // The id/grade pair line on any bytes: no quote survives, the text carries no blanks at its
-// ends, and a separated line's id and value are parts of its text around its separator.
+// ends, and a separated line's id and value are parts of its text around its separator. An
+// exact line reads as its writer's two fields; and the line the CSV import writes from a key
+// and a grade that hold no quote, TAB or comma (the grade may hold commas) is always exact.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "common/text.h"
 #include "fuzz_support.h"
 #include "velmar/exchange/dpc_file.h"
 
@@ -27,5 +30,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (line.text.find('\t') == std::string::npos) {
     Check(line.id.find(',') == std::string::npos, "a comma inside the id");
   }
+  if (velmar::PairLineIsExact(raw, line)) {
+    std::size_t quotes = 0;
+    for (char c : raw) {
+      quotes += c == '"' ? 1 : 0;
+    }
+    Check(quotes == 0 || quotes == 2 || quotes == 4, "an exact line with a stray quote");
+  }
+
+  // The CSV import's line from this line's own id and value, cleaned as a CSV field would be.
+  auto clean = [](const std::string& text, bool key) {
+    std::string out;
+    for (char c : text) {
+      if (c != '"' && c != '\t' && c != '\r' && c != '\n' && (!key || c != ',')) {
+        out += c;
+      }
+    }
+    return velmar::Trim(out);
+  };
+  const std::string key = clean(line.id, true);
+  const std::string grade = clean(line.value, false);
+  const std::string written = "\"" + key + "\",\"" + grade + "\"";
+  const velmar::DpcLine back = velmar::ParseDpcLine(written);
+  Check(back.separated && back.id == key && back.value == grade, "a clean pair read back wrong");
+  Check(velmar::PairLineIsExact(written, back), "a clean pair was not exact");
   return 0;
 }

@@ -232,6 +232,70 @@ TEST_F(CalcTest, AFailingFormulaCommandRestoresTheCursor) {
   EXPECT_TRUE(book->Settings.CalculateRecommended);
 }
 
+// A cell too large to read (past the largest double) is a non-grade for every kind, as for an
+// equation: "NGR" for that student, every other student computed, the run goes on, and the
+// statistics count the cell as missing. A mean or deviation beyond single precision gives
+// results no single holds: "NGR" too.
+TEST(CalcUnreadableTest, EveryKindGivesNgrForACellTooLargeToRead) {
+  const std::string big = "1" + std::string(399, '0');
+  auto book = BookWithColumns({{"1E+999", "60", "80", big}});
+  SetFormula(*book, 2, "Stan(A,u=65,sd=10)");
+  SetFormula(*book, 3, "Pera(A)");
+  SetFormula(*book, 4, "Final(A)");
+  SetFormula(*book, 5, "Term(A)");
+  SetFormula(*book, 6, "EAver(A)");
+  book->ColHeaders[HeaderRow::Perfect][6] = "50";
+  SetFormula(*book, 7, "A+1");
+  SetFormula(*book, 8, "Stan(A,u=1E40,sd=10)");
+  SetFormula(*book, 9, "Stan(A,u=65,sd=1E40)");
+  SetFormula(*book, 10, "Z+1");
+  for (int c = 2; c <= 9; ++c) {
+    book->ColInUse[c] = kColumnInUse;  // as the formula commands left them
+  }
+  RecordingCalcWindow window;
+  ScriptedUi ui;
+  ScriptedDialogRunner dialogs;
+  Calculator calc(*book, window, ui, dialogs);
+  calc.Command1_Click();
+  ui.VerifyAndClear();
+  using Cells = std::vector<std::string>;
+  // Marks 60 and 80: mean 70, deviation 10 (divisor N).
+  EXPECT_EQ(book->ColStats[1][1], "70.");
+  EXPECT_EQ(book->ColStats[2][1], "10.");
+  EXPECT_EQ(book->ColStats[8][1], " 2");
+  EXPECT_EQ(ColumnCells(*book, 2), (Cells{"NGR", "55.00", "75.00", "NGR"}));
+  EXPECT_EQ(ColumnCells(*book, 3), (Cells{"NGR", "60.00", "80.00", "NGR"}));
+  EXPECT_EQ(ColumnCells(*book, 4), (Cells{"NGR", "60.00", "80.00", "NGR"}));
+  EXPECT_EQ(ColumnCells(*book, 5), (Cells{"NGR", "60.00", "80.00", "NGR"}));
+  EXPECT_EQ(ColumnCells(*book, 6), (Cells{"NGR", "30.00", "40.00", "NGR"}));
+  EXPECT_EQ(ColumnCells(*book, 7), (Cells{"NGR", "61.00", "81.00", "NGR"}));
+  EXPECT_EQ(ColumnCells(*book, 8), (Cells(4, "NGR")));
+  EXPECT_EQ(ColumnCells(*book, 9), (Cells(4, "NGR")));
+  for (int c = 2; c <= 7; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(book->ColStats[8][c], " 2");  // the two NGR
+    EXPECT_EQ(book->ColStats[9][c], " 2");
+  }
+  // The run reached the last column: it is current.
+  EXPECT_EQ(ColumnCells(*book, 10), (Cells{"NGR", "NGR", "NGR", "NGR"}));
+  EXPECT_FALSE(book->Settings.CalculateRecommended);
+}
+
+TEST(CalcUnreadableTest, NormalizeBeyondSinglePrecisionGivesNgr) {
+  auto book = BookWithColumns({{"60", "80", "70"}});
+  SetFormula(*book, 2, "Norm(A,u=65,sd=1E40)");
+  SetFormula(*book, 3, "Norm(A,u=1E40,sd=10)");
+  RecordingCalcWindow window;
+  ScriptedUi ui;
+  ScriptedDialogRunner dialogs;
+  Calculator calc(*book, window, ui, dialogs);
+  calc.Command1_Click();
+  ui.VerifyAndClear();
+  EXPECT_EQ(ColumnCells(*book, 2), (std::vector<std::string>(3, "NGR")));
+  EXPECT_EQ(ColumnCells(*book, 3), (std::vector<std::string>(3, "NGR")));
+  EXPECT_FALSE(book->Settings.CalculateRecommended);
+}
+
 TEST_F(CalcTest, ColumnWarning) {
   EXPECT_EQ(calc->ColumnWarning(4), MsgAnswer::kYes);  // not in use: no question
   ui.ExpectMessage("B Column is Non-empty.. Overwrite", 35, "Velmar System", MsgAnswer::kNo);

@@ -142,6 +142,31 @@ TEST_F(FinalTest, MarksCountAsPercentOfTheirPerfect) {
   EXPECT_EQ(Run("Final(A,B,C)", FinalType::Final), Cells{"75.00"});
 }
 
+// A rule may move weight only between listed columns: one that names a column outside the
+// list is refused as a bad rule (the column emptied, no message), from Final and from Term, and
+// never moves a weight away to a column that is not added.
+TEST_F(FinalTest, ARuleOutsideTheListEmptiesTheColumn) {
+  Weights({"0.4", "0.6", "0.4"});
+  book->Grades[1][1] = "EXCU";
+  book->Grades[1][2] = "80";
+  struct Case {
+    const char* formula;
+    std::vector<int> list;
+  };
+  const std::vector<Case> cases = {
+      {"Final(A,B)EXCU=A>C", {1, 2}},      // the target is not listed
+      {"Final(B,C)EXCU=A>C", {2, 3}},      // the source is not listed
+      {"Final(A,B)EXCU=A>B,B>C", {1, 2}},  // the second rule
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    EXPECT_EQ(Run(c.formula, FinalType::Final, c.list), Cells(7, ""));
+  }
+  EXPECT_EQ(Run("Term(A,B)EXCU=A>C", FinalType::Term, {1, 2}), Cells(7, ""));
+  // Within the list the same rule still moves the weight: 1.0 x 80.
+  EXPECT_EQ(Run("Final(A,B)EXCU=A>B", FinalType::Final, {1, 2})[0], "80.00");
+}
+
 TEST(ShiftParseTest, Rules) {
   struct Case {
     const char* text;

@@ -50,11 +50,16 @@ TEST(WrapLinesTest, HtmlIsFoundInAnyCase) {
   EXPECT_FALSE(HoldsHtml(""));
 }
 
-TEST(StrEncode64Test, EncodesTheUtf8Bytes) {
+// Servers that know the users' passwords as code page 1252 bytes expect exactly those bytes.
+TEST(StrEncode64Test, EncodesTheCodePage1252Bytes) {
   EXPECT_EQ(str_Encode64(""), "");
   EXPECT_EQ(str_Encode64("user"), "dXNlcg==");
   EXPECT_EQ(str_Encode64("pass word "), "cGFzcyB3b3JkIA==");
-  EXPECT_EQ(str_Encode64("\xe9"), "w6k=");  // e acute in code page 1252
+  EXPECT_EQ(str_Encode64("\xe9"), "6Q==");  // e acute
+  EXPECT_EQ(str_Encode64("ren\xe9"
+                         "e"),
+            "cmVu6WU=");                        // renee with an acute e
+  EXPECT_EQ(str_Encode64("\x80\xff"), "gP8=");  // euro sign, y diaeresis
 }
 
 TEST(ComposeMailTextsTest, RequestIsFourCrLfFields) {

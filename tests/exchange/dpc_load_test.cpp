@@ -200,5 +200,59 @@ TEST_F(DpcLoadTest, ClipboardFormReadsTheGivenFileWithoutADialog) {
   EXPECT_TRUE(std::filesystem::exists(clip));  // the caller deletes it
 }
 
+// The pair files of the clipboard and the CSV imports are read exactly: a line whose key or
+// grade the quote removal and the first-separator split would change is a failed match, listed
+// as it stands, never a grade for another student or a changed grade.
+TEST_F(DpcLoadTest, ClipboardFormFailsLinesThatDoNotReadBackExactly) {
+  ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kNo);
+  const std::string clip = Write("clip.tmp",
+                                 "\"3000\"\"0000\",\"95\"\r\n"       // a quote in the key
+                                 "\"40000000,30000000\",\"96\"\r\n"  // a comma in the key
+                                 "\"12345678\",\"8\t5\"\r\n"         // a TAB in the grade
+                                 "\"20000000\" , \"85,5\"\r\n"       // a comma in the grade
+                                 "40000000\t\"7\"\"\r\n"             // a quote after the grade
+                                 "  \" 30000000 \"\t 77 \r\n");      // blanks only
+  ui.ExpectMessage("Updated Students: 2\r\nFailed Matches: 4\r\n" + ErrorFile() +
+                       " contains failed matches\r\nDo you wish to view this file in NotePad",
+                   kReportStyle, kTitle, MsgAnswer::kNo);
+  DpcLoad(book, window, ui, clock, hooks).LoadDPC(true, kIdStudentNumber, clip);
+  ui.VerifyAndClear();
+  EXPECT_EQ(Column(1), "50|85,5|77|80|");
+  EXPECT_EQ(Read(ErrorFile()),
+            "\"3000\"\"0000\",\"95\"\r\n\"40000000,30000000\",\"96\"\r\n\"12345678\",\"8\t5\"\r\n"
+            "40000000\t\"7\"\"\r\n");
+}
+
+TEST(DpcLineTest, ExactReadingsOfAPairLine) {
+  const struct {
+    const char* raw;
+    bool exact;
+  } cases[] = {
+      {"\"12345678\",\"88\"", true},
+      {"12345678\t88", true},
+      {"12345678,88", true},
+      {" \"12345678\" \t \"88\" ", true},
+      {"\"1\",\"85,5\"", true},
+      {"1\t85,5", true},
+      {"1\t8\t5", true},  // the value keeps its later TABs, as the writer put them
+      {"\"1\",\"\"", true},
+      {"1,", true},
+      {"\"10791\"\"9\",\"95\"", false},
+      {"\"115838,107919\",\"95\"", false},
+      {"\"1\",\"8\t5\"", false},
+      {"1\t\"8\"5", false},
+      {"\"1\"\",5", false},
+      {"1\"2,5", false},
+      {"\"1,5", false},
+      {"1,5\"", false},
+  };
+  for (const auto& c : cases) {
+    const DpcLine line = ParseDpcLine(c.raw);
+    ASSERT_TRUE(line.separated) << c.raw;
+    EXPECT_EQ(PairLineIsExact(c.raw, line), c.exact) << c.raw;
+  }
+  EXPECT_FALSE(PairLineIsExact("nosep", ParseDpcLine("nosep")));
+}
+
 }  // namespace
 }  // namespace velmar

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/recording_surface.h"
+#include "velmar/exchange/grade_efile.h"
 #include "velmar/exchange/grade_submit_checks.h"
 #include "velmar/exchange/grade_submit_page.h"
 #include "velmar/model/gradebook.h"
@@ -79,6 +80,37 @@ TEST(GradeSubmitChecksTest, TheCourseIdentityFallsBackToTheClassCode) {
   EXPECT_EQ(CourseIdentity(book, 2), "MATH 1010 001 2026");
   EXPECT_EQ(CodeWord(book.Settings.RegistrarCode, 5), "001");
   EXPECT_EQ(CodeWord(book.Settings.RegistrarCode, 7), "");
+}
+
+// Registrar code parts are counted by position: an empty part is a word of its own, so the
+// parts after it keep their fields in the line and in the name.
+TEST(GradeSubmitChecksTest, AnEmptyRegistrarCodePartKeepsItsPlace) {
+  Gradebook book;
+  book.NumStudents = 3;
+  book.Settings.RegistrarCode = "09 A 2026  MATH1010 001";
+  book.StudentRegistrarCode[2] = "2026  MATH1010 001";
+  book.StudentRegistrarCode[3] = " X CHEM2020 002";
+  for (int i = 1; i <= 3; ++i) {
+    book.StudentInfo[i][Slot::CareerCodes] = "BCOM";
+    book.StudentInfo[i][Slot::Section] = "001";
+    book.StudentInfo[i][Slot::StudentNumber] = "10000000" + std::to_string(i);
+  }
+  EXPECT_EQ(CodeWord(book.Settings.RegistrarCode, 4), "");
+  EXPECT_EQ(CodeWord(book.Settings.RegistrarCode, 5), "MATH1010");
+  EXPECT_EQ(CodeWord(book.Settings.RegistrarCode, 6), "001");
+  EXPECT_EQ(CodeWord(book.Settings.RegistrarCode, 7), "");
+  EXPECT_EQ(GradeEFileLine(book, 1, kSubmission, "085", ""),
+            "\"09\",\"A\",\"2026\",\"\",\"BCOM\",\"MATH1010\",\"001\",\"001\",\"100000001\","
+            "\"085\"\r\n");
+  EXPECT_EQ(GradeEFileLine(book, 2, kSubmission, "085", ""),
+            "\"09\",\"A\",\"2026\",\"\",\"BCOM\",\"MATH1010\",\"001\",\"001\",\"100000002\","
+            "\"085\"\r\n");
+  EXPECT_EQ(GradeEFileLine(book, 3, kRevision, "085", "090"),
+            "\"09\",\"C\",\"\",\"X\",\"BCOM\",\"CHEM2020\",\"002\",\"001\",\"100000003\","
+            "\"085\",\"090\"\r\n");
+  EXPECT_EQ(
+      GradeEFileName(book.Settings.RegistrarCode, "001", "2026_12_17_09_30_05", "", kSubmission),
+      "MATH1010_001_001_2026_2026_12_17_09_30_05_sub_txt");
 }
 
 // A class of n students in section "A01", numbered 100000001 up, with grade 70 + i % 30.

@@ -9,6 +9,7 @@
 
 #include "common/text_file.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
 #include "window/exchange_fixture.h"
@@ -146,6 +147,29 @@ TEST_F(CsvCommandsTest, TheWebctImportMatchesUserIdsAndABadFileChangesNothing) {
   f.Click("mnuWebCTcsv", 2);
   EXPECT_EQ(f.book.Grades[1][2], "12");
   EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+}
+
+// A key or grade that the pair file cannot carry exactly loads nothing: the record is a failed
+// match, listed with its key and grade; the other records load as usual.
+TEST_F(CsvCommandsTest, AKeyOrGradeThePairFileCannotCarryIsAFailedMatch) {
+  Form1& f = Class();
+  const std::string path = dir_ + "/quiz.csv";
+  WriteNewFile(path,
+               "Student Number,Quiz\n\"111,333\",95\n222,\"8\t5\"\n\"22\"\"2\",60\n333,\"7,5\"\n");
+  exchange.row = 1;
+  const std::string errors = CurrentDirectory() + "vlmdpc_2026Dec16_09-00-00.err";
+  ui.ExpectOpenFile("Open", path);
+  exchange.script.Expect(2, "SSelect", "3p52|Select(C)");
+  ui.ExpectMessage("Updated Students: 1\r\nFailed Matches: 3\r\n" + errors +
+                       " contains failed matches\r\nDo you wish to view this file in NotePad",
+                   MsgStyle::kYesNoCancel + MsgStyle::kInformation, kTitle, MsgAnswer::kNo);
+  f.Click("ExportCSV", 2);
+  EXPECT_EQ(f.book.Grades[1][3], "NGR");
+  EXPECT_EQ(f.book.Grades[2][3], "NGR");
+  EXPECT_EQ(f.book.Grades[3][3], "7,5");
+  EXPECT_EQ(ReadFileBytes(errors),
+            "\"111,333\",\"95\"\r\n\"222\",\"8\t5\"\r\n\"22\"2\",\"60\"\r\n");
+  std::filesystem::remove(errors);
 }
 
 }  // namespace

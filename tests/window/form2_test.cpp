@@ -243,6 +243,21 @@ TEST(Form2Test, AnswersAndRefusals) {
        "CANCEL",
        false,
        {badName}},
+      {"IF boxes holding a point or a minus and a point",
+       "-1|IfThenElse",
+       [](Form2Session& s) {
+         s.Output("F");
+         s.Clear("Text1", 3);
+         s.Type("Text1", 3, ".");
+         EXPECT_FALSE(s.Ok());
+         s.Clear("Text1", 3);
+         s.Type("Text1", 3, "-.");
+         EXPECT_EQ(s.Formula(), "IF (0.0 = 0.0 then -. else 0.0)");
+         EXPECT_FALSE(s.Ok());
+       },
+       "CANCEL",
+       false,
+       {badName, badName}},
       {"an empty IF box",
        "-1|IfThenElse",
        [](Form2Session& s) {
@@ -274,6 +289,23 @@ TEST(Form2Test, AnswersAndRefusals) {
        "CANCEL",
        false,
        {meanSd}},
+      {"a mean or deviation beyond single precision",
+       "-1|TransSpecify",
+       [](Form2Session& s) {
+         s.Input("C");
+         s.Output("H");
+         s.Clear("Text3");
+         s.Type("Text3", "1" + std::string(40, '0'));
+         EXPECT_FALSE(s.Ok());
+         s.Clear("Text3");
+         s.Type("Text3", "70");
+         s.Clear("Text4");
+         s.Type("Text4", "1" + std::string(39, '0'));
+         EXPECT_FALSE(s.Ok());
+       },
+       "CANCEL",
+       false,
+       {meanSd, meanSd}},
       {"standardize",
        "-1|TransSpecify",
        [](Form2Session& s) {

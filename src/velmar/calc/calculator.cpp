@@ -11,6 +11,7 @@
 #include "velmar/calc/final_average.h"
 #include "velmar/calc/forward_references.h"
 #include "velmar/calc/if_then_else.h"
+#include "velmar/calc/kept_column.h"
 #include "velmar/calc/letter_calc.h"
 #include "velmar/calc/mark_cache.h"
 #include "velmar/calc/normalize.h"
@@ -154,6 +155,18 @@ void Calculator::ReportStopped(int column) {
 void Calculator::CalculateColumn(int column) {
   const auto c = static_cast<std::size_t>(column);
   const FormulaDispatch dispatch = DispatchFormula(book_.ColHeaders[HeaderRow::Formula][c]);
+  // A failure that stops the run leaves this column as it was, never half written.
+  KeptColumn kept(book_, column, dispatch.kind != FormulaKind::NoFormula);
+  try {
+    RunColumn(dispatch, column);
+  } catch (...) {
+    kept.Restore();
+    throw;
+  }
+}
+
+void Calculator::RunColumn(const FormulaDispatch& dispatch, int column) {
+  const auto c = static_cast<std::size_t>(column);
   if (MarkCache* marks = ActiveMarks(book_)) {
     marks->Calculating(c);
   }

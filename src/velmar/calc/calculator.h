@@ -98,6 +98,8 @@ class Calculator {
   // The walk; false when a run-time failure stopped it (already reported).
   bool Calculate();
   void CalculateColumn(int column);
+  // The formula of one column and its statistics.
+  void RunColumn(const FormulaDispatch& dispatch, int column);
   void RunEquation(const FormulaDispatch& dispatch, int column);
   void RunBestOf(const FormulaDispatch& dispatch, int column);
   // Final, Term and EAver: the stored list, then the operation.

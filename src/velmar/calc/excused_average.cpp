@@ -72,18 +72,20 @@ void ExcusedAverageExecute(Gradebook& book, Ui& ui, int column,
       if (std::string_view(cell) == CodeEXCU) {
         continue;
       }
-      if (NGRboolean(cell)) {
+      // A cell too large to read counts as a code other than "EXCU".
+      double value = 0;
+      if (NGRboolean(cell) || !CellNumber(cell, value)) {
         walked = false;
         break;
       }
-      sum += Val(cell) / perfect * 100;
+      sum += value / perfect * 100;
       ++k;
     }
     std::string& target = book.Grades[student][out];
     if (!walked || k == 0) {
       target = fallback;
     } else {
-      FormatTo(target, sum / k / 100 * P0, "###0.00");
+      WriteGrade(target, sum / k / 100 * P0);
     }
   }
 }

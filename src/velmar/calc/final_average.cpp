@@ -74,6 +74,27 @@ struct Component {
   const double* marks = nullptr;  // the Calculate's plain marks of the column, if any
 };
 
+bool Listed(const std::vector<Component>& list, std::size_t column) {
+  for (const Component& part : list) {
+    if (part.column == column) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Weight moves only between listed columns: a rule from or to any other column would take
+// weight out of the sum (the builder refuses such rules; a stored text may still hold one).
+bool RulesWithinList(const ShiftVector& shift, const std::vector<Component>& list) {
+  for (std::size_t from = 1; from < shift.size(); ++from) {
+    const auto to = static_cast<std::size_t>(shift[from]);
+    if (to != 0 && (!Listed(list, from) || !Listed(list, to))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void ShiftParse(std::string& arg, ShiftVector& vector) {
@@ -144,7 +165,7 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
   ShiftVector shift{};
   if (option == Option::ShiftWeights) {
     ShiftParse(suffix, shift);
-    if (suffix == "error") {
+    if (suffix == "error" || !RulesWithinList(shift, list)) {
       EmptyColumn(book, column);
       return;
     }
@@ -209,12 +230,14 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
         walked = false;
         break;
       }
-      if (NGRboolean(cell)) {
+      // A cell too large to read counts as a code other than "EXCU".
+      double value = 0;
+      if (NGRboolean(cell) || !CellNumber(cell, value)) {
         result = fallback;
         walked = false;
         break;
       }
-      const double percent = Val(cell) / part.perfect * 100;
+      const double percent = value / part.perfect * 100;
       if (option == Option::FailBelowHalf && percent < 50) {
         result = fallback == CodeEXCU ? CodeEXCU : CodeNGZ;
         walked = false;
@@ -226,9 +249,9 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
     if (!walked) {
       target = result;
     } else if (option != Option::DropExcused) {
-      FormatTo(target, ftype == FinalType::Final ? sum : sum / W, "###0.00");
+      WriteGrade(target, ftype == FinalType::Final ? sum : sum / W);
     } else if (W - excused > 0) {
-      FormatTo(target, sum / (W - excused), "###0.00");
+      WriteGrade(target, sum / (W - excused));
     } else {
       target = fallback;
     }

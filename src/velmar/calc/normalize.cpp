@@ -22,7 +22,8 @@ void Normalize(Gradebook& book, const RankSort& sort, float mean, float sd, int 
     const int p = CInt(Val(cell));
     const float z = p <= 49 ? -ZTable.at(static_cast<std::size_t>(p))
                             : ZTable.at(static_cast<std::size_t>(100 - p));
-    cell = Format(z * sd + mean, "###0.00");
+    // A mean or deviation beyond single precision gives a result no single holds: "NGR".
+    WriteGrade(cell, z * sd + mean);
   }
 }
 

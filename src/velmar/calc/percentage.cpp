@@ -24,7 +24,14 @@ void PercentageCalc(Gradebook& book, int usecol, int putcol) {
   for (int s = 1; s <= book.NumStudents; ++s) {
     auto& row = book.Grades[static_cast<std::size_t>(s)];
     const std::string& cell = row[in];
-    row[out] = NGRboolean(cell) ? CodeResult(cell) : Format(Val(cell) / P * 100, "###0.00");
+    double value = 0;
+    if (NGRboolean(cell)) {
+      row[out] = CodeResult(cell);
+    } else if (!CellNumber(cell, value)) {
+      row[out] = CodeNGR;  // too large to read
+    } else {
+      WriteGrade(row[out], value / P * 100);
+    }
   }
   book.Modified = true;
   book.ColInUse[out] = kColumnInUse;

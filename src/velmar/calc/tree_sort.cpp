@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "common/text.h"
+#include "velmar/calc/kept_column.h"
 #include "velmar/calc/mark_cache.h"
 #include "velmar/calc/row_prefetch.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
+#include "velmar/model/registrar_words.h"
 
 namespace velmar {
 namespace {
@@ -111,15 +113,6 @@ bool AnyNaN(const std::vector<double>& key, int n) {
   return false;
 }
 
-std::string ClassRegistrarWords(const Gradebook& book) {
-  const std::vector<std::string> words = Split(book.Settings.RegistrarCode, " ");
-  std::vector<std::string> picked;
-  for (std::size_t w = 2; w < words.size() && w < 6; ++w) {
-    picked.push_back(words[w]);
-  }
-  return Join(picked, " ");
-}
-
 }  // namespace
 
 SortValuesArray MakeSortValues() {
@@ -182,7 +175,7 @@ void TreeSort(Gradebook& book, SortValuesArray& SortValues, int NumItems, bool i
       throw std::invalid_argument("more items than students");
     }
     const std::string classWords =
-        alphacolumn == SortKey::Registrar ? ClassRegistrarWords(book) : "";
+        alphacolumn == SortKey::Registrar ? ClassCourseWords(book.Settings.RegistrarCode) : "";
     std::vector<std::string> keys(n + 1);
     for (int i = 1; i <= NumItems; ++i) {
       keys[static_cast<std::size_t>(i)] = SortTextKey(book, i, alphacolumn, classWords);
@@ -259,6 +252,9 @@ bool ReOrderFromIndexSort(Gradebook& book, GradebookWindow& window,
   permute(book.StudentRegistrarCode);
   if (MarkCache* marks = ActiveMarks(book)) {
     marks->Reorder(from, n);
+  }
+  if (KeptColumn* kept = ActiveKeptColumn(book)) {
+    kept->Reorder(from, n);
   }
   window.GridRefresh(2);
   return true;

@@ -21,4 +21,11 @@ struct DpcLine {
 // keeps any later separators.
 DpcLine ParseDpcLine(std::string_view raw);
 
+// True when `raw` holds its parsed id and value exactly as a pair writer put them: each bare
+// or in one pair of quotes (blanks around either allowed), with the reader's separator between
+// them. A quote anywhere else, or a separator inside a quoted field, means that the reading
+// joined or split the writer's fields, so the pair would reach another student or carry
+// another grade. False for a line without separator.
+bool PairLineIsExact(std::string_view raw, const DpcLine& line);
+
 }  // namespace velmar

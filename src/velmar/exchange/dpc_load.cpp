@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/conversions.h"
+#include "common/text.h"
 #include "common/text_file.h"
 #include "velmar/calc/statistics.h"
 #include "velmar/calc/student_sorts.h"
@@ -96,6 +97,14 @@ void DpcLoad::LoadDPC(bool clipboard, const std::string& IdType, const std::stri
   while (lines.ReadLine(raw)) {
     const DpcLine line = ParseDpcLine(raw);
     if (line.text.empty()) {
+      continue;
+    }
+    // The match paste and the CSV imports wrote these lines from keys and grades of their
+    // own: one that does not read back exactly is listed as it stands, since without its
+    // quotes it would read as another pair.
+    if (clipboard && line.separated && !PairLineIsExact(raw, line)) {
+      AppendLine(failedLines, Trim(raw));
+      ++failed;
       continue;
     }
     const int row = line.separated ? Match(line.id, byUserId) : -1;

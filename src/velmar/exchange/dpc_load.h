@@ -38,7 +38,8 @@ class DpcLoad {
   // All references must outlive the object.
   DpcLoad(Gradebook& book, GradebookWindow& window, Ui& ui, Clock& clock, DpcLoadWindow& hooks);
 
-  // clipboard: read clipFile (the caller wrote it and deletes it); else ask for the file.
+  // clipboard: read clipFile (the caller wrote it and deletes it), where a line that does not
+  // read back exactly (PairLineIsExact) is a failed match; else ask for the file.
   // IdType kIdEmailUserId matches user ids, any other text student numbers.
   void LoadDPC(bool clipboard, const std::string& IdType, const std::string& clipFile = "");
 

@@ -81,20 +81,6 @@ std::string CourseIdentity(const Gradebook& book, int row) {
   return Mid(book.Settings.RegistrarCode, 6);
 }
 
-std::string CodeWord(const std::string& text, int n) {
-  const std::vector<std::string> words = Split(Trim(text), " ");
-  int k = 0;
-  for (const std::string& w : words) {
-    if (w.empty()) {
-      continue;
-    }
-    if (++k == n) {
-      return w;
-    }
-  }
-  return "";
-}
-
 std::string GradeReportSummary(int submitrevision, int original, int revised,
                                const GradeCounts& counts) {
   std::string text = submitrevision == kSubmission

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "velmar/model/registrar_words.h"
+
 namespace velmar {
 
 struct Gradebook;
@@ -48,9 +50,6 @@ void CountGrade(GradeCounts& counts, const std::string& registrarGrade);
 // The student's RegistrarRecord, or when it is blank the class RegistrarCode from its 6th
 // character on.
 std::string CourseIdentity(const Gradebook& book, int row);
-
-// Word `n` (from 1) of a blank-separated text; "" past the end.
-std::string CodeWord(const std::string& text, int n);
 
 // The closing report: "Grade Submit Created using Column B" (or the revision's two columns)
 // and the four counts, each line ended by CR LF except the last.

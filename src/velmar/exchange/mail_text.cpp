@@ -1,6 +1,5 @@
 #include "velmar/exchange/mail_text.h"
 
-#include "common/code_page.h"
 #include "common/text.h"
 #include "velmar/exchange/base64_file.h"
 
@@ -35,7 +34,7 @@ bool HoldsHtml(const std::string& message) {
 }
 
 std::string str_Encode64(const std::string& arg) {
-  return Base64Text(Cp1252ToUtf8(arg));
+  return Base64Text(arg);
 }
 
 }  // namespace velmar

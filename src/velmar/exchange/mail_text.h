@@ -17,8 +17,9 @@ std::string WrapLines(const std::string& text, int lngth);
 // written.
 bool HoldsHtml(const std::string& message);
 
-// The base64 form (standard alphabet, "=" padding, no line breaks) of the UTF-8 bytes of a
-// short code page 1252 text; "" gives "".
+// The base64 form (standard alphabet, "=" padding, no line breaks) of the code page 1252 bytes
+// of a short text, as they are held: servers check the users' passwords in those bytes. ""
+// gives "".
 std::string str_Encode64(const std::string& arg);
 
 }  // namespace velmar
