@@ -82,6 +82,36 @@ TEST_F(MimeMessageTest, AccentedBodyIsLabelledAsCodePage1252AndHeadersLoseLineEn
             "caf\xe9\r\n\r\n.\r\n");
 }
 
+TEST_F(MimeMessageTest, ASubjectBeyondAsciiGoesOutAsEncodedWords) {
+  struct Case {
+    std::string subject;
+    std::string header;
+  };
+  const std::string x38(38, 'x');
+  const std::string x12(12, 'x');
+  const Case cases[] = {
+      {"Marks (A+B)/2, 50%", "Marks (A+B)/2, 50%"},  // ASCII stays byte for byte
+      {"Caf\xe9 marks", "=?windows-1252?Q?Caf=E9_marks?="},
+      {"a=b?_c \xe9\t", "=?windows-1252?Q?a=3Db=3F=5Fc_=E9=09?="},
+      {"Marks\r\nBcc: \xe9", "=?windows-1252?Q?MarksBcc=3A_=E9?="},
+      // At most 45 characters a word, an =XX never split, the words folded onto new lines.
+      {"Caf\xe9 " + x38 + x12,
+       "=?windows-1252?Q?Caf=E9_" + x38 + "?=\r\n =?windows-1252?Q?" + x12 + "?="},
+      {"\xe9" + std::string(43, 'y') + "\xe9",
+       "=?windows-1252?Q?=E9" + std::string(42, 'y') + "?=\r\n =?windows-1252?Q?y=E9?="},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SubjectHeaderText(c.subject), c.header) << c.subject;
+  }
+  MimeMessage m = Message();
+  m.subject = "Caf\xe9 marks";
+  const std::vector<std::string> pieces = Pieces(m);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_NE(pieces[0].find("\r\nSUBJECT: =?windows-1252?Q?Caf=E9_marks?=\r\nMIME-Version: 1.0\r\n"),
+            std::string::npos)
+      << pieces[0];
+}
+
 std::string PartHead(const std::string& type, const std::string& name) {
   return "--brisk_mint_parcel_lo_00023\r\nContent-Type: " + type + ";\r\n    name=\"" + name +
          "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment;\r\n"

@@ -1,5 +1,6 @@
 #include "velmar/exchange/mime_message.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -49,6 +50,52 @@ std::string HeaderSafe(std::string_view text) {
   return out;
 }
 
+std::string SubjectHeaderText(std::string_view subject) {
+  const std::string text = HeaderSafe(subject);
+  bool ascii = true;
+  for (char c : text) {
+    ascii = ascii && static_cast<unsigned char>(c) < 128;
+  }
+  if (ascii) {
+    return text;
+  }
+  // Short words keep every header line within 76 characters.
+  constexpr std::size_t kWordText = 45;
+  constexpr std::string_view kOpen = "=?windows-1252?Q?";
+  constexpr std::string_view kClose = "?=";
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  std::string word;
+  const auto endWord = [&] {
+    if (!out.empty()) {
+      out += "\r\n ";
+    }
+    out += kOpen;
+    out += word;
+    out += kClose;
+    word.clear();
+  };
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    std::string piece;
+    if (std::isalnum(byte) && byte < 128) {
+      piece = c;
+    } else if (c == ' ') {
+      piece = "_";
+    } else if (c == '!' || c == '*' || c == '+' || c == '-' || c == '/') {
+      piece = c;
+    } else {
+      piece = {'=', kHex[byte >> 4], kHex[byte & 0x0F]};
+    }
+    if (word.size() + piece.size() > kWordText) {
+      endWord();
+    }
+    word += piece;
+  }
+  endWord();
+  return out;
+}
+
 std::string DateHeader(const ClockReading& date) {
   std::string out = "DATE: ";
   out += WeekdayAbbreviation(Weekday(date.year, date.month, date.day));
@@ -94,7 +141,7 @@ void WriteMimeMessage(const MimeMessage& message,
   head += kCrLf;
   head += "TO: " + HeaderSafe(message.recipient);
   head += kCrLf;
-  head += "SUBJECT: " + HeaderSafe(message.subject);
+  head += "SUBJECT: " + SubjectHeaderText(message.subject);
   head += kCrLf;
   head += "MIME-Version: 1.0";
   head += kCrLf;

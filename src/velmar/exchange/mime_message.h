@@ -49,4 +49,8 @@ void WriteMimeMessage(const MimeMessage& message,
 // A header value as it may go out: CR and LF taken away.
 std::string HeaderSafe(std::string_view text);
 
+// The subject as it goes out: an ASCII one as it is (without CR and LF); one with bytes beyond
+// ASCII as code page 1252 encoded words (RFC 2047, "Q"), folded onto lines of their own.
+std::string SubjectHeaderText(std::string_view subject);
+
 }  // namespace velmar
