@@ -204,5 +204,26 @@ TEST(StatisticsTableTest, BandCountsOfAShortOrDamagedTextReadZero) {
   EXPECT_EQ(BandCountText(book, 4, 6), "0");
 }
 
+TEST(StatisticsTableTest, BandCountsAreTheValOfTheTextAfterTheirComma) {
+  // A damaged text shows what it holds, as the charts' clamped counts would not.
+  struct Case {
+    const char* data;
+    int band;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"1.5,-2,40000,3x,,7", 1, "1.5"},   {"1.5,-2,40000,3x,,7", 2, "-2"},
+      {"1.5,-2,40000,3x,,7", 3, "40000"}, {"1.5,-2,40000,3x,,7", 4, "3"},
+      {"1.5,-2,40000,3x,,7", 5, "0"},     {"1.5,-2,40000,3x,,7", 6, "7"},
+      {" 12, 1E3,abc", 1, "12"},          {" 12, 1E3,abc", 2, "1000"},
+      {" 12, 1E3,abc", 3, "0"},
+  };
+  for (const Case& c : cases) {
+    Gradebook book;
+    book.BarPieData[2] = c.data;
+    EXPECT_EQ(BandCountText(book, 2, c.band), c.shown) << c.data << " band " << c.band;
+  }
+}
+
 }  // namespace
 }  // namespace velmar

@@ -1,11 +1,11 @@
 #include "velmar/reports/statistics_table.h"
 
+#include <string_view>
 #include <vector>
 
 #include "common/conversions.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "velmar/calc/charts.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/labels.h"
@@ -104,9 +104,17 @@ std::string BandCountText(const Gradebook& book, int column, int k) {
   if (column < 1 || column > kNumColumns || k < 1 || k > kBands) {
     return "0";
   }
-  const std::vector<int> counts =
-      ReadCounts(book.BarPieData[static_cast<std::size_t>(column)], kBands);
-  return Trim(Str(counts[static_cast<std::size_t>(k - 1)]));
+  // The table shows what the text holds (the charts hold their counts to 0..32767).
+  const std::string& data = book.BarPieData[static_cast<std::size_t>(column)];
+  std::size_t position = 0;
+  for (int skipped = 1; skipped < k; ++skipped) {
+    const std::size_t comma = data.find(',', position);
+    if (comma == std::string::npos) {
+      return "0";
+    }
+    position = comma + 1;
+  }
+  return Trim(Str(Val(std::string_view(data).substr(position))));
 }
 
 void HTMLorTextStats(std::string& out, const Gradebook& book, const ColumnList& SelectedCols,
