@@ -33,6 +33,25 @@ struct AnswerCase {
   const char* rules = nullptr;
 };
 
+TEST(Form2Test, EveryOptionFrameLiesAboveTheFormulaRow) {
+  // No close box; the formula row stays at 2640 under whichever frame shows.
+  for (const char* request : {"-1|Letters", "-1|Pass/Fail", "-1|Final", "-1|Rank"}) {
+    ScriptedUi ui;
+    Form2Session s(ui, request);
+    EXPECT_FALSE(s.form.closeBox) << request;
+    const Control& formula = s.form.Ctl("Text5");
+    for (const char* name : {"Frame2", "Frame3", "Frame5"}) {
+      const Control& frame = s.form.Ctl(name);
+      EXPECT_EQ(frame.top, 2040) << name;
+      EXPECT_LE(frame.top + frame.height, s.form.Ctl("Label7").top) << request << " " << name;
+    }
+    if (std::string(request) != "-1|Final") {
+      EXPECT_EQ(formula.top, 2640) << request;
+    }
+    EXPECT_LE(formula.top + formula.height, s.form.Ctl("Command2", 0).top - 120) << request;
+  }
+}
+
 TEST(Form2Test, AnswersAndRefusals) {
   const Expected forward{kForwardReferences, 48, kVlmTools};
   const Expected specify{kSpecifyWorkingColumns, 32, kVlmTools};

@@ -45,6 +45,12 @@ class Form3Test : public ::testing::Test {
   std::unique_ptr<Form3> form;
 };
 
+TEST_F(Form3Test, HasAFixedBorderAndNoCloseBox) {
+  Form3& f = Open();
+  EXPECT_TRUE(f.fixedSize);
+  EXPECT_FALSE(f.closeBox);
+}
+
 TEST_F(Form3Test, ListsThePrintersInOrderWithTheCurrentOneChosen) {
   printers.SetCurrent("Office");
   Form3& f = Open();

@@ -13,8 +13,8 @@ constexpr double kRowLeft = 120;
 constexpr double kOptionFrameTop = 2040;
 constexpr double kOptionFrameWidth = 6255;
 constexpr double kOptionFrameHeight = 570;
-constexpr double kLettersFrameHeight = 810;
 constexpr double kBoxHeight = 315;
+constexpr double kSchemeRowHeight = 255;
 constexpr double kListHeight = 300;
 
 Control& Caption(Control& label, const std::string& caption) {
@@ -30,6 +30,7 @@ Form2::Form2(Ui& ui) : Form("Form2"), ui_(ui) {
   width = kFormWidth;
   height = kFormHeight;
   fixedSize = true;
+  closeBox = false;
   centreOnOwner = true;
   DeclareControls();
 }
@@ -199,9 +200,10 @@ void Form2::DeclareIfFrame() {
 }
 
 void Form2::DeclareLettersFrame() {
-  // Two rows: the schemes with their descriptions, and under each its scale.
+  // Each scheme in two short rows, its description and under it its scale, so that the frame
+  // is no taller than the others and the formula row stays below it.
   Control& frame = Add(ControlKind::Frame, "Frame5", kNoIndex, &Ctl("Frame1"));
-  frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kLettersFrameHeight);
+  frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kOptionFrameHeight);
   frame.visible = false;
   frame.tabStop = false;
   struct Scheme {
@@ -226,18 +228,18 @@ void Form2::DeclareLettersFrame() {
   for (const Scheme& scheme : schemes) {
     const double left = 120 + 2040 * k;
     Control& option = Add(ControlKind::OptionButton, "Option2", k, &frame);
-    option.SetBounds(left, 150, 255, kLabelSize);
+    option.SetBounds(left, 30, 255, kSchemeRowHeight);
     option.value = k == 0 ? 1 : 0;
     option.on.click = [this](int index) { Option2_Click(index); };
     Control& description = Add(ControlKind::TextBox, "Text2", k, &frame);
-    description.SetBounds(left + 255, 120, 1680, kBoxHeight);
+    description.SetBounds(left + 255, 30, 1680, kSchemeRowHeight);
     description.text = scheme.description;
     description.locked = true;
     description.tabStop = false;
     description.borderStyle = 1;
     description.backColor = kUnchosenColour;
     Control& scale = Add(ControlKind::ComboBox, "Combo1", k, &frame);
-    scale.SetBounds(left + 255, 450, 1680, kBoxHeight);
+    scale.SetBounds(left + 255, 300, 1680, kSchemeRowHeight);
     scale.comboStyle = 2;
     scale.list = scheme.scale;
     scale.listIndex = 0;

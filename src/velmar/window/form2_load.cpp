@@ -115,11 +115,7 @@ void Form2::LayOut(const std::string& passedFormula) {
         HideMeanAndDeviation();
         formula.text = starter.formula;
         if (FormulaOp == "Letters") {
-          // The scheme frame is taller than the others: the formula row goes below it.
-          constexpr double kBelowSchemes = 240;
           Ctl("Frame5").visible = true;
-          Ctl("Label7").top += kBelowSchemes;
-          formula.top += kBelowSchemes;
         } else if (FormulaOp == "Pass/Fail") {
           Ctl("Frame2").visible = true;
         }

@@ -15,6 +15,7 @@ Form3::Form3(Form3Services services) : Form("Form3"), services_(services) {
   width = 5070;
   height = 3705;
   fixedSize = true;
+  closeBox = false;
   centreOnOwner = true;
 
   Control& selection = Add(ControlKind::Frame, "Frame1", 0);
