@@ -41,6 +41,16 @@ TEST(Form8, LoadLaysOutEachMode) {
   EXPECT_TRUE(s.Ctl("Label3", 3).visible);
   EXPECT_EQ(s.Ctl("Label3", 3).caption, "UBM Username (e.g. kquill) for PIN reveals");
   EXPECT_TRUE(s.Ctl("Text3", 2).visible);
+  // Each label stands left of its box, overlapping it in height.
+  for (int k = 1; k <= 3; ++k) {
+    const Control& label = s.Ctl("Label3", k);
+    const Control& box = s.Ctl("Text3", k - 1);
+    EXPECT_LE(label.left + label.width, box.left) << k;
+    EXPECT_LT(label.top, box.top + box.height) << k;
+    EXPECT_GT(label.top + label.height, box.top) << k;
+  }
+  EXPECT_LE(s.Ctl("Label3", 3).top + s.Ctl("Label3", 3).height, s.Ctl("Command2", 0).top);
+  EXPECT_TRUE(s.closeBox);
   EXPECT_EQ(set.Text(0), "12345678");
   EXPECT_EQ(set.Text(1), "12345678");
   EXPECT_EQ(set.Text(2), "kquill");

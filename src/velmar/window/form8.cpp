@@ -72,7 +72,8 @@ Form8::Form8(Ui& ui) : Form("Form8"), ui_(ui) {
   passwordLabel.SetBounds(120, 1110, 1215, 255);
   passwordLabel.caption = "Password";
   Control& revealLabel = Add(ControlKind::Label, "Label3", 3);
-  revealLabel.SetBounds(120, 1500, 4455, 255);
+  // Beside its box like the others; its long caption wraps onto lines of its own.
+  revealLabel.SetBounds(120, 1680, 1215, 600);
   revealLabel.caption = "UBM Username (e.g. kquill) for PIN reveals";
   revealLabel.visible = false;
   for (Control* label : {&heading, &userLabel, &passwordLabel, &revealLabel}) {
