@@ -131,6 +131,14 @@ TEST_F(Form7Test, ABadRecordAbandonsThePairFile) {
   EXPECT_EQ(f.tag, "CANCEL");
   EXPECT_FALSE(std::filesystem::exists(pairs_));
 
+  // A long bad record is shown whole.
+  const std::string longBad = "2,\"" + std::string(400, 'x') + "\"0";
+  Load("Student Number,Quiz\n" + longBad + "\n");
+  ui.ExpectMessage("Bad CSV Record..Aborted\r\n" + longBad, MsgStyle::kExclamation, "",
+                   MsgAnswer::kOk);
+  Choose(1);
+  EXPECT_EQ(form_->tag, "CANCEL");
+
   std::string wide = "9";
   for (int i = 0; i < 500; ++i) {
     wide += ",1";

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kCancel = "CANCEL";
 constexpr const char* kOk = "OK";
-// A record shown in a message is cut here: a box cannot show 500 fields.
+// A record of more than 500 fields is shown cut here: a box cannot show them all.
 constexpr long kShownRecord = 300;
 
 std::string Shown(const std::string& record) {
@@ -146,7 +146,7 @@ void Form7::Command1_Click(int Index) {
 bool Form7::Abandon(const std::string& text, const std::string& record) {
   ::unlink(PairFilePath.c_str());
   ui_.SetBusy(false);
-  ui_.MessageBox(text + "\r\n" + Shown(record), MsgStyle::kExclamation, "");
+  ui_.MessageBox(text + "\r\n" + record, MsgStyle::kExclamation, "");
   return false;
 }
 
@@ -173,7 +173,7 @@ bool Form7::BuildWebCTLoadDPC() {
         return Abandon("Bad CSV Record..Aborted", record);
       }
     } catch (const CsvTooManyFields&) {
-      return Abandon("Bad CSV Record..More than 500 Fields..Aborted", record);
+      return Abandon("Bad CSV Record..More than 500 Fields..Aborted", Shown(record));
     }
     if (webct && n != HeaderFieldCount) {
       return Abandon("Import Abandoned Bad WebCT CSV Record..Inconsistent Number of Fields",
