@@ -1,6 +1,8 @@
 // Writes the demo gradebook from its readable source with the program's own writer:
 //   make_demo examples/demo-class.txt examples/demo.vlm
 // The random record prefixes come from a fixed clock, so the same source gives the same file.
+// The class is calculated first, as an instructor would before saving: the file carries its
+// statistics and opens ready to print and mail.
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,10 @@
 
 #include "common/clock.h"
 #include "common/scrambler.h"
+#include "platform/dialog_runner.h"
 #include "platform/fake/quiet_ui.h"
+#include "velmar/calc/calc_window.h"
+#include "velmar/calc/calculator.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_writer.h"
@@ -28,6 +33,22 @@ class ConsoleUi : public QuietUi {
     std::cerr << message << "\n";
     return MsgAnswer::kOk;
   }
+};
+
+// Calculate asks the window nothing and shows no dialog.
+class NoDialogs : public DialogRunner {
+ public:
+  void ShowForm(int, std::string& tag) override { tag = "CANCEL"; }
+};
+
+class QuietCalcWindow : public SilentWindow<CalcWindow> {
+ public:
+  void TurnOffText1and4() override {}
+  int PresetPutCol() const override { return 0; }
+  void SetCalculateEnabled(bool) override {}
+  void FocusCalculate() override {}
+  int VScrollMax() const override { return 1; }
+  void SetVScrollValue(int) override {}
 };
 
 std::string Trim(const std::string& s) {
@@ -134,9 +155,19 @@ int Run(int argc, char** argv) {
     std::cerr << argv[1] << ": " << e.what() << "\n";
     return 1;
   }
+  ConsoleUi ui;
+  {
+    QuietCalcWindow calcWindow;
+    NoDialogs dialogs;
+    Calculator calculator(book, calcWindow, ui, dialogs);
+    calculator.Command1_Click();
+  }
+  if (book.Settings.CalculateRecommended) {
+    std::cerr << argv[1] << ": Calculate did not finish\n";
+    return 1;
+  }
   GradebookFileState file;
   file.CurrentFile = std::filesystem::absolute(argv[2]).string();
-  ConsoleUi ui;
   FixedClock clock(2026, 9, 1, 8, 0, 0);
   VbRandomDigits digits(clock);
   return UnloadVLM(book, file, SaveStudents::kAll, ui, clock, digits) ? 0 : 1;

@@ -45,6 +45,11 @@ TEST(DemoClass, OpensWithTheStatedPinAndHoldsTheClass) {
   EXPECT_EQ(book.ColInUse[4], kColumnInUse);
   EXPECT_EQ(book.ColInUse[5], kColumnEmpty);
   EXPECT_EQ(book.Grades[1][4], "77.5");
+  // Written after a Calculate: the statistics are there and nothing asks for another.
+  EXPECT_FALSE(book.Settings.CalculateRecommended);
+  // 38 final exam marks summing to 2853 (the audit and the INC student have none).
+  EXPECT_EQ(book.ColStats[1][4], "75.08");
+  EXPECT_EQ(book.ColStats[9][4], " 38");
   int flagged = 0;
   for (int r = 1; r <= book.NumStudents; ++r) {
     flagged += book.StudentInfo[r][Slot::Section].rfind('*', 0) == 0 ? 1 : 0;
