@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -112,6 +113,19 @@ void QtPageSurface::ApplyLayout() {
 Surface::Extent QtPageSurface::DefaultExtent() const {
   QRectF paint = LayoutFor(paperSize_, orientation_).paintRect(QPageLayout::Point);
   return Extent{paint.width() * 20.0, paint.height() * 20.0};
+}
+
+double QtPageSurface::LineHeight(const FontSpec& font) {
+  constexpr double kPitchPerPoint = 19.9;
+  return kPitchPerPoint * font.size;
+}
+
+void QtPageSurface::DrawText(double x, double top, std::string_view text, const FontSpec& font,
+                             Color color) {
+  // Liberation Mono's descent is far deeper than its letters reach, so most of what the line
+  // gives up comes off below them: the letters rise by 30% of it and stay inside the line.
+  const double overhang = std::max(0.0, (TextLineHeight(font) - LineHeight(font)) * 0.3);
+  Paint([&](QPainter& p) { PaintText(p, x, top - overhang, text, font, color); });
 }
 
 void QtPageSurface::NewPage() {

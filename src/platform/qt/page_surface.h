@@ -49,6 +49,11 @@ class QtPageSurface : public PainterSurface<PageSurface> {
   void Paint(const std::function<void(QPainter&)>& paint) override { paint(painter_); }
   void Clear(Color color) override;
   FontSpec ResolveFont(const FontSpec& requested) override;
+  // Printed lines keep the reports' pitch, 19.9 twips a point (Courier 10: 199), whatever the
+  // face's own height; the letters of a taller face rise a little to stay inside the line.
+  double LineHeight(const FontSpec& font) override;
+  void DrawText(double x, double top, std::string_view text, const FontSpec& font,
+                Color color) override;
 
  private:
   void Begin();
