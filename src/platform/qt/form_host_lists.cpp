@@ -106,6 +106,19 @@ void FormHost::Impl::SyncListWidget(Entry& e) {
           list->clearSelection();
         }
       }
+      // A list box shows whole rows only: it ends under the last row that fits whole.
+      int height = e.geometry.height();
+      if (list->count() > 0) {
+        const int frame = 2 * list->frameWidth();
+        const int row = list->sizeHintForRow(0);
+        const int inner = height - frame;
+        if (row > 0 && inner > row) {
+          height = frame + inner / row * row;
+        }
+      }
+      if (list->height() != height) {
+        list->resize(list->width(), height);
+      }
       break;
     }
     case ControlKind::ComboBox: {

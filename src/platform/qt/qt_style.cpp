@@ -44,8 +44,12 @@ QString FaceFor(const std::string& fontName) {
   if (key == "courier new" || key == "courier") {
     return QStringLiteral("Liberation Mono");
   }
-  if (key == "ms sans serif" || key == "microsoft sans serif" || key == "arial" ||
-      key == "helvetica") {
+  // The dialogs' bitmap face is narrower than Arial: its texts fit their controls only in the
+  // narrow cut of Arial's twin.
+  if (key == "ms sans serif" || key == "microsoft sans serif") {
+    return QStringLiteral("Liberation Sans Narrow");
+  }
+  if (key == "arial" || key == "helvetica") {
     return QStringLiteral("Liberation Sans");
   }
   if (key == "small fonts") {

@@ -16,8 +16,8 @@ QColor ToQColor(Color color);
 Color FromQColor(const QColor& color);
 
 // The installed face that stands in for a font name of the program (Times New Roman ->
-// Liberation Serif, Courier New and Courier -> Liberation Mono, MS Sans Serif and Arial ->
-// Liberation Sans, Small Fonts -> DejaVu Sans); other names are passed on.
+// Liberation Serif, Courier New and Courier -> Liberation Mono, MS Sans Serif -> Liberation
+// Sans Narrow, Arial -> Liberation Sans, Small Fonts -> DejaVu Sans); other names are passed on.
 QString FaceFor(const std::string& fontName);
 
 // A font whose pixel size is in twips (20 per point), for painters whose unit is the twip.

@@ -1,0 +1,265 @@
+// Every text a form shows fits its control on the real form host, measured with the fonts the
+// host gives the widgets: labels (wrapped where they wrap), buttons, check and option boxes,
+// frame captions, text boxes, combo boxes and list boxes, whose rows also show whole.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+#include "platform/fake/fake_printers.h"
+#include "platform/fake/scripted_dialog_runner.h"
+#include "platform/fake/scripted_ui.h"
+#include "platform/qt/form_host.h"
+#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt/qt_text.h"
+#include "platform_qt/form1_host_fixture.h"
+#include "qt_test_app.h"
+#include "velmar/exchange/compose_mail.h"
+#include "velmar/window/form2.h"
+#include "velmar/window/form3.h"
+#include "velmar/window/form4.h"
+#include "velmar/window/form5.h"
+#include "velmar/window/form6.h"
+#include "velmar/window/form7.h"
+#include "velmar/window/form8.h"
+
+namespace velmar {
+namespace {
+
+bool Shown(const Control& c) {
+  for (const Control* at = &c; at != nullptr; at = at->container) {
+    if (!at->visible) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Name(const Control& c) {
+  return c.index == kNoIndex ? c.name : c.name + "(" + std::to_string(c.index) + ")";
+}
+
+// What does not fit, one line each: the control, the text, the room and what it needs.
+class FitCheck {
+ public:
+  FitCheck(const Form& form, FormHost& host) : form_(form), host_(host) {}
+
+  std::vector<std::string> Problems() {
+    for (const auto& owned : form_.Controls()) {
+      const Control& c = *owned;
+      QWidget* w = host_.widgetOf(c.name, c.index);
+      if (w != nullptr && Shown(c)) {
+        Check(c, w);
+      }
+    }
+    return problems_;
+  }
+
+ private:
+  void Need(const Control& c, const QString& text, int room, int needed) {
+    if (needed > room) {
+      problems_.push_back(form_.name + "." + Name(c) + " \"" + FromQString(text) +
+                          "\": " + std::to_string(needed) + " px in " + std::to_string(room));
+    }
+  }
+
+  void Check(const Control& c, QWidget* w) {
+    QStyle* style = w->style();
+    const QFontMetrics fm(w->font());
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      // Empty lines at the end show nothing that could be cut.
+      QString text = label->text();
+      while (text.endsWith('\n') || text.endsWith('\r')) {
+        text.chop(1);
+      }
+      if (text.trimmed().isEmpty()) {
+        return;
+      }
+      const QRect room = label->contentsRect();
+      const QRect used = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+      Need(c, text, room.width(), used.width());
+      Need(c, text + " (lines)", room.height(), used.height());
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * frame;
+      Need(c, button->text(), w->width() - margin, fm.horizontalAdvance(button->text()));
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      QStyleOptionButton option;
+      option.initFrom(check);
+      option.rect = check->rect();
+      const QRect room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+      Need(c, check->text(), room.width(), fm.horizontalAdvance(check->text()) + 2);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      if (radio->text().isEmpty()) {
+        return;
+      }
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      option.rect = radio->rect();
+      const QRect room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+      Need(c, radio->text(), room.width(), fm.horizontalAdvance(radio->text()) + 2);
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+      if (!box->title().isEmpty()) {
+        Need(c, box->title(), w->width() - 16, fm.horizontalAdvance(box->title()));
+      }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      // The line edit keeps 2 pixels each side inside its frame.
+      const int room = w->width() - (edit->hasFrame() ? 2 * frame : 0) - 4;
+      Need(c, edit->text(), room, fm.horizontalAdvance(edit->text()));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.rect = combo->rect();
+      option.editable = combo->isEditable();
+      option.frame = true;
+      const int room =
+          style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+              .width() -
+          4;
+      for (int i = 0; i < combo->count(); ++i) {
+        Need(c, combo->itemText(i), room, fm.horizontalAdvance(combo->itemText(i)));
+      }
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      if (list->count() == 0) {
+        return;
+      }
+      const int inner = w->height() - 2 * list->frameWidth();
+      const int row = list->sizeHintForRow(0);
+      const bool scrolls = list->count() * row > inner;
+      const int bar = scrolls ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) : 0;
+      const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
+      const int room = w->width() - 2 * list->frameWidth() - bar - margin;
+      for (int i = 0; i < list->count(); ++i) {
+        Need(c, list->item(i)->text(), room, fm.horizontalAdvance(list->item(i)->text()));
+      }
+      // Whole rows only: no part of a next entry shows under the last whole one.
+      if (scrolls) {
+        Need(c, "(part of a row)", 2, inner % row);
+      }
+    }
+  }
+
+  const Form& form_;
+  FormHost& host_;
+  std::vector<std::string> problems_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += line + "\n";
+  }
+  return out;
+}
+
+// Loads `form` on a host (without showing it, so nothing starts) and checks it.
+std::vector<std::string> ProblemsOf(Form& form, const std::function<void(Form&)>& afterLoad = {}) {
+  TestApp();
+  FormHost host(form);
+  host.Load();
+  if (afterLoad) {
+    afterLoad(form);
+    host.Sync();
+  }
+  return FitCheck(form, host).Problems();
+}
+
+TEST(CaptionFitHostTest, EveryLayoutOfTheFormulaBuilder) {
+  const char* requests[] = {"-1|BestAve",    "-1|Best",         "-1|Final",
+                            "-1|Term",       "-1|EAver",        "Select",
+                            "SSelect",       "-1|TransSpecify", "-1|NormalizeSpecify",
+                            "-1|Equation",   "-1|IfThenElse",   "-1|Rank",
+                            "-1|Percentile", "-1|Percentage",   "-1|Round",
+                            "-1|Bump",       "-1|Letters",      "-1|Pass/Fail",
+                            "-1|PMCorr",     "-1|tTest"};
+  for (const char* request : requests) {
+    ScriptedUi ui;
+    Form2 form(ui);
+    form.tag = request;
+    EXPECT_EQ(Joined(ProblemsOf(form)), "") << request;
+  }
+}
+
+TEST(CaptionFitHostTest, ThePrinterAndPostingDialogs) {
+  ScriptedUi ui;
+  FakePrinters printers{{"Laser in Room 204", "PDF File"}};
+  FixedClock clock{2026, 12, 16, 14, 7, 9};
+  std::string pdfFile;
+  Form3 printer(Form3Services{ui, printers, clock, pdfFile});
+  EXPECT_EQ(Joined(ProblemsOf(printer)), "");
+  Form6 posting;
+  posting.tag = "";
+  EXPECT_EQ(Joined(ProblemsOf(posting)), "");
+}
+
+TEST(CaptionFitHostTest, TheAuthenticateDialogInEachMode) {
+  const char* requests[] = {
+      "Enter Access PIN,NoLock,GetPassword,",
+      "Create/Change Instructor Access PIN (8-12 digits),NoLock,SetPassword,Username,",
+      "Enter your Username and Password for UBM authentication,Lock,,,,"};
+  for (const char* request : requests) {
+    ScriptedUi ui;
+    Form8 form(ui);
+    form.tag = request;
+    EXPECT_EQ(Joined(ProblemsOf(form)), "") << request;
+  }
+}
+
+TEST(CaptionFitHostTest, TheSenderWithItsLongestReport) {
+  FixedClock clock{2026, 12, 16, 14, 7, 9};
+  SmtpSettings settings;
+  Form4 form(Form4Services{clock, QtSmtpSockets(), settings, "Velmar System - demo.vlm"});
+  form.tag = "";
+  const std::vector<std::string> problems = ProblemsOf(form, [](Form& f) {
+    f.Ctl("Label1", 1).caption = "mathieu.delacroix@students.example.org";
+    f.Ctl("Label2").caption =
+        "Fatal Error..\r\nMail files sent: 1200\r\nMail files remaining: 1300\r\n"
+        "Mail send errors: 1\r\n";
+    f.Ctl("Label3").caption = "Mail copies folder: /home/kquill/marks/mailfolder12";
+  });
+  EXPECT_EQ(Joined(problems), "");
+}
+
+TEST(CaptionFitHostTest, TheComposeDialogAndTheCsvColumnChoice) {
+  ScriptedUi ui;
+  ScriptedDialogRunner dialogs;
+  Form5 compose(Form5Services{ui, dialogs, "Velmar System - demo.vlm"});
+  compose.tag = ComposeMailRequest{"/tmp/", "Yes", "Kim Quill <kquill@uni.example.org>",
+                                   "Demo 101 Introduction to Statistics"}
+                    .Encode();
+  EXPECT_EQ(Joined(ProblemsOf(compose)), "");
+
+  QTemporaryDir dir;
+  const std::string csv = (dir.path() + "/marks.csv").toStdString();
+  {
+    std::ofstream out(csv, std::ios::binary);
+    out << "Student Number,Last Name,First Name,Assignment 1 (out of 20),Midterm Exam Total\r\n"
+           "301001733,Abara,Chidi,17,40\r\n";
+  }
+  Form7 choice(ui);
+  choice.tag =
+      CsvColumnRequest{kCsvKeyStudentNumber, csv, dir.path().toStdString() + "/p.tmp"}.Compose();
+  EXPECT_EQ(Joined(ProblemsOf(choice)), "");
+}
+
+}  // namespace
+}  // namespace velmar
