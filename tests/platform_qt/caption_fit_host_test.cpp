@@ -18,6 +18,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -171,8 +174,11 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Loads `form` on a host (without showing it, so nothing starts) and checks it.
-std::vector<std::string> ProblemsOf(Form& form, const std::function<void(Form&)>& afterLoad = {}) {
+// Loads `form` on a host (without showing it, so nothing starts) and checks it. With
+// VELMAR_CAPTURE_DIR set, the form is also shown and its picture kept there as `shot`.png, to be
+// looked at.
+std::vector<std::string> ProblemsOf(Form& form, const std::function<void(Form&)>& afterLoad = {},
+                                    const std::string& shot = "") {
   TestApp();
   FormHost host(form);
   host.Load();
@@ -180,7 +186,27 @@ std::vector<std::string> ProblemsOf(Form& form, const std::function<void(Form&)>
     afterLoad(form);
     host.Sync();
   }
+  const char* captures = std::getenv("VELMAR_CAPTURE_DIR");
+  if (captures != nullptr && !shot.empty()) {
+    host.window()->show();
+    if (QTest::qWaitForWindowExposed(host.window())) {
+      QTest::qWait(200);
+      host.window()->grab().save(
+          QString::fromStdString(std::string(captures) + "/" + shot + ".png"));
+    }
+    host.window()->hide();
+  }
   return FitCheck(form, host).Problems();
+}
+
+std::string ShotName(const char* request) {
+  std::string name = request;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      c = '_';
+    }
+  }
+  return name;
 }
 
 TEST(CaptionFitHostTest, EveryLayoutOfTheFormulaBuilder) {
@@ -195,7 +221,7 @@ TEST(CaptionFitHostTest, EveryLayoutOfTheFormulaBuilder) {
     ScriptedUi ui;
     Form2 form(ui);
     form.tag = request;
-    EXPECT_EQ(Joined(ProblemsOf(form)), "") << request;
+    EXPECT_EQ(Joined(ProblemsOf(form, {}, "form2_" + ShotName(request))), "") << request;
   }
 }
 
@@ -205,10 +231,10 @@ TEST(CaptionFitHostTest, ThePrinterAndPostingDialogs) {
   FixedClock clock{2026, 12, 16, 14, 7, 9};
   std::string pdfFile;
   Form3 printer(Form3Services{ui, printers, clock, pdfFile});
-  EXPECT_EQ(Joined(ProblemsOf(printer)), "");
+  EXPECT_EQ(Joined(ProblemsOf(printer, {}, "form3")), "");
   Form6 posting;
   posting.tag = "";
-  EXPECT_EQ(Joined(ProblemsOf(posting)), "");
+  EXPECT_EQ(Joined(ProblemsOf(posting, {}, "form6")), "");
 }
 
 TEST(CaptionFitHostTest, TheAuthenticateDialogInEachMode) {
@@ -220,7 +246,8 @@ TEST(CaptionFitHostTest, TheAuthenticateDialogInEachMode) {
     ScriptedUi ui;
     Form8 form(ui);
     form.tag = request;
-    EXPECT_EQ(Joined(ProblemsOf(form)), "") << request;
+    EXPECT_EQ(Joined(ProblemsOf(form, {}, "form8_" + ShotName(request).substr(0, 12))), "")
+        << request;
   }
 }
 
@@ -246,7 +273,7 @@ TEST(CaptionFitHostTest, TheComposeDialogAndTheCsvColumnChoice) {
   compose.tag = ComposeMailRequest{"/tmp/", "Yes", "Kim Quill <kquill@uni.example.org>",
                                    "Demo 101 Introduction to Statistics"}
                     .Encode();
-  EXPECT_EQ(Joined(ProblemsOf(compose)), "");
+  EXPECT_EQ(Joined(ProblemsOf(compose, {}, "form5")), "");
 
   QTemporaryDir dir;
   const std::string csv = (dir.path() + "/marks.csv").toStdString();
@@ -258,7 +285,7 @@ TEST(CaptionFitHostTest, TheComposeDialogAndTheCsvColumnChoice) {
   Form7 choice(ui);
   choice.tag =
       CsvColumnRequest{kCsvKeyStudentNumber, csv, dir.path().toStdString() + "/p.tmp"}.Compose();
-  EXPECT_EQ(Joined(ProblemsOf(choice)), "");
+  EXPECT_EQ(Joined(ProblemsOf(choice, {}, "form7")), "");
 }
 
 }  // namespace
