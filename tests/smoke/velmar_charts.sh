@@ -75,9 +75,10 @@ read -r names_left pane_left names_top names_bottom < <(ppm "$work/view.ppm" nam
 read -r win_w win_h < <(head -c 64 "$work/view.ppm" | sed -n 2p)
 echo "charts: the chart pane begins at $pane_left,$names_top"
 pane=(crop "$pane_left" "$names_top" $((win_w - pane_left)) $((names_bottom - names_top + 1)))
-# Bar charts without statistics: letters, zero counts and grid lines.
-read -r empty_sum empty_ink < <(ppm "$work/view.ppm" "${pane[@]}")
-echo "charts: before Calculate, $empty_ink pixels drawn"
+# The demo was written after a Calculate: its bar charts show before any Calculate.
+read -r opened_sum opened_ink < <(ppm "$work/view.ppm" "${pane[@]}")
+echo "charts: before Calculate, $opened_ink pixels drawn"
+[ "${opened_ink:-0}" -ge 2000 ] || fail "the demo opens without its bar charts ($opened_ink pixels drawn)"
 
 click_calculate "$sx" "$gy"
 
@@ -96,7 +97,8 @@ for k in 1 2 3; do
   [ "${ink:-0}" -ge 2000 ] || fail "the ${kind[$k]} chart pane is blank ($ink pixels drawn)"
   digest[$k]="$sum"
 done
-[ "${digest[1]}" != "$empty_sum" ] || fail "the bar charts did not change with Calculate"
+# Calculate over the same marks draws the same bar charts.
+[ "${digest[1]}" = "$opened_sum" ] || fail "the bar charts changed with a Calculate of the same marks"
 [ "${digest[1]}" != "${digest[2]}" ] || fail "the bar and pie charts look the same"
 [ "${digest[2]}" != "${digest[3]}" ] || fail "the pie and frequency charts look the same"
 [ "${digest[1]}" != "${digest[3]}" ] || fail "the bar and frequency charts look the same"
