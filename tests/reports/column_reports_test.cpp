@@ -160,6 +160,19 @@ TEST_F(ColumnReportsTest, WithNamesTheStudentPartAndTheClassHeadsStandInTheirCol
   EXPECT_EQ(book.StudentInfo[1][Slot::StudentNumber], "300000001");
 }
 
+TEST_F(ColumnReportsTest, CareerCodesStopBeforeTheNumberColumn) {
+  // 11 characters end at 6300, before the rule at 6360; a longer text is cut as names are.
+  auto& info = book.StudentInfo;
+  info[1][Slot::CareerCodes] = "BSC PHYS MINR";
+  info[2][Slot::CareerCodes] = "BSC PHYS MA";
+  info[3][Slot::CareerCodes] = "BSC PHYS MAJR";
+  Print(true);
+  EXPECT_EQ(TextAt(4980, 2438), "BSC PHYS M~");
+  EXPECT_EQ(TextAt(4980, 2736), "BSC PHYS MA");
+  EXPECT_EQ(TextAt(4980, 3034), "BSC PHYS M~");
+  EXPECT_EQ(TextAt(6420, 2438), "300000001");
+}
+
 TEST_F(ColumnReportsTest, NumbersOnlyPrintSectionStatusAndTheFullNumber) {
   book.StudentInfo[3][Slot::Section] = "*01";
   book.Grades[3][1] = "20";  // below 50% of 50

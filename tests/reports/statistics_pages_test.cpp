@@ -161,5 +161,23 @@ TEST(StatisticsPagesTest, LetterLandscapeHasThreeBlocks) {
   EXPECT_EQ(Matching(pages[1], "line 14400,995-14400,11144 ").size(), 1u);
 }
 
+TEST(StatisticsPagesTest, ARowLongerThanItsBlockIsCutBeforeTheNextRule) {
+  // Landscape blocks at 960, 5440 and 9920, rules at 5320, 9800 and 14400: block 1 holds 36
+  // characters, block 3 holds 37; a longer row keeps one less and "~".
+  Printed p;
+  p.state.Layout = PrinterPaperCheck("stats", 1, 2);
+  Gradebook book = Book();
+  book.ColHeaders[HeaderRow::Formula][1] = "Final(A,B,C,D,E,F,G,H,I,J,K,L)";
+  book.ColHeaders[HeaderRow::Formula][3] = "Final(A,B,C,D,E,F,G,H,I,J,K,L)";
+  book.ColHeaders[HeaderRow::Title][2] = "A title of exactly 26 char";
+  PrintStatistics(p.printer, book, *ColumnList::Of({1, 2, 3}), p.state, "2026/12/16");
+  const auto& log = p.printer.Log();
+  for (const char* row : {"text 960,1593 \"Formula:  Final(A,B,C,D,E,F,G,H,I,J~\"",
+                          "text 9920,1593 \"Formula:  Final(A,B,C,D,E,F,G,H,I,J,~\"",
+                          "text 5440,846 \"Title:    A title of exactly 26 char\""}) {
+    EXPECT_EQ(Matching(log, row).size(), 1u) << row;
+  }
+}
+
 }  // namespace
 }  // namespace velmar

@@ -35,6 +35,15 @@ std::string ReportName(const std::array<std::string, kNumInfoSlots + 1>& info) {
   return static_cast<int>(name.size()) > kNameWidth ? Left(name, kNameWidth - 1) + "~" : name;
 }
 
+// The career codes end before the number column's rule at 6360: 11 characters, or a longer
+// text cut to 10 and "~", as names are cut.
+std::string ReportCareerCodes(const std::array<std::string, kNumInfoSlots + 1>& info) {
+  constexpr int kCareerWidth = 11;
+  const std::string codes = Trim(info[Slot::CareerCodes]);
+  return static_cast<int>(codes.size()) > kCareerWidth ? Left(codes, kCareerWidth - 1) + "~"
+                                                       : codes;
+}
+
 // "Code" and the caption from its first ":" on; a caption without ":" stays as it is.
 std::string CodeText(const std::string& caption) {
   const long colon = InStr(caption, ":");
@@ -87,7 +96,7 @@ MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames,
     PrintTextAt(printer, 780, y, ReportName(info));
     PrintTextAt(printer, 4020, y, SectionWithoutFlag(info[Slot::Section]));
     PrintTextAt(printer, 4500, y, Trim(info[Slot::Status]));
-    PrintTextAt(printer, 4980, y, Trim(info[Slot::CareerCodes]));
+    PrintTextAt(printer, 4980, y, ReportCareerCodes(info));
     PrintTextAt(printer, 6420, y, Trim(info[Slot::StudentNumber]));
   };
   return part;

@@ -1,5 +1,6 @@
 #include "velmar/reports/statistics_pages.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "common/conversions.h"
@@ -51,20 +52,29 @@ void PageHead(PageSurface& printer, const Gradebook& book, const PrintLayout& la
   printer.Line(right, kRulesTop, right, bottom);
 }
 
-void PrintBlock(PageSurface& printer, const Gradebook& book, int c, int x, PrintState& state) {
+// A row stops before the block's right rule: one too long keeps one character less and "~".
+std::string CutToBlock(const std::string& row, int x, int rightRule) {
+  const auto room = static_cast<std::size_t>(std::max(1, (rightRule - x) / PrintCharWidth));
+  return row.size() > room ? row.substr(0, room - 1) + "~" : row;
+}
+
+void PrintBlock(PageSurface& printer, const Gradebook& book, int c, int x, int rightRule,
+                PrintState& state) {
   const auto column = static_cast<std::size_t>(c);
   int y = kRowsTop;
   for (int k = 1; k <= kNumHeaderRows; ++k) {
     y = NextRow(y);
     PrintAt(printer, x, y,
-            StatLabels[static_cast<std::size_t>(k)] +
-                Trim(book.ColHeaders[static_cast<std::size_t>(k)][column]));
+            CutToBlock(StatLabels[static_cast<std::size_t>(k)] +
+                           Trim(book.ColHeaders[static_cast<std::size_t>(k)][column]),
+                       x, rightRule));
   }
   for (int k = 1; k <= kNumColStats; ++k) {
     y = NextRow(y);
     PrintAt(printer, x, y,
-            StatLabels[static_cast<std::size_t>(5 + k)] +
-                Trim(book.ColStats[static_cast<std::size_t>(k)][column]));
+            CutToBlock(StatLabels[static_cast<std::size_t>(5 + k)] +
+                           Trim(book.ColStats[static_cast<std::size_t>(k)][column]),
+                       x, rightRule));
   }
   y = CInt(y - PrintLineHeight * 1.25 * 6);
   for (int k = 1; k <= kBands; ++k) {
@@ -101,7 +111,9 @@ void PrintStatistics(PageSurface& printer, const Gradebook& book, const ColumnLi
       }
       PageHead(printer, book, layout, date, blockLeft);
     }
-    PrintBlock(printer, book, SelectedCols.Column(i), blockLeft(j), state);
+    const int rightRule = j < layout.BlocksAcross ? blockLeft(j + 1) - PrintCharWidth
+                                                  : PrintCharWidth * layout.LineWidth;
+    PrintBlock(printer, book, SelectedCols.Column(i), blockLeft(j), rightRule, state);
   }
 }
 
