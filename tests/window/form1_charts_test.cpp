@@ -84,15 +84,29 @@ TEST_F(Form1ChartsTest, EveryShownColumnGetsTheChosenChart) {
   EXPECT_TRUE(Starting(f, "pie").empty());
 }
 
+TEST_F(Form1ChartsTest, EveryRefreshClearsThePaneBeforeTheCharts) {
+  // A pie label that ran past its cell's right edge leaves nothing behind.
+  Form1& f = Open();
+  for (int view : {2, 1, 3, 0}) {
+    Pane4(f).ClearLog();
+    f.GraphView = view;
+    f.GridRefresh(1);
+    ASSERT_FALSE(Pane4(f).Log().empty()) << view;
+    EXPECT_EQ(Pane4(f).Log().front().rfind("cls ", 0), 0u) << view;
+  }
+}
+
 TEST_F(Form1ChartsTest, AViewOutsideTheThreeChartsDrawsNothing) {
   Form1& f = Open();
   for (int view : {0, 4}) {
     Pane4(f).ClearLog();
     f.GraphView = view;
     f.GridRefresh(1);
-    // The pane's grid lines only.
+    // The pane cleared, then its grid lines only.
     for (const std::string& line : Pane4(f).Log()) {
-      EXPECT_THAT(line, HasSubstr("&HC0C0C0")) << view;
+      if (line.rfind("cls ", 0) != 0) {
+        EXPECT_THAT(line, HasSubstr("&HC0C0C0")) << view;
+      }
     }
     EXPECT_TRUE(Starting(f, "rect").empty()) << view;
   }

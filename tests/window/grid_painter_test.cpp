@@ -260,15 +260,19 @@ TEST(GridFill, ReadsPastTheDataAreEmpty) {
   EXPECT_TRUE(f.Log(1).Texts().empty());
 }
 
-TEST(GridFill, ChartPaneIsNotClearedAndHandsEachCellToItsChart) {
+TEST(GridFill, ChartPaneIsClearedOnceAndHandsEachCellToItsChart) {
+  // Cleared whole, so a label that ran past its cell leaves nothing between the cells.
   GridForm f;
   f.Ctl("Picture1", 4).SetBounds(0, 0, 2000, 1500);
   f.panes.PaneVisCols[4] = 2;
   f.panes.PaneLeftCol[4] = 5;
   f.grid.GridFill(TextTable(), 4);
   EXPECT_EQ(f.calls, (std::vector<std::string>{"GraphControl(1,5)", "GraphControl(2,6)"}));
+  int clears = 0;
   for (const std::string& line : f.Log(4).Log())
-    EXPECT_NE(line.rfind("cls", 0), 0u) << line;
+    clears += line.rfind("cls", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(f.Log(4).Log().front().rfind("cls", 0), 0u);
 }
 
 TEST(GridRefresh, DirectionAndViewChooseWhatIsRepainted) {

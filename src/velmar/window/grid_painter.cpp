@@ -340,9 +340,8 @@ void GridPainter::GridFill(const TextTable& contents, int Index) {
   }
   Control& pane = Pane(Index);
   Surface& surface = pane.Canvas();
-  if (Index != 4) {
-    surface.Cls();
-  }
+  // The chart pane too: a label that ran past its cell is left by the next chart's erase.
+  surface.Cls();
   const double all = std::numeric_limits<double>::infinity();
   DrawLines(surface, pane, Index, -all, all);
   if (Index == 0) {
