@@ -231,6 +231,23 @@ print(*corner) if corner else print("")
 PY
 }
 
+# Resizes the main window to $1 x $2 pixels and captures it, drawn at that size, into $3 (a PPM)
+# and $4 (a PNG).
+resize_main() {
+  xdotool windowsize "$win" "$1" "$2"
+  capture_until "$win" "$3" "$4" "the window to be drawn at $1 x $2 pixels" drawn_at_size "$1" "$2"
+}
+
+# A condition for capture_until: the PPM $3 is $1 x $2 pixels and drawn to its edges; X shows
+# black where velmar has not drawn yet after a resize.
+drawn_at_size() {
+  ppm_python "$3" "$1" "$2" <<'PY'
+want = (int(sys.argv[2]), int(sys.argv[3]))
+drawn = all(at(x, y) != (0, 0, 0) for x, y in ((w - 5, h - 5), (w - 5, h // 2), (w // 2, h - 5)))
+sys.exit(0 if (w, h) == want and drawn else 1)
+PY
+}
+
 # A condition for capture_until: the PPM $1 shows the student pane.
 has_student_pane() {
   [ -n "$(ppm "$1")" ]
