@@ -4,8 +4,9 @@
 # roads from the Registrar class list have start_list_road set $velmar, $list and $shots. It
 # holds a private X server and home, window captures, the grid's student pane and cell digests,
 # the PIN prompt, the waits for dialogs, the formula builder's clicks and column choice, File >
-# Print and the printer dialog, the words of a printed PDF, Ctrl+S and File > Exit. Every wait is
-# bounded.
+# Print and the printer dialog, the words of a printed PDF, Ctrl+S and File > Exit. No step
+# sleeps a fixed time: each waits for what it needs (a window shown or gone, a menu open, the
+# keyboard, a file, a steady capture showing a change), at most $wait_limit seconds.
 
 work=""
 xvfb_pid=""
