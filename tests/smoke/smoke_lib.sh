@@ -38,7 +38,7 @@ wait_until() {
       fail "velmar ended while waiting for $what"
     fi
     [ "$SECONDS" -lt "$end" ] || fail "waited $wait_limit s for $what"
-    sleep 0.05
+    sleep 0.1
   done
 }
 
