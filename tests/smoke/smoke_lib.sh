@@ -81,6 +81,13 @@ start_private_x() {
   wait_until "Xvfb to print its display number" xvfb_started
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY
+  wait_until "Xvfb on $DISPLAY to answer" xvfb_answers
+}
+
+# Whether the private X server answers on $DISPLAY; fails when it ended.
+xvfb_answers() {
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
+  xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # For a road through the demo class $demo: checks the tools and the class, makes the folder
@@ -446,13 +453,17 @@ PY
 
 # Presses Down to the entry captioned $2 of the menu variable $1 (menu_entry) of the menu shown;
 # fails when the menu declares no such entry.
+declare -A menu_entries
 menu_downs() {
-  local n
-  n="$(menu_entry "$1" "$2")"
+  local n key="$1|$2"
+  [ -n "${menu_entries[$key]:-}" ] || menu_entries[$key]="$(menu_entry "$1" "$2")"
+  n="${menu_entries[$key]}"
   [ -n "$n" ] || fail "form1_menus.cpp declares no entry \"$2\" in $1"
+  local downs=()
   for _ in $(seq "$n"); do
-    xdotool key Down
+    downs+=(Down)
   done
+  [ "$n" -eq 0 ] || xdotool key "${downs[@]}"
 }
 
 # Opens File > Print of the main window on its first entry: from the end of the File menu come
