@@ -4,14 +4,19 @@
 # roads from the Registrar class list have start_list_road set $velmar, $list and $shots. It
 # holds a private X server and home, window captures, the grid's student pane and cell digests,
 # the PIN prompt, the waits for dialogs, the formula builder's clicks and column choice, File >
-# Print and the printer dialog, the words of a printed PDF, Ctrl+S and File > Exit. Every wait is
-# bounded.
+# Print and the printer dialog, the words of a printed PDF, Ctrl+S and File > Exit. No step
+# sleeps a fixed time: each waits for what it needs (a window shown or gone, a menu open, the
+# keyboard, a file, a steady capture showing a change), at most $wait_limit seconds.
 
 work=""
 xvfb_pid=""
 velmar_pid=""
 win=""
 dialog=""
+
+# Seconds any one wait may take before the road fails; VELMAR_SMOKE_WAIT raises it on a slow
+# machine. Every wait polls its condition, so a fast machine never waits that long.
+wait_limit="${VELMAR_SMOKE_WAIT:-30}"
 
 fail() {
   echo "$smoke_name: FAILED: $*" >&2
@@ -20,6 +25,21 @@ fail() {
     cat "$work/velmar.log" >&2
   fi
   exit 1
+}
+
+# Runs the command $2... until it succeeds, every 0.05 s; fails after $wait_limit seconds naming
+# $1, what it waited for, or at once when velmar ends meanwhile (unless $velmar_may_end is set).
+wait_until() {
+  local what="$1" end=$((SECONDS + wait_limit))
+  shift
+  until "$@"; do
+    if [ -z "${velmar_may_end:-}" ] && [ -n "$velmar_pid" ] &&
+      ! kill -0 "$velmar_pid" 2>/dev/null; then
+      fail "velmar ended while waiting for $what"
+    fi
+    [ "$SECONDS" -lt "$end" ] || fail "waited $wait_limit s for $what"
+    sleep 0.1
+  done
 }
 
 # Fails unless every tool named is installed and $velmar can be run.
@@ -37,6 +57,12 @@ cleanup() {
   rm -rf "$work"
 }
 
+# Whether Xvfb printed its display number; fails when it ended.
+xvfb_started() {
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  [ -s "$work/display" ]
+}
+
 # Makes $work with a private home, settings and site configuration, so the user's own are never
 # touched, and starts a private X server there; all of it goes again when the script ends.
 start_private_x() {
@@ -52,14 +78,16 @@ start_private_x() {
   # The X server prints the display it took on descriptor 5.
   Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb gave no display number"
+  wait_until "Xvfb to print its display number" xvfb_started
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY
+  wait_until "Xvfb on $DISPLAY to answer" xvfb_answers
+}
+
+# Whether the private X server answers on $DISPLAY; fails when it ended.
+xvfb_answers() {
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
+  xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # For a road through the demo class $demo: checks the tools and the class, makes the folder
@@ -88,11 +116,60 @@ start_list_road() {
   cp "$list" "$work/class.rcl"
 }
 
+# Captures window $1 into the PPM $2.
+grab() {
+  timeout "$wait_limit" xwd -id "$1" -silent >"$work/shot.xwd" || fail "could not capture the window"
+  xwdtopnm "$work/shot.xwd" >"$2" 2>/dev/null || fail "could not read the capture"
+}
+
 # Captures window $1 into $2 (a PPM) and $3 (a PNG).
 capture() {
-  timeout 10 xwd -id "$1" -silent >"$work/shot.xwd" || fail "could not capture the window"
-  xwdtopnm "$work/shot.xwd" >"$2" 2>/dev/null || fail "could not read the capture"
+  grab "$1" "$2"
   pnmtopng "$2" >"$3" 2>/dev/null
+}
+
+# Captures window $1 into $2 (a PPM) and $3 (a PNG) once two captures in a row are the same
+# and the command $5... (when given) accepts the PPM, passed as its last argument; fails after
+# $wait_limit seconds naming $4, what it waited for, with the last capture in $3. Once velmar
+# has drawn, the picture is steady.
+capture_until() {
+  local window="$1" ppm="$2" png="$3" what="$4" end=$((SECONDS + wait_limit))
+  shift 4
+  rm -f "$work/previous.ppm"
+  while :; do
+    grab "$window" "$ppm"
+    if [ -s "$work/previous.ppm" ] && cmp -s "$work/previous.ppm" "$ppm" &&
+      { [ $# -eq 0 ] || "$@" "$ppm"; }; then
+      break
+    fi
+    if [ "$SECONDS" -ge "$end" ]; then
+      pnmtopng "$ppm" >"$png" 2>/dev/null
+      fail "waited $wait_limit s for $what (the last capture is $png)"
+    fi
+    if [ -n "$velmar_pid" ] && ! kill -0 "$velmar_pid" 2>/dev/null; then
+      fail "velmar ended while waiting for $what"
+    fi
+    cp "$ppm" "$work/previous.ppm"
+    sleep 0.05
+  done
+  pnmtopng "$ppm" >"$png" 2>/dev/null
+}
+
+# Conditions for capture_until on the PPM given last: it differs from the PPM $1, or is the same.
+differs_from() {
+  ! cmp -s "$1" "$2"
+}
+same_as() {
+  cmp -s "$1" "$2"
+}
+
+# Conditions for capture_until: the digest of the rectangle X Y W H ($2 to $5) of the PPM given
+# last differs from $1, or is $1.
+crop_differs() {
+  [ "$(ppm "$6" crop "$2" "$3" "$4" "$5")" != "$1" ]
+}
+crop_is() {
+  [ "$(ppm "$6" crop "$2" "$3" "$4" "$5")" = "$1" ]
 }
 
 # Runs the Python code on standard input with the PPM capture $1 read into w, h (its size) and
@@ -142,6 +219,11 @@ print(sum(1 for i in range(0, len(px) - 2, 3)
 PY
 }
 
+# A condition for capture_until: at least $1 text pixels in the PPM $2.
+has_text_pixels() {
+  [ "$(text_pixels "$2")" -ge "$1" ]
+}
+
 # For the grid: "x y" of the student pane's top left corner in the PPM capture $1 (empty when
 # none shows), or with "crop X Y W H" a digest of that rectangle.
 ppm() {
@@ -157,6 +239,28 @@ print(*corner) if corner else print("")
 PY
 }
 
+# Resizes the main window to $1 x $2 pixels and captures it, drawn at that size, into $3 (a PPM)
+# and $4 (a PNG).
+resize_main() {
+  xdotool windowsize "$win" "$1" "$2"
+  capture_until "$win" "$3" "$4" "the window to be drawn at $1 x $2 pixels" drawn_at_size "$1" "$2"
+}
+
+# A condition for capture_until: the PPM $3 is $1 x $2 pixels and drawn to its edges; X shows
+# black where velmar has not drawn yet after a resize.
+drawn_at_size() {
+  ppm_python "$3" "$1" "$2" <<'PY'
+want = (int(sys.argv[2]), int(sys.argv[3]))
+drawn = all(at(x, y) != (0, 0, 0) for x, y in ((w - 5, h - 5), (w - 5, h // 2), (w // 2, h - 5)))
+sys.exit(0 if (w, h) == want and drawn else 1)
+PY
+}
+
+# A condition for capture_until: the PPM $1 shows the student pane.
+has_student_pane() {
+  [ -n "$(ppm "$1")" ]
+}
+
 # Sets sx and gy to the student pane's top left corner in the PPM capture $1 of the grid; fails
 # where none shows.
 find_student_pane() {
@@ -165,87 +269,35 @@ find_student_pane() {
 }
 
 # Clicks the Calculate button: it sits left of the grade pane (494 pixels right of the student
-# pane, whose corner is at $1, $2), above the headings.
+# pane, whose corner is at $1, $2), above the headings. Keys sent later reach velmar after the
+# click, and so after the calculation; the roads wait for its results to show.
 click_calculate() {
   xdotool mousemove --window "$win" $(($1 + 494 - 24)) $(($2 - 60)) click 1
-  sleep 1.5
 }
 
-# Waits for the formula builder (a second "Velmar System" window) opened by the command named
-# $1; sets $dialog.
-wait_for_builder() {
-  dialog=""
-  for _ in $(seq 100); do
-    dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
-      head -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "the formula builder never appeared ($1)"
-  sleep 0.5
+# Whether the visible window $1 is shown (for a condition).
+shown() {
+  xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"
 }
 
-wait_for_builder_to_close() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win" || return 0
-    sleep 0.1
-  done
-  fail "the formula builder stayed open ($1)"
+# Whether window $1 holds the keyboard.
+has_keyboard() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
-# The visible windows named $1 other than the main window ($win).
-other_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
+# Waits for the window $1 to hold the keyboard; $2 names it.
+wait_for_keyboard() {
+  wait_until "$2 to take the keyboard" has_keyboard "$1"
 }
 
-# Waits for a window named $1 other than the main window (the newest); sets $dialog.
-wait_for() {
-  dialog=""
-  for _ in $(seq 150); do
-    dialog="$(other_windows "$1" | tail -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" ($2)"
-  sleep 0.5
-}
-
-# Waits for a window named $1 other than the main window and $dialog (the one just answered,
-# which the next one may follow at once under the same title); sets $dialog.
-wait_for_next() {
-  local before="$dialog" found=""
-  for _ in $(seq 150); do
-    found="$(other_windows "$1" | grep -vx "${before:-none}" | tail -n1)"
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  [ -n "$found" ] || fail "no window \"$1\" ($2)"
-  dialog="$found"
-  sleep 0.5
-}
-
-wait_until_closed() {
-  for _ in $(seq 150); do
-    [ -z "$(other_windows "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" stayed open ($2)"
-}
-
-# Waits until the window $dialog is shown no more, whatever window with its title follows; $1
-# says which it is.
-wait_until_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$dialog" || return 0
-    sleep 0.1
-  done
-  fail "the window of $1 stayed"
-}
-
-# Gives window $1 the keyboard (there is no window manager to do it).
+# Gives window $1 the keyboard (there is no window manager to do it) and waits until it has it.
 focus_window() {
-  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.3
+  wait_until "window $1 to take the keyboard" take_keyboard "$1"
+}
+take_keyboard() {
+  has_keyboard "$1" && return 0
+  xdotool windowfocus "$1" 2>/dev/null
+  has_keyboard "$1"
 }
 
 # Gives the keyboard back to the main window (without a window manager a closed dialog keeps it).
@@ -253,10 +305,113 @@ focus_main() {
   focus_window "$win"
 }
 
+# The menus velmar shows: its visible override-redirect windows other than tool tips, one a line.
+open_menus() {
+  local window
+  for window in $(xdotool search --onlyvisible --class '^velmar$' 2>/dev/null); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && continue
+    echo "$window"
+  done
+}
+menus_open() {
+  [ "$(open_menus | wc -l)" -eq "$1" ]
+}
+
+# Waits until $1 menus are shown (0: all closed); $2 says which.
+wait_for_menus() {
+  wait_until "$2" menus_open "$1"
+}
+
+# Opens the menu of Alt+$1 in window $2 (the main window unless given) and waits for it. Keys
+# pressed while a menu is shown reach it in order, so none need a pause.
+open_menu() {
+  focus_window "${2:-$win}"
+  xdotool key "alt+$1"
+  wait_for_menus 1 "the menu of Alt+$1 to open"
+}
+
+# Right on a menu entry: waits for its submenu.
+open_submenu() {
+  local before
+  before="$(open_menus | wc -l)"
+  xdotool key Right
+  wait_for_menus $((before + 1)) "the submenu to open"
+}
+
+# Return on a menu entry: waits for the menus to close, which they do before the command runs.
+choose_entry() {
+  xdotool key Return
+  wait_for_menus 0 "the menus to close after choosing an entry"
+}
+
+# Waits for the formula builder (a second "Velmar System" window) opened by the command named
+# $1 to show and take the keyboard; sets $dialog.
+wait_for_builder() {
+  dialog=""
+  wait_until "the formula builder ($1)" find_builder
+  wait_for_keyboard "$dialog" "the formula builder ($1)"
+}
+find_builder() {
+  dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
+    head -n1)"
+  [ -n "$dialog" ]
+}
+
+wait_for_builder_to_close() {
+  wait_until "the formula builder to close ($1)" no_builder
+}
+no_builder() {
+  ! xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win"
+}
+
+# The visible windows named $1 other than the main window ($win).
+other_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
+}
+
+# Waits for a window named $1 other than the main window (the newest) to show and take the
+# keyboard; sets $dialog. $2 says which it is.
+wait_for() {
+  dialog=""
+  wait_until "a window \"$1\" ($2)" find_other "$1" ""
+  wait_for_keyboard "$dialog" "the window \"$1\" ($2)"
+}
+find_other() {
+  dialog="$(other_windows "$1" | grep -vx "${2:-none}" | tail -n1)"
+  [ -n "$dialog" ]
+}
+
+# Waits for a window named $1 other than the main window and $dialog (the one just answered,
+# which the next one may follow at once under the same title) to show and take the keyboard;
+# sets $dialog.
+wait_for_next() {
+  local before="$dialog"
+  dialog=""
+  wait_until "a window \"$1\" ($2)" find_other "$1" "$before"
+  wait_for_keyboard "$dialog" "the window \"$1\" ($2)"
+}
+
+wait_until_closed() {
+  wait_until "the window \"$1\" to close ($2)" no_other "$1"
+}
+no_other() {
+  [ -z "$(other_windows "$1")" ]
+}
+
+# Waits until the window $dialog is shown no more, whatever window with its title follows; $1
+# says which it is.
+wait_until_gone() {
+  wait_until "the window of $1 to go" not_shown "$dialog"
+}
+not_shown() {
+  ! shown "$1"
+}
+
 # A click in the formula builder at the centre of a control placed at x, y twips (w, h its size).
+# Clicks and keys reach the builder in the order sent.
 click_twips() {
   xdotool mousemove --window "$dialog" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
-  sleep 0.3
 }
 
 # In the formula builder: a click on input column $1 (A is 0) in the row at 480 twips, on output
@@ -296,52 +451,47 @@ print(shown.index(caption) if caption in shown else "")
 PY
 }
 
-# Presses Down to the entry captioned $2 of the menu variable $1 (menu_entry), each press
-# followed by a pause of $3 seconds when given; fails when the menu declares no such entry.
+# Presses Down to the entry captioned $2 of the menu variable $1 (menu_entry) of the menu shown;
+# fails when the menu declares no such entry.
+declare -A menu_entries
 menu_downs() {
-  local n
-  n="$(menu_entry "$1" "$2")"
+  local n key="$1|$2"
+  [ -n "${menu_entries[$key]:-}" ] || menu_entries[$key]="$(menu_entry "$1" "$2")"
+  n="${menu_entries[$key]}"
   [ -n "$n" ] || fail "form1_menus.cpp declares no entry \"$2\" in $1"
+  local downs=()
   for _ in $(seq "$n"); do
-    xdotool key Down
-    [ -z "${3:-}" ] || sleep "$3"
+    downs+=(Down)
   done
+  [ "$n" -eq 0 ] || xdotool key "${downs[@]}"
 }
 
 # Opens File > Print of the main window on its first entry: from the end of the File menu come
 # Exit, the opened class among the recent files, PIN(s)..., Registrar Reports, Print.
 open_print_menu() {
-  focus_main
-  xdotool key alt+f
-  sleep 1
-  for _ in 1 2 3 4 5; do
-    xdotool key Up
-    sleep 0.2
-  done
-  xdotool key Right
-  sleep 0.5
+  open_menu f
+  xdotool key Up Up Up Up Up
+  open_submenu
 }
 
 # In the printer dialog: OK on "PDF File" (the machine's only printer here and so already
 # chosen; OK is the default button), then the file $1 typed into the save dialog, whose file
-# name box has the focus with the proposed name.
+# name box has the focus with the proposed name. $dialog stays the printer dialog.
 print_to_file() {
+  local printer="$dialog"
   xdotool key Return
-  sleep 1.5
+  wait_for '^Save As$' "the save dialog of the printer dialog"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
+  wait_until_gone "the save dialog of the printer dialog"
+  dialog="$printer"
 }
 
-# print_to_file, then waits for the PDF $1 to be written.
+# print_to_file, then waits for the PDF $1, which is written whole under its name at once.
 print_to_pdf() {
   print_to_file "$1"
-  for _ in $(seq 200); do
-    [ -s "$1" ] && break
-    sleep 0.1
-  done
-  [ -s "$1" ] || fail "no PDF at $1"
-  sleep 0.5
+  wait_until "the PDF at $1" test -s "$1"
 }
 
 # Page 1 of the PDF $1 as the picture $shots/$2.
@@ -385,46 +535,45 @@ start_demo_road() {
   start_on_demo_copy
 }
 
-# Starts velmar on $work/class.vlm, answers the PIN prompt with $pin and waits for the grid;
-# sets $win.
+# Starts velmar on $work/class.vlm, answers the PIN prompt with $pin and waits for the grid to
+# show and take the keyboard; sets $win.
 open_class() {
   QT_QPA_PLATFORM=xcb "$velmar" "$work/class.vlm" >>"$work/velmar.log" 2>&1 &
   velmar_pid=$!
-  local prompt
-  prompt="$(timeout 30 xdotool search --sync --onlyvisible --name '^Authenticate$' 2>/dev/null |
-    head -n1)"
-  [ -n "$prompt" ] || fail "the PIN prompt \"Authenticate\" never appeared"
-  focus_window "$prompt"
+  local prompt=""
+  wait_until "the PIN prompt \"Authenticate\"" find_window '^Authenticate$' prompt
+  wait_for_keyboard "$prompt" "the PIN prompt"
   xdotool type --delay 30 "$pin"
   xdotool key Return
-  win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
-    head -n1)"
-  [ -n "$win" ] || fail "the window \"Velmar System\" never appeared"
-  for _ in $(seq 50); do
-    [ -z "$(xdotool search --onlyvisible --name '^Authenticate$' 2>/dev/null)" ] && break
-    sleep 0.1
-  done
-  kill -0 "$velmar_pid" 2>/dev/null || fail "velmar ended after the PIN prompt"
-  sleep 1
+  wait_until "the window \"Velmar System\" after the PIN" find_window '^Velmar System$' win
+  wait_until "the PIN prompt to close" not_shown "$prompt"
+  wait_for_keyboard "$win" "the window \"Velmar System\""
 }
 
-# Starts velmar with no class in $work and waits for its window; sets $win.
+# Sets the variable named $2 to the first visible window named $1; fails (as a condition) when
+# none shows.
+find_window() {
+  local found
+  found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)"
+  printf -v "$2" '%s' "$found"
+  [ -n "$found" ]
+}
+
+# Starts velmar with no class in $work and waits for its window to show and take the keyboard;
+# sets $win.
 open_empty_window() {
-  (cd "$work" && QT_QPA_PLATFORM=xcb "$velmar" >>"$work/velmar.log" 2>&1) &
+  (cd "$work" && QT_QPA_PLATFORM=xcb exec "$velmar" >>"$work/velmar.log" 2>&1) &
   velmar_pid=$!
-  win="$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
-    head -n1)"
-  [ -n "$win" ] || fail "the window \"Velmar System\" never appeared"
-  sleep 1
+  wait_until "the window \"Velmar System\"" find_window '^Velmar System$' win
+  wait_for_keyboard "$win" "the window \"Velmar System\""
 }
 
 # File > "Initialize or Update from Registrar Class List..." (past New, Open and the four saves),
 # up to its file dialog; sets $dialog.
 open_class_list_dialog() {
-  focus_main
-  xdotool key alt+f
-  sleep 0.5
-  xdotool key Down Down Down Down Down Down Return
+  open_menu f
+  xdotool key Down Down Down Down Down Down
+  choose_entry
   wait_for '^Open$' "the class-list file dialog"
 }
 
@@ -432,20 +581,22 @@ open_class_list_dialog() {
 # $1 into column A; answers No to the viewer of the line that matches nobody. The column choice
 # and the report are captured as $shots/$2-column-choice.png and $shots/$2-report.png.
 load_scan_grades_into_a() {
-  focus_main
-  xdotool key alt+f
-  sleep 0.5
-  xdotool key Down Down Down Down Down Down Down Return
+  open_menu f
+  xdotool key Down Down Down Down Down Down Down
+  choose_entry
   wait_for '^Velmar System$' "the column choice of the pair load"
-  capture "$dialog" "$work/choice.ppm" "$shots/$2-column-choice.png"
+  capture_until "$dialog" "$work/choice.ppm" "$shots/$2-column-choice.png" \
+    "the column choice of the pair load to be drawn"
   click_column 0
   click_column_ok
+  wait_until_gone "the column choice of the pair load"
   wait_for '^Open$' "the pair-file dialog"
   xdotool type --delay 20 "$1"
   xdotool key Return
+  wait_until_gone "the pair-file dialog"
   wait_for '^Velmar System$' "the pair-load report"
-  capture "$dialog" "$work/report.ppm" "$shots/$2-report.png"
-  sleep 0.3
+  capture_until "$dialog" "$work/report.ppm" "$shots/$2-report.png" \
+    "the pair-load report to be drawn"
   xdotool key Tab space
   wait_until_closed '^Velmar System$' "after the pair-load report"
 }
@@ -453,57 +604,43 @@ load_scan_grades_into_a() {
 # File > Registrar Reports > Grade Submission, on its first entry (from the end of the File
 # menu: Exit, PIN(s)..., Registrar Reports; a class with no file yet has no recent file).
 open_grade_submission_menu() {
-  focus_main
-  xdotool key alt+f
-  sleep 0.5
+  open_menu f
   xdotool key Up Up Up
-  sleep 0.3
-  xdotool key Right
-  sleep 0.5
-  xdotool key Down Right
-  sleep 0.5
+  open_submenu
+  xdotool key Down
+  open_submenu
 }
 
 # Ctrl+S saves and says so; Return closes the message.
 save_with_ctrl_s() {
-  # On a loaded machine the key can arrive before the window holds the focus and be lost; press
-  # it again when no message came (a second press reaches only the message box, if any).
-  local saved="" attempt
-  for attempt in 1 2 3; do
-    focus_main
-    xdotool key ctrl+s
-    saved="$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
-      grep -vx "$win" | head -n1)"
-    [ -n "$saved" ] && break
-  done
-  [ -n "$saved" ] || fail "no \"File Saved...\" message after Ctrl+S"
+  focus_main
+  xdotool key ctrl+s
+  local kept="$dialog" saved
+  wait_until "the \"File Saved...\" message after Ctrl+S" find_other '^Velmar System$' ""
+  saved="$dialog"
+  dialog="$kept"
+  wait_for_keyboard "$saved" "the \"File Saved...\" message"
   xdotool key Return
-  sleep 0.5
+  wait_until "the \"File Saved...\" message to close" not_shown "$saved"
 }
 
 # Closes $win through File > Exit (the last entry of the File menu) and waits for velmar to end.
 # With "discard", answers the save-first question of a changed class with No.
 exit_velmar() {
-  focus_main
-  xdotool key alt+f
-  sleep 0.5
-  xdotool key Up Return
+  open_menu f
+  xdotool key Up
+  choose_entry
   if [ "${1:-}" = discard ]; then
-    local question
-    question="$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmar System$' \
-      2>/dev/null | grep -vx "$win" | head -n1)"
-    [ -n "$question" ] || fail "no save-first question when closing a changed class"
-    sleep 0.3
+    wait_for '^Velmar System$' "the save-first question when closing a changed class"
     # Yes has the focus; No is the next button.
     xdotool key Tab space
   fi
-  for _ in $(seq 150); do
-    kill -0 "$velmar_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$velmar_pid" 2>/dev/null && fail "velmar did not close through File > Exit"
+  velmar_may_end=1 wait_until "velmar to close through File > Exit" velmar_ended
   wait "$velmar_pid"
   local status=$?
   velmar_pid=""
   [ "$status" -eq 0 ] || fail "velmar ended with status $status"
+}
+velmar_ended() {
+  ! kill -0 "$velmar_pid" 2>/dev/null
 }

@@ -21,24 +21,21 @@ start_on_demo_copy
 open_class
 
 # Tools: Sort, Search, Search Next, Career Codes Profile; its second entry copies.
-focus_main
-xdotool key alt+t
-sleep 0.5
-xdotool key Down Down Down Right
-sleep 0.5
-xdotool key Down Return
-box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmar System$' 2>/dev/null |
-  grep -vx "$win" | head -n1)"
-[ -n "$box" ] || fail "no message with the profile"
-sleep 0.5
-capture "$box" "$work/profile.ppm" "$shots/career-profile.png"
+open_menu t
+xdotool key Down Down Down
+open_submenu
+xdotool key Down
+choose_entry
+wait_for '^Velmar System$' "the message with the profile"
+capture_until "$dialog" "$work/profile.ppm" "$shots/career-profile.png" \
+  "the message with the profile to be drawn"
 xdotool key Return
-sleep 0.5
+wait_until_gone "the message with the profile"
 
 # The demo's 40 students: 14 BCOM, 13 BSC, 8 BENG and 5 BA.
 printf 'Career Codes\tCount\tPercentage\r\n\r\nBCOM\t14\t35%%\r\nBSC\t13\t33%%\r\nBENG\t8\t20%%\r\nBA\t5\t13%%\r\n' \
   >"$work/expected.txt"
-QT_QPA_PLATFORM=xcb timeout 20 "$reader" >"$work/clipboard.txt" 2>>"$work/velmar.log" ||
+QT_QPA_PLATFORM=xcb timeout "$wait_limit" "$reader" >"$work/clipboard.txt" 2>>"$work/velmar.log" ||
   fail "the clipboard holds no text"
 cmp -s "$work/expected.txt" "$work/clipboard.txt" ||
   fail "the clipboard holds $(od -c "$work/clipboard.txt" | head -n 8)"

@@ -58,16 +58,27 @@ print("")
 EOF2
 }
 
+# Conditions for capture_until on the PPM given last: the chart names show; the chart pane's
+# digest is none of the digests given.
+names_shown() {
+  [ -n "$(ppm "$1" names)" ]
+}
+pane_differs() {
+  local sum ink digest
+  read -r sum ink < <(ppm "${@: -1}" "${pane[@]}")
+  for digest in "${@:1:$#-1}"; do
+    [ "$sum" != "$digest" ] || return 1
+  done
+}
+
 open_class
 # A wider window shows four grade columns, and so four charts.
-xdotool windowsize "$win" 1000 600
-sleep 1
-focus_main
-xdotool key alt+v
-sleep 0.5
-xdotool key Down Return
-sleep 1
-capture "$win" "$work/view.ppm" "$shots/charts-view.png"
+resize_main 1000 600 "$work/resized.ppm" "$work/resized.png"
+open_menu v
+xdotool key Down
+choose_entry
+capture_until "$win" "$work/view.ppm" "$shots/charts-view.png" \
+  "the grid with statistics and notes to show the chart names" names_shown
 read -r sx gy < <(ppm "$work/view.ppm" student)
 [ -n "${sx:-}" ] || fail "could not find the student pane in the window"
 read -r names_left pane_left names_top names_bottom < <(ppm "$work/view.ppm" names)
@@ -86,11 +97,13 @@ click_calculate "$sx" "$gy"
 row=$(((names_bottom - names_top + 1) / 3))
 names_x=$(((names_left + pane_left) / 2))
 declare -A digest
+digest[0]="$empty_sum"
 for k in 1 2 3; do
   kind=("" bar pie frequency)
   xdotool mousemove --window "$win" "$names_x" $((names_top + (k - 1) * row + row / 2)) click 1
-  sleep 1
-  capture "$win" "$work/${kind[$k]}.ppm" "$shots/charts-${kind[$k]}.png"
+  # Each chart differs from the one before it (the bar charts from those before Calculate).
+  capture_until "$win" "$work/${kind[$k]}.ppm" "$shots/charts-${kind[$k]}.png" \
+    "the ${kind[$k]} chart to differ from the chart before it" pane_differs "${digest[$((k - 1))]}"
   read -r sum ink < <(ppm "$work/${kind[$k]}.ppm" "${pane[@]}")
   echo "charts: ${kind[$k]} chart, $ink pixels drawn"
   # The pane's own grid lines are under 1000 pixels.

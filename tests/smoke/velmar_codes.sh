@@ -41,57 +41,72 @@ else:
 PY
 }
 
+# Clicks and keys reach velmar in the order sent.
 click_cell() {
   xdotool mousemove --window "$win" $((gx + 30)) $((gy + ($1 - 1) * 20 + 10)) click 1
-  sleep 0.5
+}
+
+# A condition for capture_until: the picker beside row $1 shows a row of text on white in the
+# PPM $2; a horizontal scroll bar over the row would leave almost no white.
+picker_shown() {
+  local white dark
+  read -r white dark < <(grid "$2" picker "$1")
+  [ "${white:-0}" -gt 600 ] && [ "${dark:-0}" -gt 20 ]
+}
+
+# Conditions for capture_until on the PPM given last: the first grade cell of row $2 differs
+# from the digest $1, or is $1.
+cell_differs() {
+  [ "$(grid "$3" cell "$2")" != "$1" ]
+}
+cell_holds() {
+  [ "$(grid "$3" cell "$2")" = "$1" ]
 }
 
 open_class
-capture "$win" "$work/before.ppm" "$shots/codes-before.png"
+capture_until "$win" "$work/before.ppm" "$shots/codes-before.png" "the grid to be drawn" \
+  has_student_pane
 read -r gx gy < <(grid "$work/before.ppm")
 [ -n "${gx:-}" ] || fail "could not find the grade pane in the window"
 # Student 9 (Delacroix) has 18.5 in column A, student 12 (Farouk) 18, student 13 none.
 delacroix="$(grid "$work/before.ppm" cell 9)"
 farouk="$(grid "$work/before.ppm" cell 12)"
 empty="$(grid "$work/before.ppm" cell 13)"
+duarte="$(grid "$work/before.ppm" cell 10)"
 [ "$delacroix" != "$empty" ] && [ "$farouk" != "$empty" ] || fail "the demo grades are not shown"
 
 # Alt+C shows the picker beside the editor; the grade stays, and Enter stores it unchanged.
 click_cell 9
 xdotool key alt+c
-sleep 0.7
-capture "$win" "$work/picker.ppm" "$shots/codes-picker.png"
-read -r white dark < <(grid "$work/picker.ppm" picker 9)
-# A row of text on white: a horizontal scroll bar over the row would leave almost no white.
-[ "$white" -gt 600 ] && [ "$dark" -gt 20 ] ||
-  fail "the code picker shows no row of text (white $white, dark $dark)"
+capture_until "$win" "$work/picker.ppm" "$shots/codes-picker.png" \
+  "the code picker to show a row of text beside row 9" picker_shown 9
 xdotool key Return
-sleep 0.5
-capture "$win" "$work/kept.ppm" "$shots/codes-kept.png"
+capture_until "$win" "$work/kept.ppm" "$shots/codes-kept.png" \
+  "Enter to move the editor to row 10" cell_differs "$duarte" 10
 [ "$(grid "$work/kept.ppm" cell 9)" = "$delacroix" ] || fail "Alt+C then Enter changed the grade"
 echo "codes: Alt+C then Enter keeps the grade"
 
 # Scroll the picker three rows down with its bar's lower arrow and click the row it shows.
 click_cell 12
 xdotool key alt+c
-sleep 0.5
+capture_until "$win" "$work/picker12.ppm" "$work/picker12.png" \
+  "the code picker to show a row of text beside row 12" picker_shown 12
 for _ in 1 2 3; do
   xdotool mousemove --window "$win" $((gx - 8)) $((gy + 11 * 20 + 15)) click 1
-  sleep 0.2
 done
-capture "$win" "$work/scrolled.ppm" "$shots/codes-scrolled.png"
+capture_until "$win" "$work/scrolled.ppm" "$shots/codes-scrolled.png" \
+  "the code picker to scroll" differs_from "$work/picker12.ppm"
 xdotool mousemove --window "$win" $((gx - 120)) $((gy + 11 * 20 + 10)) click 1
-sleep 0.5
 xdotool key Return
-sleep 0.5
-capture "$win" "$work/chosen.ppm" "$shots/codes-chosen.png"
+capture_until "$win" "$work/chosen.ppm" "$shots/codes-chosen.png" \
+  "Enter to move the editor to row 13" cell_differs "$empty" 13
 chosen="$(grid "$work/chosen.ppm" cell 12)"
 [ "$chosen" != "$farouk" ] && [ "$chosen" != "$empty" ] || fail "the chosen code was not stored"
 save_with_ctrl_s
 exit_velmar
 open_class
-capture "$win" "$work/reopened.ppm" "$shots/codes-reopened.png"
-[ "$(grid "$work/reopened.ppm" cell 12)" = "$chosen" ] || fail "the saved class lost the code"
+capture_until "$win" "$work/reopened.ppm" "$shots/codes-reopened.png" \
+  "the saved class to show the chosen code in row 12" cell_holds "$chosen" 12
 [ "$(grid "$work/reopened.ppm" cell 9)" = "$delacroix" ] || fail "the saved class lost the grade"
 exit_velmar
 echo "codes: a code chosen from the scrolled picker is stored and saved"

@@ -12,29 +12,28 @@ start_demo_road "$@"
 cp "$demo" "$work/original.vlm"
 
 open_class
-capture "$win" "$work/top.ppm" "$shots/demo-top.png"
+# An empty grid draws only its row numbers in the text colour; names and grades add far more.
+capture_until "$win" "$work/top.ppm" "$shots/demo-top.png" \
+  "the grid to show the class (3000 text pixels)" has_text_pixels 3000
 top_text="$(text_pixels "$work/top.ppm")"
 echo "demo: the class is shown ($top_text text pixels)"
-# An empty grid draws only its row numbers in the text colour; names and grades add far more.
 [ "${top_text:-0}" -ge 3000 ] || fail "too little text in the grid: $top_text pixels"
 
 # Page down: a click in the lower part of the vertical bar at the window's left edge.
 read -r win_w win_h < <(head -c 64 "$work/top.ppm" | sed -n 2p)
 xdotool mousemove --window "$win" 6 $((win_h - 120)) click 1
-sleep 1
-capture "$win" "$work/scrolled.ppm" "$shots/demo-scrolled.png"
-cmp -s "$work/top.ppm" "$work/scrolled.ppm" && fail "the grid did not move when scrolled"
+capture_until "$win" "$work/scrolled.ppm" "$shots/demo-scrolled.png" \
+  "the grid to move when scrolled" differs_from "$work/top.ppm"
 echo "demo: scrolled"
 xdotool mousemove --window "$win" 6 $((win_h - 120)) click 1
 # Back to the top, so the reopened class can be compared with the first picture: clicks in the
-# upper part of the bar page up until its slider lies under the pointer.
+# upper part of the bar page up until its slider lies under the pointer. The clicks reach the
+# bar in order, each a page step.
 for _ in 1 2 3 4 5; do
   xdotool mousemove --window "$win" 6 200 click 1
-  sleep 0.3
 done
-sleep 1
-capture "$win" "$work/back.ppm" "$shots/demo-back.png"
-cmp -s "$work/top.ppm" "$work/back.ppm" || fail "scrolling back did not show the first rows again"
+capture_until "$win" "$work/back.ppm" "$shots/demo-back.png" \
+  "scrolling back to show the first rows again" same_as "$work/top.ppm"
 
 save_with_ctrl_s
 cmp -s "$work/class.vlm" "$work/original.vlm" && fail "the saved file is byte for byte the old one"
@@ -44,7 +43,7 @@ echo "demo: closed"
 
 # The saved file reads back to the same book: the same grid, pixel for pixel.
 open_class
-capture "$win" "$work/reopened.ppm" "$shots/demo-reopened.png"
-cmp -s "$work/top.ppm" "$work/reopened.ppm" || fail "the saved class does not show the same grid"
+capture_until "$win" "$work/reopened.ppm" "$shots/demo-reopened.png" \
+  "the saved class to show the same grid" same_as "$work/top.ppm"
 exit_velmar
 echo "demo: the saved class reads back to the same grid"

@@ -11,7 +11,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_demo_road "$@"
 
 open_class
-capture "$win" "$work/before.ppm" "$shots/edit-before.png"
+capture_until "$win" "$work/before.ppm" "$shots/edit-before.png" "the grid to be drawn" \
+  has_student_pane
 find_student_pane "$work/before.ppm"
 # The grade pane lies right of the student pane, which is 7400 twips (15 twips a pixel) wide.
 gx=$((sx + 494))
@@ -21,21 +22,21 @@ before="$(ppm "$work/before.ppm" "${cell[@]}")"
 
 # The first grade of the first student (17 in the demo) becomes 19.
 xdotool mousemove --window "$win" $((gx + 30)) $((gy + 10)) click 1
-sleep 0.5
+capture_until "$win" "$work/editing.ppm" "$shots/edit-editing.png" \
+  "the editor to open on the first grade" crop_differs "$before" "${cell[@]:1}"
 xdotool type --delay 50 "19"
 xdotool key Return
-sleep 0.5
 save_with_ctrl_s
-capture "$win" "$work/typed.ppm" "$shots/edit-typed.png"
+capture_until "$win" "$work/typed.ppm" "$shots/edit-typed.png" \
+  "the cell to change after typing and Enter" crop_differs "$before" "${cell[@]:1}"
 typed="$(ppm "$work/typed.ppm" "${cell[@]}")"
-[ "$typed" != "$before" ] || fail "the cell did not change after typing and Enter"
 exit_velmar
 echo "edit: typed, saved and closed"
 
 open_class
-capture "$win" "$work/reopened.ppm" "$shots/edit-reopened.png"
+capture_until "$win" "$work/reopened.ppm" "$shots/edit-reopened.png" \
+  "the saved class to show the typed grade" crop_is "$typed" "${cell[@]:1}"
 reopened="$(ppm "$work/reopened.ppm" "${cell[@]}")"
-[ "$reopened" = "$typed" ] || fail "the saved class does not show the typed grade"
 [ "$reopened" != "$before" ] || fail "the saved class shows the old grade"
 exit_velmar
 echo "edit: the saved class shows the typed grade"

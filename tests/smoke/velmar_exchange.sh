@@ -32,41 +32,48 @@ start_on_demo_copy
 # Opens top menu $2 (its Alt key) of window $1, then entry $4 of its menu variable $3, and with
 # $5 $6 entry $6 of the submenu variable $5.
 choose() {
-  focus_window "$1"
-  xdotool key "alt+$2"
-  sleep 0.5
+  open_menu "$2" "$1"
   menu_downs "$3" "$4"
   if [ $# -ge 6 ]; then
-    xdotool key Right
-    sleep 0.4
+    open_submenu
     menu_downs "$5" "$6"
   fi
-  xdotool key Return
+  choose_entry
 }
 
-# Waits for a window named $1 other than the main windows; sets $dialog.
+# Waits for a window named $1 other than the main windows of both velmars to show and take the
+# keyboard; sets $dialog.
 wait_for() {
   dialog=""
-  for _ in $(seq 150); do
-    dialog="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win" |
-      grep -vx "${win2:-none}" | head -n1)"
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window \"$1\" appeared ($2)"
-  sleep 0.5
+  wait_until "a window \"$1\" ($2)" find_dialog "$1"
+  wait_for_keyboard "$dialog" "the window \"$1\" ($2)"
+}
+find_dialog() {
+  dialog="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win" |
+    grep -vx "${win2:-none}" | grep -vx "${main_win:-none}" | head -n1)"
+  [ -n "$dialog" ]
 }
 
 # Captures the box now shown as $1.png and presses Return on it.
 answer_box() {
   wait_for '^Velmar System$' "$2"
-  capture "$dialog" "$work/box.ppm" "$shots/exchange-$1.png"
+  capture_until "$dialog" "$work/box.ppm" "$shots/exchange-$1.png" "the box to be drawn ($2)"
   xdotool key Return
   wait_until_gone "$2"
 }
 
+# Whether the clipboard holds what the file $1 holds.
+clipboard_is() {
+  clipboard_now >"$work/clipboard-now.txt" && cmp -s "$1" "$work/clipboard-now.txt"
+}
+
 clipboard_now() {
-  QT_QPA_PLATFORM=xcb timeout 20 "$reader" 2>>"$work/velmar.log"
+  QT_QPA_PLATFORM=xcb timeout "$wait_limit" "$reader" 2>>"$work/velmar.log"
+}
+
+# Whether the clipboard holds text; sets the file $1 to it.
+clipboard_into() {
+  clipboard_now >"$1"
 }
 
 # The column choice of the formula builder: column number $1 (A is 0), then OK.
@@ -90,7 +97,8 @@ win2=""
 # --- CSV: export the class, import its Final Exam column into the empty column H. ---
 choose "$win" f file "Export as CSV..."
 wait_for '^Save As$' "the CSV save dialog"
-capture "$dialog" "$work/save.ppm" "$shots/exchange-csv-save.png"
+capture_until "$dialog" "$work/save.ppm" "$shots/exchange-csv-save.png" \
+  "the CSV save dialog to be drawn"
 xdotool type --delay 20 "$work/class.csv"
 xdotool key Return
 wait_until_gone "the CSV save dialog"
@@ -109,17 +117,18 @@ wait_for '^Velmar System$' "the CSV column dialog"
 form7="$dialog"
 # The first row of the list, then down to "Final Exam" (7 student fields, then A to D).
 xdotool mousemove --window "$form7" $(((360 + 300) / 15)) $(((600 + 90) / 15)) click 1
-sleep 0.3
 for _ in $(seq 10); do
   xdotool key Down
 done
-sleep 0.3
-capture "$form7" "$work/form7.ppm" "$shots/exchange-csv-column.png"
+capture_until "$form7" "$work/form7.ppm" "$shots/exchange-csv-column.png" \
+  "the CSV column dialog to be drawn"
+# The click reaches the dialog after the keys.
 xdotool mousemove --window "$form7" $(((120 + 720 + 547) / 15)) $(((120 + 2040 + 247) / 15)) click 1
-sleep 0.5
+wait_until_gone "the CSV column dialog"
 choose_column 7
 answer_box csv-loaded "the pair load's report"
-capture "$win" "$work/imported.ppm" "$shots/exchange-csv-imported.png"
+capture_until "$win" "$work/imported.ppm" "$shots/exchange-csv-imported.png" \
+  "the grid to be drawn after the import"
 final="$(column_values 3)" || fail "no Final Exam values on the clipboard"
 imported="$(column_values 7)" || fail "no column H values on the clipboard"
 [ "$final" = "$imported" ] || fail "column H holds $(echo "$imported" | head -n 5) for $(echo "$final" | head -n 5)"
@@ -129,56 +138,56 @@ echo "exchange: column H holds the Final Exam grades again"
 printf 'Alpha\nBravo\nCharlie\n' | QT_QPA_PLATFORM=xcb timeout 60 "$reader" --put \
   2>>"$work/velmar.log" &
 putter=$!
-sleep 1.5
+printf 'Alpha\nBravo\nCharlie\n' >"$work/put.txt"
+wait_until "the other program to put the names on the clipboard" clipboard_is "$work/put.txt"
 choose "$win" e edit "Paste from ClipBoard to VLM" paste "Last Name"
 answer_box names-question "the overwrite question"
 answer_box names-loaded "the loaded count"
 kill "$putter" 2>/dev/null
 wait "$putter" 2>/dev/null
-capture "$win" "$work/names.ppm" "$shots/exchange-names-pasted.png"
+capture_until "$win" "$work/names.ppm" "$shots/exchange-names-pasted.png" \
+  "the grid to be drawn after the paste"
 choose "$win" e edit "Copy from VLM to ClipBoard" copy "Last Name"
-sleep 0.5
-clipboard_now >"$work/names.txt" || fail "no last names on the clipboard"
+# The names' program has ended: the clipboard holds nothing until velmar copies.
+wait_until "the last names on the clipboard" clipboard_into "$work/names.txt"
 [ "$(head -n 3 "$work/names.txt" | tr -d '\r')" = "$(printf 'Alpha\nBravo\nCharlie')" ] ||
   fail "the last names begin $(head -n 4 "$work/names.txt" | od -c | head -n 4)"
 [ "$(tr -cd '\n' <"$work/names.txt" | wc -c)" -eq 40 ] || fail "the class does not hold 40 students"
 echo "exchange: the pasted last names are in rows 1 to 3"
 
 # --- The photo on show, as a picture. ---
+capture_until "$win" "$work/grid-view.ppm" "$work/grid-view.png" "the grid to be drawn"
 choose "$win" v view "Grid with Student Photo"
-sleep 1.5
-capture "$win" "$work/photo-view.ppm" "$shots/exchange-photo-view.png"
+capture_until "$win" "$work/photo-view.ppm" "$shots/exchange-photo-view.png" \
+  "the grid with the student photo to show" differs_from "$work/grid-view.ppm"
 choose "$win" e edit "Copy from VLM to ClipBoard" copy "Photo (Single/Sheet)"
-sleep 0.5
-QT_QPA_PLATFORM=xcb timeout 20 "$reader" --image "$shots/exchange-photo-clipboard.png" \
+QT_QPA_PLATFORM=xcb timeout "$wait_limit" "$reader" --image "$shots/exchange-photo-clipboard.png" \
   2>>"$work/velmar.log" || fail "no picture on the clipboard after the photo copy"
 read -r pw ph < <(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$shots/exchange-photo-clipboard.png")
 [ "${pw:-0}" -ge 50 ] && [ "${ph:-0}" -ge 50 ] || fail "the copied photo is ${pw:-?} x ${ph:-?}"
 echo "exchange: the photo on show is on the clipboard ($pw x $ph)"
 choose "$win" v view "Grid Only"
-sleep 0.5
 
 # --- Headers from this velmar into a second, empty one. ---
 choose "$win" e edit "Copy from VLM to ClipBoard" copy "Grade Column Headers and Formulae"
-sleep 0.5
 clipboard_now >"$work/headers1.txt" || fail "no headers on the clipboard"
 mkdir -p "$work/second"
-(cd "$work/second" && QT_QPA_PLATFORM=xcb "$velmar" >>"$work/velmar.log" 2>&1) &
+(cd "$work/second" && QT_QPA_PLATFORM=xcb exec "$velmar" >>"$work/velmar.log" 2>&1) &
 velmar2_pid=$!
-for _ in $(seq 300); do
+second_window() {
+  kill -0 "$velmar2_pid" 2>/dev/null || fail "the second velmar ended before its window showed"
   win2="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
     head -n1)"
-  [ -n "$win2" ] && break
-  sleep 0.1
-done
-[ -n "$win2" ] || fail "the second velmar never showed its window"
-sleep 1
+  [ -n "$win2" ]
+}
+wait_until "the second velmar's window" second_window
+wait_for_keyboard "$win2" "the second velmar's window"
 choose "$win2" e edit "Paste from ClipBoard to VLM" paste "Grade Column Headers and Formulae"
 answer_box headers-question "the second velmar's overwrite question"
 answer_box headers-loaded "the second velmar's loaded count"
-capture "$win2" "$work/second.ppm" "$shots/exchange-headers-second.png"
+capture_until "$win2" "$work/second.ppm" "$shots/exchange-headers-second.png" \
+  "the second velmar to be drawn after the paste"
 choose "$win2" e edit "Copy from VLM to ClipBoard" copy "Grade Column Headers and Formulae"
-sleep 0.5
 clipboard_now >"$work/headers2.txt" || fail "no headers on the clipboard from the second velmar"
 cmp -s "$work/headers1.txt" "$work/headers2.txt" || fail "the second velmar's headers differ"
 [ "$(tr -cd '\n' <"$work/headers2.txt" | wc -c)" -eq 262 ] || fail "not 262 header lines"

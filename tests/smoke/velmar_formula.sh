@@ -13,9 +13,7 @@ start_demo_road "$@"
 
 open_class
 # Wide enough to show column E.
-xdotool windowsize "$win" 1010 740
-sleep 1
-capture "$win" "$work/before.ppm" "$shots/formula-before.png"
+resize_main 1010 740 "$work/before.ppm" "$shots/formula-before.png"
 find_student_pane "$work/before.ppm"
 # The grade pane begins 7400 twips right of the student pane; its columns are 1000 twips wide
 # and its rows 300 high; the Formula row of the headers lies two rows above the first student.
@@ -26,42 +24,39 @@ formula_cell=(crop "$ex" $((gy - 40)) 58 18)
 cells_before="$(ppm "$work/before.ppm" "${cells[@]}")"
 formula_before="$(ppm "$work/before.ppm" "${formula_cell[@]}")"
 
-focus_main
-xdotool key alt+o
-sleep 0.5
-xdotool key Return
+open_menu o
+choose_entry
 wait_for_builder "Specific Equations"
 click_twips 840 2640 5520 315
 xdotool type --delay 50 "(a+b)/2"
 click_output_column 4
-capture "$dialog" "$work/equation.ppm" "$shots/formula-equation.png"
+capture_until "$dialog" "$work/equation.ppm" "$shots/formula-equation.png" \
+  "the equation builder to be drawn"
 click_builder_ok
 wait_for_builder_to_close "after OK on the equation"
 click_calculate "$sx" "$gy"
-capture "$win" "$work/calculated.ppm" "$shots/formula-calculated.png"
+capture_until "$win" "$work/calculated.ppm" "$shots/formula-calculated.png" \
+  "column E to show the equation's results" crop_differs "$cells_before" "${cells[@]:1}"
 cells_calculated="$(ppm "$work/calculated.ppm" "${cells[@]}")"
 formula_calculated="$(ppm "$work/calculated.ppm" "${formula_cell[@]}")"
-[ "$cells_calculated" != "$cells_before" ] || fail "column E is still empty after the equation"
 [ "$formula_calculated" != "$formula_before" ] || fail "column E does not show its formula"
 echo "formula: E holds the equation and its results"
 
-focus_main
-xdotool key alt+e
-sleep 0.5
+open_menu e
 # "Clear Formula in Grade Column..." is the sixth entry: Add Student, Delete Student, Flag
 # Operations, Edit Student E-mail Address and Clear Grade Column... come before it.
-xdotool key Down Down Down Down Down Return
+xdotool key Down Down Down Down Down
+choose_entry
 wait_for_builder "Clear Formula in Grade Column"
-capture "$dialog" "$work/choice.ppm" "$shots/formula-column-choice.png"
+capture_until "$dialog" "$work/choice.ppm" "$shots/formula-column-choice.png" \
+  "the column choice to be drawn"
 click_column 4
 click_column_ok
 wait_for_builder_to_close "after OK on the column choice"
-sleep 0.5
-capture "$win" "$work/cleared.ppm" "$shots/formula-cleared.png"
+capture_until "$win" "$work/cleared.ppm" "$shots/formula-cleared.png" \
+  "E to show no formula after Clear Formula" crop_is "$formula_before" "${formula_cell[@]:1}"
 [ "$(ppm "$work/cleared.ppm" "${cells[@]}")" = "$cells_calculated" ] ||
   fail "clearing the formula changed the cells of E"
-[ "$(ppm "$work/cleared.ppm" "${formula_cell[@]}")" = "$formula_before" ] ||
-  fail "E still shows a formula after Clear Formula"
 echo "formula: the formula of E is cleared and its cells are kept"
 
 save_with_ctrl_s

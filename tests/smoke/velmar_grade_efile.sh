@@ -20,76 +20,86 @@ printf 'SharedToolValue=16642232060022623248186355121725\n' >>"$work/site.conf"
 
 # Answers every box still open over the main window with its default button.
 close_boxes() {
-  local box
-  for _ in $(seq 10); do
-    box="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
-      tail -n1)"
-    [ -z "$box" ] && return 0
+  local box answered=0
+  while find_other '^Velmar System$' ""; do
+    box="$dialog"
+    [ "$answered" -lt 10 ] || fail "a box stayed open over the main window"
     focus_window "$box"
     xdotool key Return
-    sleep 0.8
+    wait_until "the box over the main window to close" not_shown "$box"
+    answered=$((answered + 1))
   done
-  fail "a box stayed open over the main window"
+}
+
+# Dark pixels in the PPM capture $1: text on the viewer's white box.
+dark_pixels() {
+  ppm_python "$1" <<'PY'
+print(sum(1 for i in range(0, len(px) - 2, 3) if px[i] < 80 and px[i + 1] < 80 and px[i + 2] < 80))
+PY
+}
+# A condition for capture_until: at least $1 dark pixels in the PPM $2.
+viewer_text() {
+  [ "$(dark_pixels "$2")" -ge "$1" ]
 }
 
 # The e-file entry $1 (1 create file only, 3 view) of Grade Submission.
 efile_entry() {
   open_grade_submission_menu
-  xdotool key Down Right
-  sleep 0.4
+  xdotool key Down
+  open_submenu
   for _ in $(seq 2 "$1"); do
     xdotool key Down
-    sleep 0.2
   done
-  capture "$win" "$work/menu.ppm" "$shots/grade-efile-menu-$1.png"
-  xdotool key Return
+  capture_until "$win" "$work/menu.ppm" "$shots/grade-efile-menu-$1.png" \
+    "the e-file menu to be drawn"
+  choose_entry
 }
 
 open_empty_window
+capture_until "$win" "$work/empty.ppm" "$work/empty.png" "the empty window to be drawn"
+empty_text="$(text_pixels "$work/empty.ppm")"
 
 # The class list, into the empty window.
 open_class_list_dialog
 xdotool type --delay 20 "$work/class.rcl"
 xdotool key Return
-sleep 1.5
+wait_until_gone "the class-list file dialog"
+capture_until "$win" "$work/list.ppm" "$work/list.png" "the grid to show the class list" \
+  has_text_pixels $((empty_text + 1500))
 close_boxes
 
 # File > PIN(s) (from the end: Exit, PIN(s)...) > Instructor PIN...: the PIN twice, a user
-# name, Ok.
-focus_main
-xdotool key alt+f
-sleep 0.5
+# name, Ok. Return moves from box to box.
+open_menu f
 xdotool key Up Up
-sleep 0.3
-xdotool key Right
-sleep 0.4
-xdotool key Down Return
-prompt="$(timeout 20 xdotool search --sync --onlyvisible --name '^Authenticate$' 2>/dev/null |
-  head -n1)"
-[ -n "$prompt" ] || fail "the PIN dialog \"Authenticate\" never appeared"
-focus_window "$prompt"
-sleep 0.2
+open_submenu
+xdotool key Down
+choose_entry
+wait_for '^Authenticate$' "the PIN dialog"
+prompt="$dialog"
 xdotool type --delay 30 "$pin"
 xdotool key Return
 xdotool type --delay 30 "$pin"
 xdotool key Return
 xdotool type --delay 30 "kquill"
-capture "$prompt" "$work/pin.ppm" "$shots/grade-efile-pin.png"
+capture_until "$prompt" "$work/pin.ppm" "$shots/grade-efile-pin.png" "the PIN dialog to be drawn"
 xdotool mousemove --window "$prompt" $(((1440 + 607) / 15)) $(((2400 + 187) / 15)) click 1
-sleep 1
+wait_until_gone "the PIN dialog"
 close_boxes
-capture "$win" "$work/loaded.ppm" "$shots/grade-efile-loaded.png"
+capture_until "$win" "$work/loaded.ppm" "$shots/grade-efile-loaded.png" "the grid to be drawn"
 
 efile_entry 1
 wait_for_next '^Velmar System$' "the column choice"
 # Column A, then OK.
 click_column 0
-capture "$dialog" "$work/choice.ppm" "$shots/grade-efile-column-choice.png"
+capture_until "$dialog" "$work/choice.ppm" "$shots/grade-efile-column-choice.png" \
+  "the column choice to be drawn"
 click_column_ok
 wait_for_next '^Velmar System$' "the report"
-capture "$dialog" "$work/report.ppm" "$shots/grade-efile-report.png"
+capture_until "$dialog" "$work/report.ppm" "$shots/grade-efile-report.png" \
+  "the report to be drawn"
 xdotool key Return
-sleep 0.5
+wait_until_gone "the report"
 
 encrypted="$(find "$work" -name '*_sub_txt.encrypted' | head -n1)"
 [ -n "$encrypted" ] || fail "no encrypted grade file under $work"
@@ -103,17 +113,12 @@ xdotool type --delay 20 "$encrypted"
 xdotool key Return
 name="$(basename "$encrypted")"
 wait_for_next "^${name}\$" "the read-only viewer"
-capture "$dialog" "$work/viewer.ppm" "$shots/grade-efile-viewer.png"
-# Dark text on the white box: the decrypted lines are shown.
-ink="$(ppm_python "$work/viewer.ppm" <<'PY'
-print(sum(1 for i in range(0, len(px) - 2, 3) if px[i] < 80 and px[i + 1] < 80 and px[i + 2] < 80))
-PY
-)"
-echo "grade_efile: $ink dark pixels in the viewer"
-[ "${ink:-0}" -ge 2000 ] || fail "the viewer shows no text"
+capture_until "$dialog" "$work/viewer.ppm" "$shots/grade-efile-viewer.png" \
+  "the viewer to show the decrypted lines (2000 dark pixels)" viewer_text 2000
+echo "grade_efile: $(dark_pixels "$work/viewer.ppm") dark pixels in the viewer"
 [ -z "$(find "$work" -name '*.txt' -newer "$encrypted")" ] || fail "a decrypted copy was left"
 xdotool key Return
-sleep 0.5
+wait_until_gone "the read-only viewer"
 
 exit_velmar discard
 echo "grade_efile: created, encrypted and viewed"

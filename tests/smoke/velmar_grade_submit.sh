@@ -22,38 +22,44 @@ open_class_list_dialog
 xdotool type --delay 20 "$work/class.rcl"
 xdotool key Return
 wait_until_closed '^Open$' "after the class list"
-sleep 1
 
 # The marks into column A.
 load_scan_grades_into_a "$work/exam.dpc" grade-submit-pairs
 
 # Calculate: the button sits left of the grade pane, above the headings.
-capture "$win" "$work/loaded.ppm" "$shots/grade-submit-loaded.png"
+capture_until "$win" "$work/loaded.ppm" "$shots/grade-submit-loaded.png" \
+  "the grid with the loaded class to be drawn" has_student_pane
 find_student_pane "$work/loaded.ppm"
 click_calculate "$sx" "$gy"
 
 # File > Registrar Reports > Grade Submission > print form.
 open_grade_submission_menu
-capture "$win" "$work/menu.ppm" "$shots/grade-submit-menu.png"
-xdotool key Return
+capture_until "$win" "$work/menu.ppm" "$shots/grade-submit-menu.png" \
+  "the Grade Submission menu to be drawn"
+choose_entry
 
 wait_for '^Velmar System$' "the column choice"
-capture "$dialog" "$work/choice.ppm" "$shots/grade-submit-column-choice.png"
+capture_until "$dialog" "$work/choice.ppm" "$shots/grade-submit-column-choice.png" \
+  "the column choice to be drawn"
 click_column 0
 click_column_ok
 
 # 15.5 has a decimal portion: Yes, rounding.
 wait_for_next '^Velmar System$' "the decimals question"
-capture "$dialog" "$work/decimals.ppm" "$shots/grade-submit-decimals.png"
+capture_until "$dialog" "$work/decimals.ppm" "$shots/grade-submit-decimals.png" \
+  "the decimals question to be drawn"
 xdotool key Return
 
 wait_for_next '^Velmar System$' "the printer dialog"
-capture "$dialog" "$work/printer.ppm" "$shots/grade-submit-printer.png"
+capture_until "$dialog" "$work/printer.ppm" "$shots/grade-submit-printer.png" \
+  "the printer dialog to be drawn"
 print_to_file "$pdf"
 
 wait_for_next '^Velmar System$' "the report of the counts"
-capture "$dialog" "$work/report.ppm" "$shots/grade-submit-report.png"
+capture_until "$dialog" "$work/report.ppm" "$shots/grade-submit-report.png" \
+  "the report of the counts to be drawn"
 xdotool key Return
+wait_until_gone "the report of the counts"
 [ -s "$pdf" ] || fail "no PDF at $pdf"
 shoot_pdf_page "$pdf" grade-submit-page1.png
 

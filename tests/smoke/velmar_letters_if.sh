@@ -14,36 +14,31 @@ start_demo_road "$@"
 
 # Formula menu entry $1 (0 is the first), by the keyboard.
 formula_entry() {
-  focus_main
-  xdotool key alt+o
-  sleep 0.5
+  open_menu o
   local k
   for ((k = 0; k < $1; k++)); do
     xdotool key Down
   done
-  xdotool key Return
+  choose_entry
 }
 
 # The IF builder's frame lies at 120, 2040 twips; its five lists are 840 x 300 twips, each with
 # a box over its row that leaves the scroll bar free. Scrolling list $1 hides its box; a click on
-# the row then gives the list the focus, and keys choose the entry $2 (typed, as a search).
+# the row then gives the list the focus, and keys choose the entry $2 (typed, as a search). The
+# clicks and keys reach the builder in the order sent, each handled before the next.
 choose_in_if_list() {
   local lefts=(480 1500 2400 3600 4980)
   local left=$((120 + lefts[$1]))
   local top=$((2040 + 165))
   # The scroll bar's down arrow at the bottom right corner.
   xdotool mousemove --window "$dialog" $(((left + 840) / 15 - 4)) $(((top + 300) / 15 - 3)) click 1
-  sleep 0.3
   click_twips "$left" "$top" 400 300
   xdotool type --delay 80 "$2"
-  sleep 0.3
 }
 
 open_class
 # Wide enough to show columns D to F.
-xdotool windowsize "$win" 1010 740
-sleep 1
-capture "$win" "$work/before.ppm" "$shots/letters-if-before.png"
+resize_main 1010 740 "$work/before.ppm" "$shots/letters-if-before.png"
 find_student_pane "$work/before.ppm"
 # The grade pane begins 7400 twips right of the student pane; its columns are 1000 twips wide.
 gx=$((sx + 494))
@@ -60,7 +55,8 @@ wait_for_builder "Produce a Column of Letter Grades"
 click_column 3
 click_output_column 4
 click_twips $((120 + 2160)) $((2040 + 150)) 255 255
-capture "$dialog" "$work/letters.ppm" "$shots/letters-if-letters.png"
+capture_until "$dialog" "$work/letters.ppm" "$shots/letters-if-letters.png" \
+  "the letter-grade builder to be drawn"
 click_builder_ok
 wait_for_builder_to_close "after OK on the letters"
 
@@ -75,15 +71,16 @@ click_twips $((120 + 2400)) $((2040 + 165)) 585 300
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type --delay 80 "50"
 choose_in_if_list 3 E
-capture "$dialog" "$work/if.ppm" "$shots/letters-if-if.png"
+capture_until "$dialog" "$work/if.ppm" "$shots/letters-if-if.png" \
+  "the IF builder to be drawn"
 click_builder_ok
 wait_for_builder_to_close "after OK on the IF formula"
 
 click_calculate "$sx" "$gy"
-capture "$win" "$work/calculated.ppm" "$shots/letters-if-calculated.png"
+capture_until "$win" "$work/calculated.ppm" "$shots/letters-if-calculated.png" \
+  "column E to show letter grades after Calculate" crop_differs "$e_before" "${e_cells[@]:1}"
 e_calculated="$(ppm "$work/calculated.ppm" "${e_cells[@]}")"
 f_calculated="$(ppm "$work/calculated.ppm" "${f_cells[@]}")"
-[ "$e_calculated" != "$e_before" ] || fail "column E holds no letters"
 [ "$f_calculated" != "$f_before" ] || fail "column F holds no IF results"
 echo "letters_if: E holds letter grades of D and F the IF results"
 
@@ -91,11 +88,9 @@ save_with_ctrl_s
 exit_velmar
 
 open_class
-xdotool windowsize "$win" 1010 740
-sleep 1
-capture "$win" "$work/reopened.ppm" "$shots/letters-if-reopened.png"
-[ "$(ppm "$work/reopened.ppm" "${e_cells[@]}")" = "$e_calculated" ] ||
-  fail "the saved class does not show the same letters in E"
+resize_main 1010 740 "$work/reopened.ppm" "$shots/letters-if-reopened.png"
+capture_until "$win" "$work/reopened.ppm" "$shots/letters-if-reopened.png" \
+  "the saved class to show the same letters in E" crop_is "$e_calculated" "${e_cells[@]:1}"
 [ "$(ppm "$work/reopened.ppm" "${f_cells[@]}")" = "$f_calculated" ] ||
   fail "the saved class does not show the same values in F"
 echo "letters_if: the reopened class shows the same letters and values"

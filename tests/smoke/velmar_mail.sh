@@ -30,28 +30,24 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 
   --key "$work/certs/key.pem" --user kq --password 's3cret pw' >"$work/smtp.out" 2>&1 &
 server_pid=$!
 port=""
-for _ in $(seq 100); do
+# Whether the server printed the port it listens on (into $port); fails when it ended.
+server_ready() {
+  kill -0 "$server_pid" 2>/dev/null || fail "the SMTP server did not start: $(cat "$work/smtp.out")"
   port="$(sed -n 's/^READY \([0-9]*\)$/\1/p' "$work/smtp.out")"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || fail "the SMTP server did not start: $(cat "$work/smtp.out")"
+  [ -n "$port" ]
+}
+wait_until "the SMTP server to listen" server_ready
 printf 'SmtpPort=%s\nSmtpCaFile=%s\n' "$port" "$work/certs/cert.pem" >>"$work/site.conf"
 
 # Tools > Send E-Mail > entry $1 (1 to 7): the submenu is the last entry of Tools.
 mail_entry() {
-  focus_main
-  xdotool key alt+t
-  sleep 0.8
+  open_menu t
   xdotool key Up
-  sleep 0.3
-  xdotool key Right
-  sleep 0.5
+  open_submenu
   for _ in $(seq 2 "$1"); do
     xdotool key Down
-    sleep 0.2
   done
-  xdotool key Return
+  choose_entry
 }
 # Answers an input box (titled "velmar") with the text $1.
 answer_input() {
@@ -76,20 +72,20 @@ mail_entry 5
 answer_input kq@example.org "the From prompt"
 
 # Only the first two students are flagged.
-capture "$win" "$work/grid.ppm" "$shots/mail-grid.png"
+capture_until "$win" "$work/grid.ppm" "$shots/mail-grid.png" "the grid to be drawn" \
+  has_student_pane
 find_student_pane "$work/grid.ppm"
 focus_main
 xdotool key ctrl+u
-sleep 0.5
 for row in 0 1; do
-  # A click on the name opens the student pane's editor: that student is selected.
+  # A click on the name opens the student pane's editor: that student is selected. Clicks and
+  # keys reach velmar in the order sent.
   xdotool mousemove --window "$win" $((sx + 30)) $((gy + 10 + row * 20)) click 1
-  sleep 0.5
   focus_main
   xdotool key ctrl+f
-  sleep 0.5
 done
-capture "$win" "$work/flagged.ppm" "$shots/mail-flagged.png"
+capture_until "$win" "$work/flagged.ppm" "$shots/mail-flagged.png" \
+  "the grid to show the flags changed" differs_from "$work/grid.ppm"
 
 mail_entry 2
 wait_for '^Velmar System$' "the compose dialog"
@@ -101,21 +97,21 @@ xdotool key ctrl+a
 xdotool type --delay 20 "Term marks"
 click_twips 360 2160 7695 2295
 xdotool type --delay 20 "Your marks so far, with the class statistics."
-capture "$compose" "$work/compose.ppm" "$shots/mail-compose.png"
+capture_until "$compose" "$work/compose.ppm" "$shots/mail-compose.png" \
+  "the compose dialog to be drawn"
 # Grade(s): the formula builder's column choice (column A, OK), then the posting options (OK).
 click_twips 360 4800 300 285
-wait_for '^Velmar System$' "the column choice"
-[ "$dialog" != "$compose" ] || fail "the column choice did not open"
+wait_for_next '^Velmar System$' "the column choice"
 click_column 0
 click_column_ok
-sleep 1
+wait_until_gone "the column choice"
 # The posting options: OK is the default button.
-options="$(other_windows '^Velmar System$' | grep -vx "$compose" | tail -n1)"
-[ -n "$options" ] || fail "the posting options did not open"
-focus_window "$options"
+dialog="$compose"
+wait_for_next '^Velmar System$' "the posting options"
 xdotool key Return
-sleep 1
-capture "$compose" "$work/compose2.ppm" "$shots/mail-compose-grades.png"
+wait_until_gone "the posting options"
+capture_until "$compose" "$work/compose2.ppm" "$shots/mail-compose-grades.png" \
+  "the compose dialog with the grades to be drawn"
 focus_window "$compose"
 # Send, then the login.
 dialog="$compose"
@@ -126,20 +122,20 @@ focus_window "$dialog"
 xdotool type --delay 30 kq
 xdotool key Tab
 xdotool type --delay 30 's3cret pw'
-sleep 0.3
-capture "$dialog" "$work/login.ppm" "$shots/mail-login.png"
+capture_until "$dialog" "$work/login.ppm" "$shots/mail-login.png" "the login to be drawn"
 xdotool key Tab space
 wait_until_closed '^Authenticate$' "after the login"
 
-# The sender: two messages, then its report.
-for _ in $(seq 300); do
-  [ "$(ls "$work/server"/message_*.json 2>/dev/null | wc -l)" -ge 2 ] && break
-  sleep 0.1
-done
-sleep 1.5
+# The sender: two messages, each renamed ".sent." in the mail folder once the server took it;
+# the run ends with the second, and the report shows.
+files_at_least() {
+  [ "$(ls $2 2>/dev/null | wc -l)" -ge "$1" ]
+}
+wait_until "the server to take two messages" files_at_least 2 "$work/server/message_*.json"
+wait_until "two sent files in the mail folder" files_at_least 2 "$work/mailfolder1/*.sent.html"
 sender="$(other_windows '^Velmar System$' | tail -n1)"
 [ -n "$sender" ] || fail "the sender dialog did not show"
-capture "$sender" "$work/sender.ppm" "$shots/mail-sender.png"
+capture_until "$sender" "$work/sender.ppm" "$shots/mail-sender.png" "the sender's report to be drawn"
 count="$(ls "$work/server"/message_*.json 2>/dev/null | wc -l)"
 [ "$count" -eq 2 ] || fail "the server took $count messages, not 2: $(cat "$work/server/log.txt" 2>/dev/null)"
 sent="$(ls "$work"/mailfolder1/*.sent.html 2>/dev/null | wc -l)"

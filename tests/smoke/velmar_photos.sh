@@ -46,56 +46,82 @@ EOF2
 
 open_class
 
-# Student Photos > Browse...: the folder dialog, the photo folder typed into it.
-focus_main
-xdotool key alt+s
-sleep 0.5
-xdotool key Down Return
-wait_for '^Select Directory$' "the photo folder dialog"
-capture "$dialog" "$work/folder.ppm" "$shots/photos-folder-dialog.png"
-xdotool type --delay 20 "$work/photos"
-xdotool key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Select Directory$' >/dev/null 2>&1 || break
-  sleep 0.2
-done
-if xdotool search --onlyvisible --name '^Select Directory$' >/dev/null 2>&1; then
-  # The first Return entered the folder; the second chooses it.
+# Return in the folder dialog chooses the folder typed; but when the completion list (which fills
+# in the background) shows, Return completes the name and enters the folder instead, and the
+# dialog, changed, waits for a second Return, which chooses it.
+choose_typed_folder() {
+  local folder="$dialog" end=$((SECONDS + wait_limit))
+  capture_until "$folder" "$work/typed.ppm" "$work/typed.png" "the folder dialog to show the path"
   xdotool key Return
-  sleep 1
-fi
-xdotool search --onlyvisible --name '^Select Directory$' >/dev/null 2>&1 &&
-  fail "the folder dialog did not close"
+  rm -f "$work/previous.ppm"
+  while shown "$folder"; do
+    [ "$SECONDS" -lt "$end" ] || fail "waited $wait_limit s for the folder dialog to close"
+    if [ -z "$(open_menus)" ] && timeout "$wait_limit" xwd -id "$folder" -silent \
+      >"$work/now.xwd" 2>/dev/null && xwdtopnm "$work/now.xwd" >"$work/now.ppm" 2>/dev/null; then
+      if [ -s "$work/previous.ppm" ] && cmp -s "$work/previous.ppm" "$work/now.ppm" &&
+        ! cmp -s "$work/typed.ppm" "$work/now.ppm" && shown "$folder"; then
+        # It entered the folder.
+        xdotool key Return
+        cp "$work/now.ppm" "$work/typed.ppm"
+      fi
+      cp "$work/now.ppm" "$work/previous.ppm"
+    fi
+    sleep 0.05
+  done
+}
+
+# Whether the PPM capture $1 shows the first student's red photo in the photo box: 240 x 300 is
+# fitted to 192 x 240 pixels.
+single_photo_shown() {
+  local red blue green
+  read -r red blue green < <(colours "$1")
+  [ "${red:-0}" -gt 30000 ]
+}
+
+# Whether the PPM capture $1 shows all three photos.
+three_photos_shown() {
+  local red blue green
+  read -r red blue green < <(colours "$1")
+  [ "${red:-0}" -gt 5000 ] && [ "${blue:-0}" -gt 5000 ] && [ "${green:-0}" -gt 5000 ]
+}
+
+# Student Photos > Browse...: the folder dialog, the photo folder typed into it.
+open_menu s
+xdotool key Down
+choose_entry
+wait_for '^Select Directory$' "the photo folder dialog"
+capture_until "$dialog" "$work/folder.ppm" "$shots/photos-folder-dialog.png" \
+  "the photo folder dialog to be drawn"
+xdotool type --delay 20 "$work/photos"
+choose_typed_folder
 
 # View > Grid with Student Photo: the first student's red photo.
-focus_main
-xdotool key alt+v
-sleep 0.5
-xdotool key Down Down Return
-sleep 1.5
-capture "$win" "$work/single.ppm" "$shots/photos-single.png"
+open_menu v
+xdotool key Down Down
+choose_entry
+capture_until "$win" "$work/single.ppm" "$shots/photos-single.png" \
+  "the first student's photo in the photo box (30000 red pixels)" single_photo_shown
 read -r red blue green < <(colours "$work/single.ppm")
-# 240 x 300 is fitted to 192 x 240 pixels.
 [ "${red:-0}" -gt 30000 ] || fail "the single photo shows $red red pixels, not the photo"
 [ "${blue:-0}" -eq 0 ] && [ "${green:-0}" -eq 0 ] || fail "the single photo shows other photos"
 
 # View > Class Photo Sheets, all students (Yes).
-xdotool key alt+v
-sleep 0.5
-xdotool key Down Down Down Return
+open_menu v
+xdotool key Down Down Down
+choose_entry
 wait_for '^Velmar System$' "the photo sheet question"
 xdotool key Return
-sleep 1
+wait_until_gone "the photo sheet question"
 focus_main
-sleep 1
-capture "$win" "$work/sheet1.ppm" "$shots/photos-sheet-1.png"
+capture_until "$win" "$work/sheet1.ppm" "$shots/photos-sheet-1.png" \
+  "the first sheet to show the three photos" three_photos_shown
 read -r red blue green < <(colours "$work/sheet1.ppm")
 [ "${red:-0}" -gt 5000 ] && [ "${blue:-0}" -gt 5000 ] && [ "${green:-0}" -gt 5000 ] ||
   fail "the first sheet does not show the three photos ($red $blue $green)"
 
 xdotool key Next
-sleep 1.5
-capture "$win" "$work/sheet2.ppm" "$shots/photos-sheet-2.png"
+capture_until "$win" "$work/sheet2.ppm" "$shots/photos-sheet-2.png" \
+  "Page Down to change the sheet" differs_from "$work/sheet1.ppm"
 cmp -s "$work/sheet1.ppm" "$work/sheet2.ppm" && fail "Page Down left the sheet as it was"
 read -r red blue green < <(colours "$work/sheet2.ppm")
 [ "${red:-0}" -eq 0 ] && [ "${blue:-0}" -eq 0 ] && [ "${green:-0}" -eq 0 ] ||

@@ -17,10 +17,11 @@ open_class
 pdf="$work/posted.pdf"
 
 open_print_menu
-xdotool key Return
+choose_entry
 
 wait_for '^Velmar System$' "the column choice"
-capture "$dialog" "$work/choice.ppm" "$shots/print-column-choice.png"
+capture_until "$dialog" "$work/choice.ppm" "$shots/print-column-choice.png" \
+  "the column choice to be drawn"
 # Column A, then OK.
 click_column 0
 click_column_ok
@@ -31,7 +32,8 @@ xdotool key Return
 wait_until_closed '^Posting Option$' "after Yes to the posting question"
 
 wait_for '^Velmar System$' "the printer dialog"
-capture "$dialog" "$work/printer.ppm" "$shots/print-printer-dialog.png"
+capture_until "$dialog" "$work/printer.ppm" "$shots/print-printer-dialog.png" \
+  "the printer dialog to be drawn"
 print_to_pdf "$pdf"
 shoot_pdf_page "$pdf" print-page1.png
 

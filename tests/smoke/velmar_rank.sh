@@ -18,28 +18,28 @@ require_tools python3
 
 # Formula > the entry captioned $1, up to the formula builder.
 choose_formula() {
-  focus_main
-  xdotool key alt+o
-  sleep 0.5
+  open_menu o
   menu_downs formula "$1"
-  xdotool key Return
+  choose_entry
   wait_for_builder "$1"
 }
 
 open_class
 # Wide enough to show columns E and F.
-xdotool windowsize "$win" 1010 740
-sleep 1
-capture "$win" "$work/before.ppm" "$shots/rank-before.png"
+resize_main 1010 740 "$work/before.ppm" "$shots/rank-before.png"
 find_student_pane "$work/before.ppm"
 gx=$((sx + 494))
+# The cells of E: the grade pane's columns are 1000 twips wide.
+e_cells=(crop $((gx + 4 * 1000 / 15 + 4)) "$gy" 58 200)
+e_before="$(ppm "$work/before.ppm" "${e_cells[@]}")"
 
 choose_formula "Specify Columns for Final Grade Calc"
 for column in 0 1 2 3; do
   click_column "$column"
 done
 click_output_column 4
-capture "$dialog" "$work/final.ppm" "$shots/rank-final-dialog.png"
+capture_until "$dialog" "$work/final.ppm" "$shots/rank-final-dialog.png" \
+  "the Final grade builder to be drawn"
 click_builder_ok
 wait_for_builder_to_close "after OK on the Final grade"
 echo "rank: E holds the Final grade over A to D"
@@ -47,25 +47,23 @@ echo "rank: E holds the Final grade over A to D"
 choose_formula "Rankings for a Grade Column"
 click_column 4
 click_output_column 5
-capture "$dialog" "$work/rank.ppm" "$shots/rank-rank-dialog.png"
+capture_until "$dialog" "$work/rank.ppm" "$shots/rank-rank-dialog.png" \
+  "the ranking builder to be drawn"
 click_builder_ok
 wait_for_builder_to_close "after OK on the ranking"
 echo "rank: F ranks E"
 
 click_calculate "$sx" "$gy"
-capture "$win" "$work/calculated.ppm" "$shots/rank-calculated.png"
-# Page down to the last students, as velmar_demo.sh scrolls.
+capture_until "$win" "$work/calculated.ppm" "$shots/rank-calculated.png" \
+  "column E to show the Final grades after Calculate" crop_differs "$e_before" "${e_cells[@]:1}"
+# Page down to the last students, as velmar_demo.sh scrolls; the clicks reach the bar in order.
 read -r _ win_h < <(head -c 64 "$work/calculated.ppm" | sed -n 2p)
 for _ in 1 2 3; do
   xdotool mousemove --window "$win" 6 $((win_h - 120)) click 1
-  sleep 0.3
 done
-sleep 1
-capture "$win" "$work/bottom.ppm" "$shots/rank-bottom.png"
-cmp -s "$work/calculated.ppm" "$work/bottom.ppm" && fail "the grid did not scroll to the bottom"
+capture_until "$win" "$work/bottom.ppm" "$shots/rank-bottom.png" \
+  "the grid to scroll to the bottom" differs_from "$work/calculated.ppm"
 
-# The page clicks end on the bar; let the window settle before the shortcut.
-sleep 1
 save_with_ctrl_s
 exit_velmar
 

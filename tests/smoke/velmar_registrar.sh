@@ -16,32 +16,30 @@ pairs="${list%.rcl}.dpc"
 cp "$pairs" "$work/exam.dpc"
 
 open_empty_window
-capture "$win" "$work/empty.ppm" "$shots/registrar-empty.png"
+capture_until "$win" "$work/empty.ppm" "$shots/registrar-empty.png" "the empty window to be drawn"
 empty_text="$(text_pixels "$work/empty.ppm")"
 
 open_class_list_dialog
-capture "$dialog" "$work/dialog.ppm" "$shots/registrar-dialog.png"
+capture_until "$dialog" "$work/dialog.ppm" "$shots/registrar-dialog.png" \
+  "the class-list file dialog to be drawn"
 xdotool type --delay 20 "$work/class.rcl"
 xdotool key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-sleep 1
+wait_until_gone "the class-list file dialog"
 # The demo list has one Registrar code: no question comes.
-capture "$win" "$work/loaded.ppm" "$shots/registrar-loaded.png"
+capture_until "$win" "$work/loaded.ppm" "$shots/registrar-loaded.png" \
+  "the grid to show the loaded students ($((empty_text + 1500)) text pixels)" \
+  has_text_pixels $((empty_text + 1500))
 loaded_text="$(text_pixels "$work/loaded.ppm")"
 echo "registrar: $empty_text text pixels before, $loaded_text after the load"
-[ "${loaded_text:-0}" -ge $((empty_text + 1500)) ] || fail "the grid shows no loaded students"
 echo "registrar: the class list loaded into the grid"
 
 # One line matches nobody: the viewer question; No.
 load_scan_grades_into_a "$work/exam.dpc" registrar
-sleep 1
-capture "$win" "$work/marks.ppm" "$shots/registrar-marks.png"
+capture_until "$win" "$work/marks.ppm" "$shots/registrar-marks.png" \
+  "column A to show the loaded marks ($((loaded_text + 100)) text pixels)" \
+  has_text_pixels $((loaded_text + 100))
 marks_text="$(text_pixels "$work/marks.ppm")"
 echo "registrar: $marks_text text pixels after the pair load"
-[ "${marks_text:-0}" -ge $((loaded_text + 100)) ] || fail "column A shows no loaded marks"
 [ -n "$(ls "$work"/vlmdpc_*.err 2>/dev/null)" ] || fail "no error file for the unmatched line"
 exit_velmar discard
 echo "registrar: the marks loaded into column A"

@@ -20,10 +20,11 @@ require_tools python3 pdfinfo pdftotext pdftoppm
 # File > Print > the entry captioned $1, then columns A and C in the column choice.
 print_columns_a_and_c() {
   open_print_menu
-  menu_downs print "$1" 0.1
-  xdotool key Return
+  menu_downs print "$1"
+  choose_entry
   wait_for '^Velmar System$' "the column choice of \"$1\""
-  capture "$dialog" "$work/choice.ppm" "$shots/statistics-$2-choice.png"
+  capture_until "$dialog" "$work/choice.ppm" "$shots/statistics-$2-choice.png" \
+    "the column choice of \"$1\" to be drawn"
   click_column 0
   click_column 2
   click_column_ok
@@ -32,7 +33,8 @@ print_columns_a_and_c() {
 }
 
 open_class
-capture "$win" "$work/before.ppm" "$shots/statistics-before.png"
+capture_until "$win" "$work/before.ppm" "$shots/statistics-before.png" "the grid to be drawn" \
+  has_student_pane
 find_student_pane "$work/before.ppm"
 click_calculate "$sx" "$gy"
 
@@ -42,12 +44,14 @@ html="$work/Term Reports/Demo Stats.html"
 print_columns_a_and_c "Column Statistics Only into HTML file..." file
 # The save dialog: its file name box has the focus with the proposed name.
 wait_for '.' "the save dialog"
-capture "$dialog" "$work/save.ppm" "$shots/statistics-save-dialog.png"
+capture_until "$dialog" "$work/save.ppm" "$shots/statistics-save-dialog.png" \
+  "the save dialog to be drawn"
 xdotool key ctrl+a
 xdotool type --delay 20 "$html"
 xdotool key Return
 wait_for '^velmar$' "the box that names the file"
-capture "$dialog" "$work/written.ppm" "$shots/statistics-file-written.png"
+capture_until "$dialog" "$work/written.ppm" "$shots/statistics-file-written.png" \
+  "the box that names the file to be drawn"
 xdotool key Return
 wait_until_closed '^velmar$' "after OK in the box that names the file"
 [ -s "$html" ] || fail "no statistics file at $html"
@@ -74,7 +78,8 @@ PY
 pdf="$work/statistics.pdf"
 print_columns_a_and_c "Column Statistics Only..." pages
 wait_for '^Velmar System$' "the printer dialog"
-capture "$dialog" "$work/printer.ppm" "$shots/statistics-printer-dialog.png"
+capture_until "$dialog" "$work/printer.ppm" "$shots/statistics-printer-dialog.png" \
+  "the printer dialog to be drawn"
 print_to_pdf "$pdf"
 [ -z "$(other_windows '^Posting Option$')" ] || fail "the statistics pages asked the posting question"
 info="$(pdfinfo "$pdf")"

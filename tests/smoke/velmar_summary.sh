@@ -20,48 +20,49 @@ open_class
 pdf="$work/summary.pdf"
 note="Came to office hours about the midterm"
 
-focus_main
-xdotool key alt+v
-sleep 0.5
-xdotool key Down Return
-sleep 1
-capture "$win" "$work/view.ppm" "$shots/summary-view.png"
+capture_until "$win" "$work/grid.ppm" "$work/grid.png" "the grid to be drawn" has_student_pane
+open_menu v
+xdotool key Down
+choose_entry
+capture_until "$win" "$work/view.ppm" "$shots/summary-view.png" \
+  "the grid with statistics and notes to show" differs_from "$work/grid.ppm"
 find_student_pane "$work/view.ppm"
 
 # Student rows are 300 twips (20 pixels): flag the second student, then the first, which stays
-# the current student, so the notes box below the summary holds its note.
+# the current student, so the notes box below the summary holds its note. Clicks and keys reach
+# velmar in the order sent.
 for row in 1 0; do
   xdotool mousemove --window "$win" $((sx + 60)) $((gy + 20 * row + 10)) click 1
-  sleep 0.5
   xdotool key ctrl+f
-  sleep 0.5
 done
-capture "$win" "$work/flagged.ppm" "$shots/summary-flagged.png"
+capture_until "$win" "$work/flagged.ppm" "$shots/summary-flagged.png" \
+  "the grid to show the flagged students" differs_from "$work/view.ppm"
 
 # The notes box fills the bottom left of the window, below "Instructor Comments".
 read -r win_w win_h < <(head -c 64 "$work/flagged.ppm" | sed -n 2p)
 xdotool mousemove --window "$win" $((sx + 100)) $((win_h - 45)) click 1
-sleep 0.5
 xdotool type --delay 30 "$note"
-sleep 0.5
-capture "$win" "$work/noted.ppm" "$shots/summary-noted.png"
+capture_until "$win" "$work/noted.ppm" "$shots/summary-noted.png" \
+  "the notes box to show the note" differs_from "$work/flagged.ppm"
 
 # The summary pages are the last entry of File > Print, one Up from its first.
 open_print_menu
 xdotool key Up
-sleep 0.2
-xdotool key Return
+choose_entry
 
 wait_for '^Velmar System$' "the one-page-per-student warning"
-capture "$dialog" "$work/warning.ppm" "$shots/summary-warning.png"
+capture_until "$dialog" "$work/warning.ppm" "$shots/summary-warning.png" \
+  "the warning to be drawn"
 xdotool key Return
 wait_for_next '^Velmar System$' "after OK to the warning"
-capture "$dialog" "$work/choice.ppm" "$shots/summary-column-choice.png"
+capture_until "$dialog" "$work/choice.ppm" "$shots/summary-column-choice.png" \
+  "the column choice to be drawn"
 # Column A, then OK.
 click_column 0
 click_column_ok
 wait_for_next '^Velmar System$' "after OK in the column choice"
-capture "$dialog" "$work/printer.ppm" "$shots/summary-printer-dialog.png"
+capture_until "$dialog" "$work/printer.ppm" "$shots/summary-printer-dialog.png" \
+  "the printer dialog to be drawn"
 print_to_pdf "$pdf"
 shoot_pdf_page "$pdf" summary-page1.png
 
@@ -84,13 +85,13 @@ echo "summary: six pages, the note on page 1"
 columns_pdf="$work/columns.pdf"
 open_print_menu
 xdotool key Down
-sleep 0.2
-xdotool key Return
+choose_entry
 wait_for '^Velmar System$' "the column choice of the multi-column list"
 for k in 0 1 2 3; do
   click_column "$k"
 done
-capture "$dialog" "$work/choice4.ppm" "$shots/columns-column-choice.png"
+capture_until "$dialog" "$work/choice4.ppm" "$shots/columns-column-choice.png" \
+  "the column choice with A to D to be drawn"
 click_column_ok
 wait_for '^Posting Option$' "the posting question"
 xdotool key Return

@@ -18,18 +18,10 @@ start_private_x
 QT_QPA_PLATFORM=xcb "$velmar" >"$work/velmar.log" 2>&1 &
 velmar_pid=$!
 
-win=""
-for _ in $(seq 150); do
-  win="$(timeout 5 xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | head -n1)"
-  [ -n "$win" ] && break
-  kill -0 "$velmar_pid" 2>/dev/null || fail "velmar ended before its window appeared"
-  sleep 0.2
-done
-[ -n "$win" ] || fail "the window \"Velmar System\" never appeared (30 s)"
-
-# Let the first layout and paint happen before the picture is taken.
-sleep 1
-capture "$win" "$work/shot.ppm" "$shot"
+wait_until "the window \"Velmar System\"" find_window '^Velmar System$' win
+wait_for_keyboard "$win" "the window \"Velmar System\""
+# The first layout and paint done before the picture is taken.
+capture_until "$win" "$work/shot.ppm" "$shot" "the window to be drawn"
 [ -s "$shot" ] || fail "could not write $shot"
 read -r width height < <(head -c 64 "$work/shot.ppm" | sed -n 2p)
 echo "smoke: window $win captured, ${width}x${height} pixels, in $shot"
