@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "common/text_file.h"
@@ -12,6 +13,8 @@
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
+#include "support/small_file_system.h"
+#include "velmar/exchange/csv_export.h"
 #include "window/exchange_fixture.h"
 
 namespace velmar {
@@ -82,6 +85,32 @@ TEST_F(CsvCommandsTest, AFailedExportSaysSo) {
       "CSV File Not Saved...\r\n" + path + "\r\ncreate " + path + ": No such file or directory",
       MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
   f.Click("ExportCSV", 1);
+}
+
+// A full disk: the message, and the old sheet stays as it was.
+TEST_F(CsvCommandsTest, AnExportThatDoesNotFitKeepsTheOldSheet) {
+  testing::SmallFileSystem disk(dir_ + "/small");
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << "cannot mount a small file system here (" << disk.Why()
+                 << "); the test needs root";
+  }
+  Form1& f = Class();
+  for (int r = 1; r <= f.book.NumStudents; ++r) {
+    for (int c = 1; c <= kNumColumns; ++c) {
+      f.book.Grades[r][c] = std::string(2000, '7');
+    }
+  }
+  const std::string path = dir_ + "/small/class.csv";
+  WriteCsvFile(path, "\"old\"\r\n");
+  ui.ExpectSaveFile("Save As", path);
+  ui.ExpectMessage("CSV File Not Saved...\r\n" + path + "\r\nwrite " + path +
+                       ": No space left on device",
+                   MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  f.Click("ExportCSV", 1);
+  EXPECT_EQ(ReadFileBytes(path), "\"old\"\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ + "/small"),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(CsvCommandsTest, TheWebctExportStartsTheUploaderOverHttps) {
