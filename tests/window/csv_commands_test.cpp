@@ -169,7 +169,7 @@ TEST_F(CsvCommandsTest, TheWebctImportMatchesUserIdsAndABadFileChangesNothing) {
   EXPECT_EQ(f.book.Grades[2][2], "NGR");
 
   // A bad record: the message with the record, no column choice, no cell changed.
-  WriteNewFile(path, "\"User Id\",\"Lab\"\r\n\"jdoe\",\"20\"\r\n\"aroe\",\"2\"2\r\n");
+  ReplaceFile(path, "\"User Id\",\"Lab\"\r\n\"jdoe\",\"20\"\r\n\"aroe\",\"2\"2\r\n");
   ui.ExpectOpenFile("Open", path);
   ui.ExpectMessage("Bad CSV Record..Aborted\r\n\"aroe\",\"2\"2", MsgStyle::kExclamation, "",
                    MsgAnswer::kOk);
