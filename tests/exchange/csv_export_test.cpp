@@ -107,11 +107,12 @@ TEST_F(CsvFileTest, AKilledExportLeavesTheOldOrTheNewSheetWhole) {
   const std::string a = Sheet('a');
   const std::string b = Sheet('b');
   WriteCsvFile(path, a);
-  testing::KillWriterAtRandomMoments(
-      [&](int i) { WriteCsvFile(path, i % 2 == 0 ? b : a); }, 30, [&](int) {
-        const std::string bytes = Read(path);
-        ASSERT_TRUE(bytes == a || bytes == b) << "export.csv holds " << bytes.size() << " bytes";
-      });
+  testing::KillWriterAtRandomMoments([&](int i) { WriteCsvFile(path, i % 2 == 0 ? b : a); }, 30,
+                                     [&](int) {
+                                       const std::string bytes = Read(path);
+                                       ASSERT_TRUE(bytes == a || bytes == b)
+                                           << "export.csv holds " << bytes.size() << " bytes";
+                                     });
 }
 
 // A link under the chosen name is replaced by the sheet, never written through; the file keeps

@@ -141,10 +141,11 @@ TEST_F(DpcLoadTest, APlantedErrorFileLinkIsNeverWrittenThrough) {
     std::filesystem::create_symlink(victim, ErrorFile());
     ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kNo);
     Choose(Write("exam.dpc", "12345678,70\r\n99999999,1\r\n"));
-    ui.ExpectMessage("Updated Students: 1\r\nFailed Matches: 1\r\n"
-                     "The failed matches could not be written to\r\n" +
-                         ErrorFile(),
-                     MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+    ui.ExpectMessage(
+        "Updated Students: 1\r\nFailed Matches: 1\r\n"
+        "The failed matches could not be written to\r\n" +
+            ErrorFile(),
+        MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
     Run();
     EXPECT_EQ(Column(1), "70|60|70|80|");
     EXPECT_TRUE(std::filesystem::is_symlink(ErrorFile()));

@@ -366,10 +366,10 @@ TEST_F(GradebookReaderTest, FailedRepairSaysWhereTheDataIs) {
   ui.ExpectMessage(
       "Unexpected Record Terminators\r\n\r\nWould you like VLM to try to repair this file?",
       MsgStyle::kYesNo + MsgStyle::kCritical, kTitle, MsgAnswer::kYes);
-  ui.ExpectMessage(
-      "VLM Unable to Complete Request\r\n\r\nOriginal Contents Retained in: \r\n\r\n" + path +
-          "\r\n\r\n" + path + ".problem exists already: move or remove it and try again.",
-      MsgStyle::kCritical, kTitle, 1);
+  ui.ExpectMessage("VLM Unable to Complete Request\r\n\r\nOriginal Contents Retained in: \r\n\r\n" +
+                       path + "\r\n\r\n" + path +
+                       ".problem exists already: move or remove it and try again.",
+                   MsgStyle::kCritical, kTitle, 1);
   EXPECT_FALSE(LoadBytes(lf));
   EXPECT_EQ(ReadBytes(path), lf);
   EXPECT_EQ(ReadBytes(path + ".problem"), "an older original");

@@ -440,8 +440,8 @@ TEST_F(GradebookWriterTest, SaveRemovesTheTemporariesOfKilledSavesOnly) {
   state.CurrentFile = folder.File("book.vlm");
   const std::string start = "VLM SYSTEM FILE True\r\n1234";
   WriteBytes(folder.File(".vlmsave-3600.ENC"), start);  // killed while writing
-  WriteBytes(folder.File(".vlmsave-7.ENC"), "");         // killed before writing
-  WriteBytes(folder.File(".vlmsave-.ENC"), "VLM SY");    // just after midnight
+  WriteBytes(folder.File(".vlmsave-7.ENC"), "");        // killed before writing
+  WriteBytes(folder.File(".vlmsave-.ENC"), "VLM SY");   // just after midnight
   WriteBytes(folder.File(".vlmsave-3601.ENC"), "the user's notes");
   WriteBytes(folder.File(".vlmsave-360000.ENC"), start);  // no time of day
   WriteBytes(folder.File(".vlmsave-36x.ENC"), start);
@@ -454,11 +454,10 @@ TEST_F(GradebookWriterTest, SaveRemovesTheTemporariesOfKilledSavesOnly) {
   GradebookLock held;
   ASSERT_TRUE(LockGradebookFile(folder.File(".vlmsave-3605.ENC"), held));
   ASSERT_TRUE(Save(*book, state));
-  EXPECT_EQ(folder.Names(),
-            (std::vector<std::string>{".vlmsave-360000.ENC", ".vlmsave-3601.ENC",
-                                      ".vlmsave-3603.ENC", ".vlmsave-3604.ENC",
-                                      ".vlmsave-3605.ENC", ".vlmsave-36x.ENC", "3602.ENC",
-                                      "book.vlm", "kept.vlm", "victim.vlm"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{
+                                ".vlmsave-360000.ENC", ".vlmsave-3601.ENC", ".vlmsave-3603.ENC",
+                                ".vlmsave-3604.ENC", ".vlmsave-3605.ENC", ".vlmsave-36x.ENC",
+                                "3602.ENC", "book.vlm", "kept.vlm", "victim.vlm"}));
   EXPECT_EQ(ReadBytes(folder.File("victim.vlm")), start);
   EXPECT_EQ(ReadBytes(folder.File("kept.vlm")), start);
 }

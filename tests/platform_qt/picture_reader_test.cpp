@@ -51,7 +51,7 @@ std::string ClaimingGif(std::uint32_t width, std::uint32_t height) {
   std::string g = "GIF89a";
   Put16(g, width);
   Put16(g, height);
-  g += std::string("\x80\x00\x00", 3);                  // a colour table of two entries
+  g += std::string("\x80\x00\x00", 3);  // a colour table of two entries
   g += std::string("\x00\x00\x00\xff\xff\xff", 6);
   g += '\x2c';
   Put16(g, 0);
@@ -79,8 +79,8 @@ TEST(PictureSizeTest, FiftyMegapixelsAndSixteenThousandPixelsASideAtMost) {
     long long h;
     bool allowed;
   } cases[] = {
-      {10000, 5000, true},  {10000, 5001, false}, {16384, 3051, true},  {16385, 1, false},
-      {1, 16385, false},    {1, 1, true},         {0, 10, false},       {16121858, 2, false},
+      {10000, 5000, true},  {10000, 5001, false}, {16384, 3051, true}, {16385, 1, false},
+      {1, 16385, false},    {1, 1, true},         {0, 10, false},      {16121858, 2, false},
       {1000, 18759, false}, {8000, 7000, false},  {8160, 6120, true},
   };
   for (const auto& c : cases) {

@@ -77,9 +77,9 @@ TEST_F(HtmlReportsTest, AKilledMailFileWriterLeavesOnlyWholeQueueFiles) {
   const std::string whole = "ann@uni.test,,,\r\n" + body;
   testing::KillWriterAtRandomMoments(
       [&](int i) {
-        WriteReportFile(Dir() + "queue/" + std::to_string(::getpid()) + "-" + std::to_string(i) +
-                            ".mai.html",
-                        whole, ReportFileMode::kNewPrivate);
+        WriteReportFile(
+            Dir() + "queue/" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".mai.html",
+            whole, ReportFileMode::kNewPrivate);
       },
       30,
       [&](int) {

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "support/small_file_system.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/exchange/csv_export.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
-#include "support/small_file_system.h"
-#include "velmar/exchange/csv_export.h"
 #include "window/exchange_fixture.h"
 
 namespace velmar {
@@ -103,9 +103,9 @@ TEST_F(CsvCommandsTest, AnExportThatDoesNotFitKeepsTheOldSheet) {
   const std::string path = dir_ + "/small/class.csv";
   WriteCsvFile(path, "\"old\"\r\n");
   ui.ExpectSaveFile("Save As", path);
-  ui.ExpectMessage("CSV File Not Saved...\r\n" + path + "\r\nwrite " + path +
-                       ": No space left on device",
-                   MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  ui.ExpectMessage(
+      "CSV File Not Saved...\r\n" + path + "\r\nwrite " + path + ": No space left on device",
+      MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
   f.Click("ExportCSV", 1);
   EXPECT_EQ(ReadFileBytes(path), "\"old\"\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ + "/small"),

@@ -2,8 +2,8 @@
 // stand-ins for it: the golden e-files, the encrypted copy, the time limit, a half-written
 // output, the command line, the viewer, and the stops that write nothing.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -317,9 +317,10 @@ TEST_F(Form1GradeEFileTest, APlantedLinkUnderTheEFileNameIsNeverWrittenThrough) 
   f.Click("SaveEFileS", 1);
   EXPECT_EQ(ReadFile(victim), "the user's own file");
   EXPECT_FALSE(fs::is_symlink(plain));
-  EXPECT_EQ(ReadFile(plain),
-            "\"09\",\"A\",\"CHEM\",\"200\",\"BA\",\"2026F\",\"0002\",\"01\",\"301000003\",\"091\"\r\n"
-            "\"09\",\"A\",\"DEMO\",\"101\",\"BSC\",\"2026F\",\"0001\",\"01\",\"301001733\",\"INC\"\r\n");
+  EXPECT_EQ(
+      ReadFile(plain),
+      "\"09\",\"A\",\"CHEM\",\"200\",\"BA\",\"2026F\",\"0002\",\"01\",\"301000003\",\"091\"\r\n"
+      "\"09\",\"A\",\"DEMO\",\"101\",\"BSC\",\"2026F\",\"0001\",\"01\",\"301001733\",\"INC\"\r\n");
   struct stat st {};
   ASSERT_EQ(::lstat(plain.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -334,9 +335,9 @@ TEST_F(Form1GradeEFileTest, TheNextRunRemovesWhatAKilledRunLeft) {
     std::ofstream(Folder() + name) << bytes;
   };
   write(".vlmefile-k1LLed", "\"09\",\"A\",\"DEMO\"\r\n");  // left by a killed run
-  write(".vlmefile-empty1", "");                       // killed before it wrote
-  write(".vlmefile-heLd01", "\"09\",\"A\"\r\n");            // another run's, held
-  write(".vlmefile-notes1", "the user's notes");       // not an e-file
+  write(".vlmefile-empty1", "");                           // killed before it wrote
+  write(".vlmefile-heLd01", "\"09\",\"A\"\r\n");           // another run's, held
+  write(".vlmefile-notes1", "the user's notes");           // not an e-file
   write(".vlmefile-toolong", "\"09\"\r\n");                // not a name the program makes
   write("mine.txt", "\"09\"\r\n");
   fs::create_symlink(dir_ + "/victim.txt", Folder() + ".vlmefile-link01");

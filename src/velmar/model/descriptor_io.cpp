@@ -102,8 +102,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 void SyncFolder(const std::string& folder) {
-  const int dfd =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
@@ -119,8 +118,7 @@ class Temporary {
   explicit Temporary(const std::string& path) {
     const std::string folder = FolderOf(path);
     // Within the longest name a folder entry may have.
-    std::string name =
-        folder + "." + path.substr(folder.size(), 200) + kTemporaryMark + "XXXXXX";
+    std::string name = folder + "." + path.substr(folder.size(), 200) + kTemporaryMark + "XXXXXX";
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) {
       ThrowErrno("create " + path);

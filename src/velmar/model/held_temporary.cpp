@@ -87,8 +87,7 @@ void RemoveStaleTemporaries(const std::string& folder,
         n = ::pread(fd, start, sizeof start, 0);
       } while (n < 0 && errno == EINTR);
     }
-    if (n >= 0 && fits(std::string(start, static_cast<std::size_t>(n))) &&
-        NameLeadsTo(fd, path)) {
+    if (n >= 0 && fits(std::string(start, static_cast<std::size_t>(n))) && NameLeadsTo(fd, path)) {
       ::unlink(path.c_str());
     }
     ::close(fd);

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -34,16 +34,14 @@ bool IsSaveTemporaryName(const std::string& name) {
       name.compare(name.size() - ending.size(), ending.size(), ending) != 0) {
     return false;
   }
-  const std::string seconds =
-      name.substr(stem.size(), name.size() - stem.size() - ending.size());
+  const std::string seconds = name.substr(stem.size(), name.size() - stem.size() - ending.size());
   return seconds.size() <= 5 && seconds.find_first_not_of("0123456789") == std::string::npos;
 }
 
 int CreateSaveTemporary(const std::string& folder, Clock& clock, std::string& path) {
   std::string last;
   for (int waits = 0; waits < 500;) {
-    std::string name =
-        folder + kSaveTemporaryStem + Format(clock.Now().timer, "########") + ".ENC";
+    std::string name = folder + kSaveTemporaryStem + Format(clock.Now().timer, "########") + ".ENC";
     // Private while it is written; it takes the book's permissions before the rename.
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {

@@ -16,8 +16,8 @@ class ReportFileError : public std::runtime_error {
 };
 
 enum class ReportFileMode {
-  kReplace,  // the file the user chose in the save dialog, which asked before replacing it
-  kNew,      // a file of a new folder: one that exists (a link put there) is never written
+  kReplace,     // the file the user chose in the save dialog, which asked before replacing it
+  kNew,         // a file of a new folder: one that exists (a link put there) is never written
   kNewPrivate,  // the same, for the user alone (mode 0600): a mail file holds marks
 };
 

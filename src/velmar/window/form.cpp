@@ -42,8 +42,7 @@ std::shared_ptr<Surface> Form::MakeDefaultSurface() {
   return std::make_shared<RecordingSurface>();
 }
 
-void Form::SetPictureLoader(
-    std::function<Picture(const std::string&, const PictureFit&)> loader) {
+void Form::SetPictureLoader(std::function<Picture(const std::string&, const PictureFit&)> loader) {
   PictureLoader() = std::move(loader);
 }
 

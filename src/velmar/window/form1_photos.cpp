@@ -67,11 +67,10 @@ void Form1::LoadPhoto() {
     return;
   // A picture larger than its box is drawn fitted to it (the ratio kept), so reading it at
   // that size changes nothing on the screen.
-  const PictureFit fit = view == View::GridWithPhoto
-                             ? PictureFit{static_cast<int>(kSinglePhotoWidth),
-                                          static_cast<int>(kSinglePhotoHeight)}
-                             : PictureFit{static_cast<int>(kSheetCellWidth),
-                                          static_cast<int>(kSheetCellHeight)};
+  const PictureFit fit =
+      view == View::GridWithPhoto
+          ? PictureFit{static_cast<int>(kSinglePhotoWidth), static_cast<int>(kSinglePhotoHeight)}
+          : PictureFit{static_cast<int>(kSheetCellWidth), static_cast<int>(kSheetCellHeight)};
   PhotoReader reader(*this, PhotoFolder,
                      ProgramFileFrom(services_.programFolder, kMissingPhotoName), fit);
   const double tpp = screen.twipsPerPixelX;
