@@ -1,5 +1,6 @@
 #include "platform/recording_surface.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -56,7 +57,7 @@ Picture RecordingSurface::Image() {
   return p;
 }
 
-Picture RecordingSurface::LoadPicture(const std::string& path) {
+Picture RecordingSurface::LoadPicture(const std::string& path, const PictureFit& fit) {
   auto known = pictures_.find(path);
   if (known != pictures_.end()) {
     return known->second;
@@ -65,10 +66,15 @@ Picture RecordingSurface::LoadPicture(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, error)) {
     throw std::runtime_error("cannot read picture " + path);
   }
+  // A 100 x 100 grey square, as fitted.
+  int side = 100;
+  if (fit.width > 0 && fit.height > 0) {
+    side = std::max(1, std::min({side, fit.width, fit.height}));
+  }
   Picture p;
-  p.width = 100;
-  p.height = 100;
-  p.pixels.assign(100 * 100, 0xFF808080u);
+  p.width = side;
+  p.height = side;
+  p.pixels.assign(static_cast<size_t>(side) * side, 0xFF808080u);
   return p;
 }
 

@@ -49,7 +49,8 @@ class RecordingSurface : public PageSurface {
   int DocumentsPrinted() const { return documents_; }
 
   Picture Image() override;
-  Picture LoadPicture(const std::string& path) override;
+  using Surface::LoadPicture;
+  Picture LoadPicture(const std::string& path, const PictureFit& fit) override;
   double TwipsPerPixel() const override { return 15; }
 
   int Page() const override { return page_; }

@@ -37,6 +37,13 @@ struct Picture {
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
+// The largest size, in pixels, at which a picture read from a file is drawn: a larger one is
+// read scaled down to fit in it, its ratio kept. 0 x 0: its own size.
+struct PictureFit {
+  int width = 0;
+  int height = 0;
+};
+
 // Tab(n): to character column n (column 1 at the left edge).
 struct Tab {
   int column;
@@ -151,7 +158,8 @@ class Surface {
   void SetPicture(const Picture& picture);
   virtual Picture Image() = 0;
   // Reads an image file; throws std::runtime_error when it is missing or unreadable.
-  virtual Picture LoadPicture(const std::string& path) = 0;
+  virtual Picture LoadPicture(const std::string& path, const PictureFit& fit) = 0;
+  Picture LoadPicture(const std::string& path) { return LoadPicture(path, PictureFit{}); }
   // Draws a picture at (x, y), scaled to width x height (natural size when not given).
   void PaintPicture(const Picture& picture, double x, double y, std::optional<double> width = {},
                     std::optional<double> height = {});

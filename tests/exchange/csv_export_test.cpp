@@ -4,11 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include "exchange/temp_home.h"
+#include "support/killed_writer.h"
+#include "support/small_file_system.h"
 
 namespace velmar {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(CsvExportTest, WebctUserIds) {
   const struct {
@@ -77,6 +88,76 @@ TEST(CsvExportTest, TheWebctFileHasTheChosenColumnsAsTheyAre) {
             "\"User Id\",\"T1\",\"Quiz \"2\"\"\r\n"
             "\"jdoe\",\"78.50\",\"\"\r\n"
             "\"Missing_UserId_222\",\"\",\"NGR\"\r\n");
+}
+
+// Two different sheets of 700 KB, as a full class gives.
+std::string Sheet(char mark) {
+  std::string text;
+  while (text.size() < 700000) {
+    text += std::string("\"") + mark + "\",\"Doe\",\"Jane\",\"111\",\"78.50\"\r\n";
+  }
+  return text;
+}
+
+class CsvFileTest : public testing::TempHome {};
+
+// Killed at any moment, an export leaves the old sheet or the new one whole, never a part.
+TEST_F(CsvFileTest, AKilledExportLeavesTheOldOrTheNewSheetWhole) {
+  const std::string path = Files() + "export.csv";
+  const std::string a = Sheet('a');
+  const std::string b = Sheet('b');
+  WriteCsvFile(path, a);
+  testing::KillWriterAtRandomMoments([&](int i) { WriteCsvFile(path, i % 2 == 0 ? b : a); }, 30,
+                                     [&](int) {
+                                       const std::string bytes = Read(path);
+                                       ASSERT_TRUE(bytes == a || bytes == b)
+                                           << "export.csv holds " << bytes.size() << " bytes";
+                                     });
+}
+
+// A link under the chosen name is replaced by the sheet, never written through; the file keeps
+// the permissions of the one it replaces.
+TEST_F(CsvFileTest, AnExportReplacesALinkAndKeepsTheFilesPermissions) {
+  const std::string victim = Write("victim.txt", "the user's own file");
+  const std::string path = Files() + "export.csv";
+  fs::create_symlink(victim, path);
+  WriteCsvFile(path, "\"x\"\r\n");
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(Read(path), "\"x\"\r\n");
+  EXPECT_EQ(Read(victim), "the user's own file");
+
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  WriteCsvFile(path, "\"y\"\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Read(path), "\"y\"\r\n");
+}
+
+// On a full disk or a read-only file system the export fails and the old sheet stays whole,
+// with no temporary left beside it.
+TEST_F(CsvFileTest, AFullDiskOrReadOnlyFileSystemKeepsTheOldSheet) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only file system" : "full disk");
+    const std::string where = Files() + (readOnly ? "ro" : "full");
+    testing::SmallFileSystem disk(where);
+    if (!disk.Mounted()) {
+      GTEST_SKIP() << "cannot mount a small file system here (" << disk.Why()
+                   << "); the test needs root";
+    }
+    const std::string path = where + "/export.csv";
+    WriteCsvFile(path, "\"old\"\r\n");
+    if (readOnly) {
+      ASSERT_TRUE(disk.MakeReadOnly());
+    }
+    EXPECT_THROW(WriteCsvFile(path, Sheet('n')), std::system_error);
+    EXPECT_EQ(Read(path), "\"old\"\r\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(where)) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"export.csv"});
+  }
 }
 
 }  // namespace

@@ -127,6 +127,37 @@ TEST_F(DpcLoadTest, UpdateByNumberWritesMatchesAndListsFailures) {
   EXPECT_FALSE(book.ColStats[9][1].empty());
 }
 
+// The error file's name is foreseeable: a link put there (to a file of the user's, or to
+// nothing yet) is never followed; the user is told the failures could not be written.
+TEST_F(DpcLoadTest, APlantedErrorFileLinkIsNeverWrittenThrough) {
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    const std::string victim = Files() + "victim.txt";
+    std::filesystem::remove(victim);
+    std::filesystem::remove(ErrorFile());
+    if (!dangling) {
+      Write("victim.txt", "the user's own file");
+    }
+    std::filesystem::create_symlink(victim, ErrorFile());
+    ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kNo);
+    Choose(Write("exam.dpc", "12345678,70\r\n99999999,1\r\n"));
+    ui.ExpectMessage(
+        "Updated Students: 1\r\nFailed Matches: 1\r\n"
+        "The failed matches could not be written to\r\n" +
+            ErrorFile(),
+        MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+    Run();
+    EXPECT_EQ(Column(1), "70|60|70|80|");
+    EXPECT_TRUE(std::filesystem::is_symlink(ErrorFile()));
+    if (dangling) {
+      EXPECT_FALSE(std::filesystem::exists(victim));
+    } else {
+      EXPECT_EQ(Read(victim), "the user's own file");
+    }
+    EXPECT_TRUE(hooks.viewed.empty());
+  }
+}
+
 TEST_F(DpcLoadTest, OverwriteByUserIdInColumnAB) {
   hooks.column = 28;
   ui.ExpectMessage(Question("AB"), kQuestion3, kTitle, MsgAnswer::kYes);

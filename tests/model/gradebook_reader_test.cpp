@@ -366,13 +366,50 @@ TEST_F(GradebookReaderTest, FailedRepairSaysWhereTheDataIs) {
   ui.ExpectMessage(
       "Unexpected Record Terminators\r\n\r\nWould you like VLM to try to repair this file?",
       MsgStyle::kYesNo + MsgStyle::kCritical, kTitle, MsgAnswer::kYes);
-  ui.ExpectMessage(
-      "VLM Unable to Complete Request\r\n\r\nOriginal Contents Retained in: \r\n\r\n" + path,
-      MsgStyle::kCritical, kTitle, 1);
+  ui.ExpectMessage("VLM Unable to Complete Request\r\n\r\nOriginal Contents Retained in: \r\n\r\n" +
+                       path + "\r\n\r\n" + path +
+                       ".problem exists already: move or remove it and try again.",
+                   MsgStyle::kCritical, kTitle, 1);
   EXPECT_FALSE(LoadBytes(lf));
   EXPECT_EQ(ReadBytes(path), lf);
   EXPECT_EQ(ReadBytes(path + ".problem"), "an older original");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"book.vlm", "book.vlm.problem"}));
+}
+
+// In a folder others can write, a link put under the repair's ".fixed" name is never followed,
+// written or removed: the repair stops and says where the data is.
+TEST_F(GradebookReaderTest, RepairNeverWritesThroughAPlantedFixedLink) {
+  const std::string lf = "VLM SYSTEM FILE False\nmore\n";
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    folder.Empty();
+    path = folder.File("book.vlm");
+    const std::string victim = folder.File("victim.txt");
+    if (!dangling) {
+      WriteBytes(victim, "the user's own file");
+    }
+    std::filesystem::create_symlink(victim, path + ".fixed");
+    ui.ExpectMessage(
+        "Unexpected Record Terminators\r\n\r\nWould you like VLM to try to repair this file?",
+        MsgStyle::kYesNo + MsgStyle::kCritical, kTitle, MsgAnswer::kYes);
+    ui.ExpectMessage(
+        "VLM Unable to Complete Request\r\n\r\nOriginal Contents Retained in: \r\n\r\n" + path +
+            "\r\n\r\n" + path + ".fixed exists already: move or remove it and try again.",
+        MsgStyle::kCritical, kTitle, 1);
+    EXPECT_FALSE(LoadBytes(lf));
+    ui.VerifyAndClear();
+    EXPECT_EQ(ReadBytes(path), lf);
+    if (dangling) {
+      EXPECT_FALSE(std::filesystem::exists(victim));
+      EXPECT_EQ(folder.Names(), (std::vector<std::string>{"book.vlm", "book.vlm.fixed"}));
+    } else {
+      EXPECT_EQ(ReadBytes(victim), "the user's own file");
+      EXPECT_EQ(folder.Names(),
+                (std::vector<std::string>{"book.vlm", "book.vlm.fixed", "victim.txt"}));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".fixed"));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+  }
 }
 
 // ---- The PIN gate ----

@@ -2,7 +2,6 @@
 // always reads back as the old or the new book.
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 
 #include "common/clock.h"
 #include "model/gradebook_file_fixture.h"
+#include "support/small_file_system.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/pin_gate.h"
 
@@ -118,17 +118,23 @@ class GradebookSaveSurvivalTest : public GradebookFileTest {
   }
 };
 
-// Whatever is left in the folder besides the book lies under a temporary name.
+// Whatever is left in the folder besides the book lies under a temporary name the program
+// makes, "." + "vlmsave-" + seconds + ".ENC"; each save removes those a killed one left, so at
+// most one is left over.
 void ExpectOnlyTemporaryLeftovers(const ScratchFolder& folder) {
+  int leftovers = 0;
   for (const std::string& name : folder.Names()) {
     if (name == "book.vlm") {
       continue;
     }
-    bool temporary = name.size() > 4 && name.substr(name.size() - 4) == ".ENC" &&
-                     name.find_first_not_of("0123456789") == name.size() - 4;
+    const std::string seconds = name.size() > 13 ? name.substr(9, name.size() - 13) : "x";
+    const bool temporary = name.rfind(".vlmsave-", 0) == 0 &&
+                           name.substr(name.size() - 4) == ".ENC" &&
+                           seconds.find_first_not_of("0123456789") == std::string::npos;
     EXPECT_TRUE(temporary) << "left over: " << name;
-    std::filesystem::remove(folder.File(name));
+    ++leftovers;
   }
+  EXPECT_LE(leftovers, 1);
 }
 
 TEST_F(GradebookSaveSurvivalTest, KilledAtFiftyMomentsTheBookIsOldOrNew) {
@@ -180,37 +186,9 @@ TEST_F(GradebookSaveSurvivalTest, KilledAtFiftyMomentsTheBookIsOldOrNew) {
   const int status = WaitFor(next);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   ExpectOneOf(path, *newBook, *newBook);
+  // It took away what the killed saves left.
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"book.vlm"});
 }
-
-// A small file system of its own, mounted over a folder of the scratch folder; needs root.
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(std::string path) : path_(std::move(path)) {
-    std::filesystem::create_directory(path_);
-    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=256k,mode=0700") == 0;
-    if (!mounted_) {
-      why_ = std::strerror(errno);
-    }
-  }
-  ~SmallFileSystem() {
-    if (mounted_) {
-      ::umount2(path_.c_str(), MNT_DETACH);
-    }
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-  bool Mounted() const { return mounted_; }
-  const std::string& Why() const { return why_; }
-  bool MakeReadOnly() {
-    return ::mount("tmpfs", path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k") == 0;
-  }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-  std::string why_;
-};
 
 TEST_F(GradebookSaveSurvivalTest, FullDiskAndReadOnlyFileSystemKeepTheOldFile) {
   for (bool readOnly : {false, true}) {

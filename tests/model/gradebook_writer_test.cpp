@@ -414,17 +414,52 @@ TEST_F(GradebookWriterTest, SaveKeepsTheBookLockedAndTakesAFreeTemporaryName) {
   state.CurrentFile = folder.File("book.vlm");
   WriteBytes(state.CurrentFile, "old\r\n");
   ASSERT_TRUE(LockGradebookFile(state.CurrentFile, state.LockFnum));
-  // 08:00:00 gives "28800.ENC"; a stale one of that name is left alone.
-  WriteBytes(folder.File("28800.ENC"), "stale");
+  // 08:00:00 gives ".vlmsave-28800.ENC"; one that another save holds is left alone, and so is
+  // a file of the user's named as the temporaries once were.
+  WriteBytes(folder.File("28800.ENC"), "VLM SYSTEM FILE True\r\n");
+  WriteBytes(folder.File(".vlmsave-28800.ENC"), "VLM SYSTEM FILE True\r\n");
+  GradebookLock other;
+  ASSERT_TRUE(LockGradebookFile(folder.File(".vlmsave-28800.ENC"), other));
   clock.SetStep(1);
   ASSERT_TRUE(Save(*book, state));
-  EXPECT_EQ(ReadBytes(folder.File("28800.ENC")), "stale");
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"28800.ENC", "book.vlm"}));
+  EXPECT_EQ(ReadBytes(folder.File(".vlmsave-28800.ENC")), "VLM SYSTEM FILE True\r\n");
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{".vlmsave-28800.ENC", "28800.ENC", "book.vlm"}));
   EXPECT_TRUE(state.LockFnum.IsHeld());
   EXPECT_FALSE(IsFileAvailable(state.CurrentFile));
   EXPECT_EQ(ReadBytes(state.CurrentFile).substr(0, 20), "VLM SYSTEM FILE True");
   state.LockFnum.Close();
   EXPECT_TRUE(IsFileAvailable(state.CurrentFile));
+}
+
+// A save first removes what killed saves left in its folder: only files of the program's own
+// temporary name that nobody holds and that begin as a gradebook does.
+TEST_F(GradebookWriterTest, SaveRemovesTheTemporariesOfKilledSavesOnly) {
+  auto book = SampleBook();
+  GradebookFileState state;
+  state.CurrentFile = folder.File("book.vlm");
+  const std::string start = "VLM SYSTEM FILE True\r\n1234";
+  WriteBytes(folder.File(".vlmsave-3600.ENC"), start);  // killed while writing
+  WriteBytes(folder.File(".vlmsave-7.ENC"), "");        // killed before writing
+  WriteBytes(folder.File(".vlmsave-.ENC"), "VLM SY");   // just after midnight
+  WriteBytes(folder.File(".vlmsave-3601.ENC"), "the user's notes");
+  WriteBytes(folder.File(".vlmsave-360000.ENC"), start);  // no time of day
+  WriteBytes(folder.File(".vlmsave-36x.ENC"), start);
+  WriteBytes(folder.File("3602.ENC"), start);
+  WriteBytes(folder.File("victim.vlm"), start);
+  std::filesystem::create_symlink(folder.File("victim.vlm"), folder.File(".vlmsave-3603.ENC"));
+  WriteBytes(folder.File("kept.vlm"), start);
+  std::filesystem::create_hard_link(folder.File("kept.vlm"), folder.File(".vlmsave-3604.ENC"));
+  WriteBytes(folder.File(".vlmsave-3605.ENC"), start);
+  GradebookLock held;
+  ASSERT_TRUE(LockGradebookFile(folder.File(".vlmsave-3605.ENC"), held));
+  ASSERT_TRUE(Save(*book, state));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{
+                                ".vlmsave-360000.ENC", ".vlmsave-3601.ENC", ".vlmsave-3603.ENC",
+                                ".vlmsave-3604.ENC", ".vlmsave-3605.ENC", ".vlmsave-36x.ENC",
+                                "3602.ENC", "book.vlm", "kept.vlm", "victim.vlm"}));
+  EXPECT_EQ(ReadBytes(folder.File("victim.vlm")), start);
+  EXPECT_EQ(ReadBytes(folder.File("kept.vlm")), start);
 }
 
 int OpenDescriptors() {

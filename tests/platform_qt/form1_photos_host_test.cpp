@@ -105,6 +105,21 @@ TEST_F(PhotosHostTest, TheSinglePhotoShowsTheJpegOrThePlaceholder) {
   EXPECT_TRUE(ui.Shown().empty());
 }
 
+// A photo file of 70 bytes whose header claims 16,121,858 x 2 pixels is no photo: the
+// placeholder, as for a corrupt file, without decoding it.
+TEST_F(PhotosHostTest, APhotoClaimingAHugeSizeShowsThePlaceholder) {
+  Form1& f = Show(1);
+  std::string bmp = std::string("BM") + std::string("\x46\0\0\0\0\0\0\0\x36\0\0\0", 12) +
+                    std::string("\x28\0\0\0\x02\x00\xf6\x00\x02\0\0\0\x01\0\x18\0", 16) +
+                    std::string(24, '\0') + std::string(16, '\x7f');
+  ASSERT_EQ(bmp.size(), 70u);
+  std::ofstream(photos_ + "000000001.jpg", std::ios::binary) << bmp;
+  f.ViewDisplay_Click(2);
+  host_->Sync();
+  EXPECT_TRUE(Near(PixelOf(f, 0, 10, 10), QColor(128, 128, 128)));
+  EXPECT_TRUE(ui.Shown().empty());
+}
+
 TEST_F(PhotosHostTest, PrintAllOfTenStudentsOnSheetsOfNineMakesTwoPages) {
   Form1& f = Show(10);
   WriteJpeg(photos_ + "P000000010.jpg", 100, 120, QColor(20, 160, 40));

@@ -84,8 +84,8 @@ TEST_F(Form5HostTest, ShowsTheBoxesAndSendsWhatWasTyped) {
   ASSERT_TRUE(done);
   EXPECT_EQ(title, "Velmar System");
   std::sort(checks.begin(), checks.end());
-  EXPECT_EQ(checks, (std::vector<std::string>{"Attach File1", "Attach File2", "Attach File3",
-                                              "Grade(s)"}));
+  EXPECT_EQ(checks,
+            (std::vector<std::string>{"Attach File1", "Attach File2", "Attach File3", "Grade(s)"}));
   const ComposeMailAnswer answer = ComposeMailAnswer::Decode(tag);
   EXPECT_EQ(answer.from, "kq <kq@x.example.org>");
   EXPECT_EQ(answer.subject, "Math");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/text_file.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/crlf_lines.h"
+#include "support/small_file_system.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -177,6 +179,24 @@ TEST_F(StatisticsFileTest, APathThatCannotTakeTheFileIsNamedInTheMessage) {
     ui.VerifyAndClear();
     EXPECT_FALSE(fs::exists(path));
   }
+}
+
+// A full disk: the message, and the old file whole beside no temporary.
+TEST_F(StatisticsFileTest, AFullDiskKeepsTheOldFile) {
+  testing::SmallFileSystem disk((folder / "small").string());
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << "cannot mount a small file system here (" << disk.Why()
+                 << "); the test needs root";
+  }
+  const fs::path chosen = folder / "small" / "stats.html";
+  Write(chosen, "the old statistics");
+  book.Settings.CourseName = std::string(300000, 'c');
+  ui.ExpectSaveFile("", chosen.string())
+      .ExpectMessage("Unable to Write File\r\n" + chosen.string(), 48, kMessageBoxTitle,
+                     MsgAnswer::kOk);
+  Run();
+  EXPECT_EQ(ReadFileBytes(chosen), "the old statistics");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "small"), fs::directory_iterator()), 1);
 }
 
 TEST_F(StatisticsFileTest, ANetworkPathIsRefusedAndNothingIsWritten) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "common/text_file.h"
+#include "support/small_file_system.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/exchange/csv_export.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
@@ -84,6 +87,32 @@ TEST_F(CsvCommandsTest, AFailedExportSaysSo) {
   f.Click("ExportCSV", 1);
 }
 
+// A full disk: the message, and the old sheet stays as it was.
+TEST_F(CsvCommandsTest, AnExportThatDoesNotFitKeepsTheOldSheet) {
+  testing::SmallFileSystem disk(dir_ + "/small");
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << "cannot mount a small file system here (" << disk.Why()
+                 << "); the test needs root";
+  }
+  Form1& f = Class();
+  for (int r = 1; r <= f.book.NumStudents; ++r) {
+    for (int c = 1; c <= kNumColumns; ++c) {
+      f.book.Grades[r][c] = std::string(2000, '7');
+    }
+  }
+  const std::string path = dir_ + "/small/class.csv";
+  WriteCsvFile(path, "\"old\"\r\n");
+  ui.ExpectSaveFile("Save As", path);
+  ui.ExpectMessage(
+      "CSV File Not Saved...\r\n" + path + "\r\nwrite " + path + ": No space left on device",
+      MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  f.Click("ExportCSV", 1);
+  EXPECT_EQ(ReadFileBytes(path), "\"old\"\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ + "/small"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(CsvCommandsTest, TheWebctExportStartsTheUploaderOverHttps) {
   site = SiteConfig::Parse("[site]\nGradeUploadHost=webct.example.test\n");
   Form1& f = Class();
@@ -140,7 +169,7 @@ TEST_F(CsvCommandsTest, TheWebctImportMatchesUserIdsAndABadFileChangesNothing) {
   EXPECT_EQ(f.book.Grades[2][2], "NGR");
 
   // A bad record: the message with the record, no column choice, no cell changed.
-  WriteNewFile(path, "\"User Id\",\"Lab\"\r\n\"jdoe\",\"20\"\r\n\"aroe\",\"2\"2\r\n");
+  ReplaceFile(path, "\"User Id\",\"Lab\"\r\n\"jdoe\",\"20\"\r\n\"aroe\",\"2\"2\r\n");
   ui.ExpectOpenFile("Open", path);
   ui.ExpectMessage("Bad CSV Record..Aborted\r\n\"aroe\",\"2\"2", MsgStyle::kExclamation, "",
                    MsgAnswer::kOk);

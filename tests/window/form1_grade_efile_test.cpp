@@ -2,15 +2,20 @@
 // stand-ins for it: the golden e-files, the encrypted copy, the time limit, a half-written
 // output, the command line, the viewer, and the stops that write nothing.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/scrambler.h"
 #include "platform/child_process.h"
@@ -256,10 +261,12 @@ TEST_F(Form1GradeEFileTest, AToolPastItsLimitIsKilledAndBothFilesAreGone) {
 }
 
 TEST_F(Form1GradeEFileTest, AHalfWrittenOutputIsRefusedAndNoPinReachesTheCommandLine) {
-  // Records its command line and its input, writes half an output and ends.
+  // Records its command line, its input and what the folder holds while it runs, writes half
+  // an output and ends.
   Form1& f = StartEFile(StandIn("tr '\\0' ' ' < /proc/$$/cmdline > \"" + dir_ +
                                 "/cmdline\"\nIFS= read -r line\nprintf '%s' \"$line\" > \"" + dir_ +
-                                "/input\"\nIFS=, read -r a b c d e rest <<EOF\n$line\nEOF\n"
+                                "/input\"\nls -A gradesubmissions > \"" + dir_ +
+                                "/listing\"\nIFS=, read -r a b c d e rest <<EOF\n$line\nEOF\n"
                                 "head -c 100 \"$d\" > \"$e\"\n"));
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
   ExpectSubmissionPrompts();
@@ -270,8 +277,88 @@ TEST_F(Form1GradeEFileTest, AHalfWrittenOutputIsRefusedAndNoPinReachesTheCommand
   const std::string cmdline = ReadFile(dir_ + "/cmdline");
   EXPECT_NE(cmdline.find("hushtool"), std::string::npos) << cmdline;
   EXPECT_EQ(cmdline.find(kPin), std::string::npos) << cmdline;
+  // The grades in the clear lie under a name only the program makes while the tool reads
+  // them, so that a kill then leaves no e-file behind; none is left after the run.
+  const std::string listing = ReadFile(dir_ + "/listing");
+  ASSERT_EQ(listing.size(), std::string(".vlmefile-123456\n").size()) << listing;
+  EXPECT_EQ(listing.substr(0, 10), ".vlmefile-") << listing;
+  const std::string clear = Folder() + listing.substr(0, listing.size() - 1);
   EXPECT_EQ(ReadFile(dir_ + "/input"),
-            "CHANGEME,Encrypt,CHANGEME," + plain + "," + plain + ".encrypted," + kPin + ",,");
+            "CHANGEME,Encrypt,CHANGEME," + clear + "," + plain + ".encrypted," + kPin + ",,");
+  EXPECT_TRUE(fs::is_empty(Folder()));
+}
+
+// A link put under the e-file's foreseeable name, in a folder others can write, is never
+// followed: the grades never reach its target, whether the e-file is made whole or abandoned.
+TEST_F(Form1GradeEFileTest, APlantedLinkUnderTheEFileNameIsNeverWrittenThrough) {
+  Form1& f = StartEFile(RealFolder());
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  const std::string victim = dir_ + "/victim.txt";
+  fs::create_directories(Folder());
+  std::ofstream(victim) << "the user's own file";
+  fs::create_symlink(victim, plain);
+  ExpectSubmissionPrompts();
+  ExpectSubmissionReport(plain + ".encrypted");
+  f.Click("SaveEFileS", 1);
+  EXPECT_EQ(ReadFile(victim), "the user's own file");
+  EXPECT_TRUE(fs::is_symlink(plain));
+  EXPECT_FALSE(Decrypt(plain + ".encrypted").empty());
+
+  // Abandoned at a letter grade: what was written takes the name for itself, for the owner
+  // alone, and the link's target stays as it was.
+  fs::remove(plain + ".encrypted");
+  ASSERT_EQ(f.book.StudentInfo[3][Slot::LastName], "Albescu");
+  f.book.Grades[3][1] = "A";
+  scripted.Expect(2, "SSelect", "1p52|Select(A)");
+  ui.ExpectMessage(
+      "Student with a grade that is not a number encountered:\r\nAlbescu,Ioana\r\n"
+      "Process abandoned..incomplete print",
+      kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_EQ(ReadFile(victim), "the user's own file");
+  EXPECT_FALSE(fs::is_symlink(plain));
+  EXPECT_EQ(
+      ReadFile(plain),
+      "\"09\",\"A\",\"CHEM\",\"200\",\"BA\",\"2026F\",\"0002\",\"01\",\"301000003\",\"091\"\r\n"
+      "\"09\",\"A\",\"DEMO\",\"101\",\"BSC\",\"2026F\",\"0001\",\"01\",\"301001733\",\"INC\"\r\n");
+  struct stat st {};
+  ASSERT_EQ(::lstat(plain.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// What a killed run leaves (the grades in the clear under the program's own name, nobody
+// holding them) the next run in that folder removes; anything else stays.
+TEST_F(Form1GradeEFileTest, TheNextRunRemovesWhatAKilledRunLeft) {
+  Form1& f = StartEFile(RealFolder());
+  fs::create_directories(Folder());
+  const auto write = [this](const std::string& name, const std::string& bytes) {
+    std::ofstream(Folder() + name) << bytes;
+  };
+  write(".vlmefile-k1LLed", "\"09\",\"A\",\"DEMO\"\r\n");  // left by a killed run
+  write(".vlmefile-empty1", "");                           // killed before it wrote
+  write(".vlmefile-heLd01", "\"09\",\"A\"\r\n");           // another run's, held
+  write(".vlmefile-notes1", "the user's notes");           // not an e-file
+  write(".vlmefile-toolong", "\"09\"\r\n");                // not a name the program makes
+  write("mine.txt", "\"09\"\r\n");
+  fs::create_symlink(dir_ + "/victim.txt", Folder() + ".vlmefile-link01");
+  const int held = ::open((Folder() + ".vlmefile-heLd01").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ExpectSubmissionReport(plain + ".encrypted");
+  f.Click("SaveEFileS", 1);
+  ::close(held);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".vlmefile-heLd01", ".vlmefile-link01",
+                                             ".vlmefile-notes1", ".vlmefile-toolong",
+                                             "2026F_0001_01_DEMO_2026_12_16_09_00_00_sub_txt"
+                                             ".encrypted",
+                                             "mine.txt"}));
 }
 
 TEST_F(Form1GradeEFileTest, BadInputsGetTheirMessageAndWriteNothing) {

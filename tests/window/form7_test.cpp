@@ -42,7 +42,7 @@ class Form7Test : public ::testing::Test {
 
   // Loads the dialog on a CSV file holding bytes.
   Form7& Load(const std::string& bytes, const std::string& key = kCsvKeyStudentNumber) {
-    WriteNewFile(csv_, bytes);
+    ReplaceFile(csv_, bytes);
     form_ = std::make_unique<Form7>(ui);
     form_->tag = CsvColumnRequest{key, csv_, pairs_}.Compose();
     form_->Form_Load();
@@ -123,7 +123,7 @@ TEST_F(Form7Test, AHeaderWithoutTheKeyCancelsTheLoad) {
 }
 
 TEST_F(Form7Test, ABadRecordAbandonsThePairFile) {
-  WriteNewFile(pairs_, "old pairs");
+  ReplaceFile(pairs_, "old pairs");
   Form7& f = Load("Student Number,Quiz\n1,50\n2,\"6\"0\n3,70\n");
   ui.ExpectMessage("Bad CSV Record..Aborted\r\n2,\"6\"0", MsgStyle::kExclamation, "",
                    MsgAnswer::kOk);

@@ -23,7 +23,8 @@ FormHost::FormHost(Form& form, QWidget* owner)
     : impl_(std::make_unique<Impl>(*this, form, owner)), form_(form) {
   impl_->filter = std::make_unique<HostEventFilter>(*this);
   LiveHosts().insert(this);
-  Form::SetPictureLoader(ReadPictureFile);
+  Form::SetPictureLoader(
+      [](const std::string& path, const PictureFit& fit) { return ReadPictureFile(path, fit); });
   form_.SetEventRunner([this](const std::function<void()>& event) { impl_->Dispatch(event); });
 }
 

@@ -246,12 +246,55 @@ Picture FromQImage(const QImage& source) {
   return picture;
 }
 
-Picture ReadPictureFile(const std::string& path) {
+bool IsPictureSizeAllowed(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+namespace {
+
+// size fitted into fit, ratio kept; size itself when it fits already (or there is no fit).
+QSize Fitted(const QSize& size, const PictureFit& fit) {
+  if (fit.width <= 0 || fit.height <= 0 ||
+      (size.width() <= fit.width && size.height() <= fit.height)) {
+    return size;
+  }
+  return size.scaled(fit.width, fit.height, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+}  // namespace
+
+Picture ReadPictureFile(const std::string& path, const PictureFit& fit) {
   QImageReader reader(PathToQString(path));
   reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  if (size.isValid()) {
+    if (!IsPictureSizeAllowed(size.width(), size.height())) {
+      throw std::runtime_error("picture too large " + path);
+    }
+    // The scaling comes before the turn a photo's orientation asks for.
+    PictureFit stored = fit;
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
+      std::swap(stored.width, stored.height);
+    }
+    const QSize scaled = Fitted(size, stored);
+    if (scaled != size) {
+      reader.setScaledSize(scaled);
+    }
+  }
   QImage image = reader.read();
   if (image.isNull()) {
     throw std::runtime_error("cannot read picture " + path);
+  }
+  if (!size.isValid()) {
+    // A kind of file that tells its size only by decoding.
+    if (!IsPictureSizeAllowed(image.width(), image.height())) {
+      throw std::runtime_error("picture too large " + path);
+    }
+    const QSize scaled = Fitted(image.size(), fit);
+    if (scaled != image.size()) {
+      image = image.scaled(scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
   }
   return FromQImage(image);
 }

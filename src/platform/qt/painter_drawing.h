@@ -40,7 +40,16 @@ TextInk LetterInk(const FontSpec& font);
 
 QImage ToQImage(const Picture& picture);
 Picture FromQImage(const QImage& image);
-// Reads an image file; throws std::runtime_error when it cannot.
-Picture ReadPictureFile(const std::string& path);
+// The largest picture read from a file, by its own size, before any pixel is decoded: more
+// than 50 megapixels (twice a full-frame camera's photo) or a side longer than 16384 pixels (a
+// 150-megapixel sensor's is 14204) is no photo but a file built to take the time and memory of
+// every redraw; it is refused as unreadable.
+inline constexpr long long kMaxPicturePixels = 50'000'000;
+inline constexpr int kMaxPictureSide = 16384;
+bool IsPictureSizeAllowed(long long width, long long height);
+
+// Reads an image file at most at the size of `fit` (see PictureFit); throws
+// std::runtime_error when it cannot, or when its size is not allowed.
+Picture ReadPictureFile(const std::string& path, const PictureFit& fit = {});
 
 }  // namespace velmar

@@ -18,7 +18,10 @@ namespace velmar {
 template <typename Base>
 class PainterSurface : public Base {
  public:
-  Picture LoadPicture(const std::string& path) override { return ReadPictureFile(path); }
+  using Surface::LoadPicture;
+  Picture LoadPicture(const std::string& path, const PictureFit& fit) override {
+    return ReadPictureFile(path, fit);
+  }
 
  protected:
   using Stroke = Surface::Stroke;

@@ -1,10 +1,6 @@
 #include "velmar/exchange/csv_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
+#include "velmar/model/descriptor_io.h"
 
 namespace velmar {
 
@@ -71,26 +67,7 @@ std::string CsvExportText(const Gradebook& book) {
 }
 
 void WriteCsvFile(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    throw std::system_error(errno, std::generic_category(), "create " + path);
-  }
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      const int error = errno;
-      ::close(fd);
-      throw std::system_error(error, std::generic_category(), "write " + path);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    throw std::system_error(errno, std::generic_category(), "close " + path);
-  }
+  ReplaceFile(path, text);
 }
 
 std::string WebctUserId(const std::string& email, const std::string& studentNumber) {

@@ -4,7 +4,7 @@
 // WebCT file of chosen columns that the grade uploader reads. Lines end in CR LF; every field
 // stands between double quotes.
 //
-//   WriteNewFile(path, CsvExportText(book));
+//   WriteCsvFile(path, CsvExportText(book));
 //   std::string webct = WebctExportText(book, {1, 3});
 
 #include <string>
@@ -26,8 +26,9 @@ std::string CsvQuoted(std::string_view field);
 // then the 52 cells.
 std::string CsvExportText(const Gradebook& book);
 
-// Creates or replaces path with text. The user's own copy of a sheet the book still holds:
-// written without waiting for the disk. Throws std::system_error ("create <path>: ...").
+// Creates or replaces path with text, whole: written beside it under a temporary name, flushed
+// and renamed over it, so a failure or a kill leaves the old file as it was. Throws
+// std::system_error ("create <path>: ...", "write <path>: ...").
 void WriteCsvFile(const std::string& path, const std::string& text);
 
 // The user id of a student for WebCT: the e-mail address before its first "@" when the "@"

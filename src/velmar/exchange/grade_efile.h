@@ -12,6 +12,8 @@ namespace velmar {
 struct Gradebook;
 
 inline constexpr const char* kGradeFileFolder = "gradesubmissions";
+// The grades in the clear while hushtool reads them: a name only the program makes.
+inline constexpr const char* kClearEFileStem = ".vlmefile-";
 
 // Class-list words and user names are outside text: "/", "\", "," and control characters
 // become "_", so a name part can neither leave the folder nor split hushtool's fields.

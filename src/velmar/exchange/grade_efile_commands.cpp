@@ -3,6 +3,7 @@
 // the Registrar through the mail sender.
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/conversions.h"
@@ -19,6 +20,7 @@
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook.h"
+#include "velmar/model/held_temporary.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/my_date.h"
 #include "velmar/model/remote_authenticator.h"
@@ -125,7 +127,7 @@ bool GradeSubmitCommands::CampusAndLogin() {
 }
 
 bool GradeSubmitCommands::WriteGradeEFile(const std::string& path, int submitrevision,
-                                          GradeCounts& counts) {
+                                          GradeCounts& counts, HeldTemporary& clear) {
   const Gradebook& book = s_.book;
   const bool submission = submitrevision == kSubmission;
   std::string text;
@@ -159,9 +161,14 @@ bool GradeSubmitCommands::WriteGradeEFile(const std::string& path, int submitrev
     text += submission ? GradeEFileLine(book, row, submitrevision, reported.grade, "")
                        : GradeEFileLine(book, row, submitrevision, original.grade, reported.grade);
   }
-  // Grades in the clear: for the owner only.
-  WriteNewFile(path, text, 0600);
-  return complete;
+  if (!complete) {
+    // What was written stays, under the e-file's name, for the user to see: made anew (a link
+    // there is replaced, never followed) and, grades in the clear, for the owner only.
+    ReplaceFile(path, text, 0600);
+    return false;
+  }
+  clear.Write(text);
+  return true;
 }
 
 void GradeSubmitCommands::MailToRegistrar(const std::string& folder, const std::string& encrypted) {
@@ -209,6 +216,9 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
     folder = CurrentDirectory() + kGradeFileFolder;
     std::filesystem::create_directories(folder);
     folder += "/";
+    RemoveStaleTemporaries(
+        folder, [](const std::string& name) { return IsHeldTemporaryName(name, kClearEFileStem); },
+        [](const std::string& start) { return start.empty() || start[0] == '"'; });
     plain = folder + GradeEFileName(
                          book.Settings.RegistrarCode, SafeNamePart(section), MyTimeStamp(s_.clock),
                          Authenticated ? SafeNamePart(AuthUsername) : "", submitrevision);
@@ -226,8 +236,13 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
     return;
   }
   GradeCounts counts;
+  // The grades in the clear, for hushtool to read: under a name only the program makes, so
+  // that a kill leaves no e-file behind (the next run removes what it leaves); gone when
+  // this command ends.
+  std::optional<HeldTemporary> clear;
   try {
-    if (!WriteGradeEFile(plain, submitrevision, counts)) {
+    clear.emplace(folder, kClearEFileStem, plain);
+    if (!WriteGradeEFile(plain, submitrevision, counts, *clear)) {
       return;
     }
   } catch (...) {
@@ -235,8 +250,7 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
     return;
   }
   std::string text;
-  if (!HushtoolText(ToolFields("Encrypt", plain, encrypted), text)) {
-    RemoveQuietly(plain);
+  if (!HushtoolText(ToolFields("Encrypt", clear->Path(), encrypted), text)) {
     fileError();
     return;
   }
@@ -247,17 +261,17 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
   }
   text.assign(text.size(), '\0');
   if (run == HushtoolRun::NotStarted) {
-    RemoveQuietly(plain);
+    clear.reset();
     MessageBox(s_.ui, kUnableToLaunchEncryption, MsgStyle::kOk + MsgStyle::kCritical);
     return;
   }
-  if (run != HushtoolRun::Ended || !IsFinishedEncryption(plain, encrypted)) {
-    RemoveQuietly(plain);
+  if (run != HushtoolRun::Ended || !IsFinishedEncryption(clear->Path(), encrypted)) {
+    clear.reset();
     RemoveQuietly(encrypted);
     fileError();
     return;
   }
-  RemoveQuietly(plain);
+  clear.reset();
   if (send && OnCampus && Authenticated) {
     MailToRegistrar(folder, encrypted);
   }

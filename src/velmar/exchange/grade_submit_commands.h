@@ -22,6 +22,7 @@ class SiteConfig;
 class Clock;
 class GradeSubmitWindow;
 class PrintFrame;
+class HeldTemporary;
 class StudentSorts;
 class Ui;
 
@@ -126,8 +127,10 @@ class GradeSubmitCommands {
   void SaveEFile(int submitrevision, int Index);
   // The campus check, the login and the directory check; false when the command ends.
   bool CampusAndLogin();
-  // Writes the plain e-file; false when a check stopped it (already reported).
-  bool WriteGradeEFile(const std::string& path, int submitrevision, GradeCounts& counts);
+  // Writes the plain e-file into `clear`; false when a check stopped it (already reported),
+  // and then what was written stays under path.
+  bool WriteGradeEFile(const std::string& path, int submitrevision, GradeCounts& counts,
+                       HeldTemporary& clear);
   // The hushtool fields with the book's PINs in plain text.
   HushtoolFields ToolFields(const std::string& mode, const std::string& input,
                             const std::string& output) const;

@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "common/conversions.h"
 #include "common/scrambler.h"
@@ -21,6 +19,7 @@
 #include "velmar/model/gradebook_format.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/message_box.h"
+#include "velmar/model/save_temporary.h"
 
 namespace velmar {
 
@@ -257,37 +256,6 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-// folder + seconds since midnight + ".ENC", created exclusively and locked. A name already
-// taken waits for the clock to give another.
-int CreateTemporary(const std::string& folder, Clock& clock, std::string& path) {
-  std::string last;
-  for (int waits = 0; waits < 500;) {
-    std::string name = folder + Format(clock.Now().timer, "########") + ".ENC";
-    // Private while it is written; it takes the book's permissions before the rename.
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      if (!TryLockDescriptor(fd)) {
-        int error = errno;
-        ::close(fd);
-        ::unlink(name.c_str());
-        errno = error;
-        ThrowErrno("lock " + name);
-      }
-      path = name;
-      return fd;
-    }
-    if (errno != EEXIST) {
-      ThrowErrno("create " + name);
-    }
-    if (name == last) {
-      ++waits;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    last = name;
-  }
-  throw std::runtime_error("no free temporary name in " + folder);
-}
-
 // The replaced book's permissions, or those of any new file, so that a private book stays
 // private and a new one is what the user's umask makes it.
 void TakePermissions(int fd, const std::string& target) {
@@ -301,15 +269,6 @@ void TakePermissions(int fd, const std::string& target) {
     mode = 0666 & ~mask;
   }
   ::fchmod(fd, mode);
-}
-
-// So that the rename itself survives a crash; a folder that cannot be synced is no failure.
-void SyncFolder(const std::string& folder) {
-  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
 }
 
 }  // namespace
@@ -329,7 +288,9 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
       throw std::runtime_error("no folder in " + target);
     }
     const std::string folder = target.substr(0, slash + 1);
-    fd = CreateTemporary(folder, clock, tempPath);
+    // Leftovers of saves that were killed half-way go before this one adds its own.
+    RemoveStaleSaveTemporaries(folder);
+    fd = CreateSaveTemporary(folder, clock, tempPath);
     ui.SetBusy(true);
     busy = true;
     std::string chunk;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 
 #include "common/text.h"
@@ -18,11 +17,6 @@ namespace {
 
 constexpr const char* kUnable = "VLM Unable to Complete Request";
 constexpr const char* kRetained = "Original Contents Retained in: \r\n\r\n";
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
 
 }  // namespace
 
@@ -40,6 +34,11 @@ int ConvertLineFeedOnlyFiles(Ui& ui, int fnum, const std::string& fname) {
   const std::string problem = fname + ".problem";
   // Where the original content is, should the repair fail part-way.
   std::string original = fname;
+  // Only a copy of our own is removed: a ".fixed" that was there already is none of ours.
+  bool madeFixed = false;
+  // The name a step makes; one that exists already (a leftover, a link put there) is never
+  // written or replaced, and the message names it.
+  std::string making = fixed;
   try {
     std::string repaired;
     for (const std::string& line : SplitLines(ReadAllBytes(fnum))) {
@@ -51,13 +50,10 @@ int ConvertLineFeedOnlyFiles(Ui& ui, int fnum, const std::string& fname) {
       throw std::system_error(errno, std::generic_category(), fname);
     }
     WriteNewFile(fixed, repaired, original_stat.st_mode & 07777);
-    // rename would silently replace an older ".problem"; keep that one too.
-    if (Exists(problem)) {
-      throw std::system_error(EEXIST, std::generic_category(), problem);
-    }
-    if (::rename(fname.c_str(), problem.c_str()) != 0) {
-      throw std::system_error(errno, std::generic_category(), problem);
-    }
+    madeFixed = true;
+    // An older ".problem" (or a link put there) is kept, never replaced.
+    making = problem;
+    RenameNoReplace(fname, problem);
     original = problem;
     if (::rename(fixed.c_str(), fname.c_str()) != 0) {
       int error = errno;
@@ -66,9 +62,16 @@ int ConvertLineFeedOnlyFiles(Ui& ui, int fnum, const std::string& fname) {
       }
       throw std::system_error(error, std::generic_category(), fname);
     }
-  } catch (const std::exception&) {
-    ::unlink(fixed.c_str());
-    MessageBox(ui, std::string(kUnable) + "\r\n\r\n" + kRetained + original, MsgStyle::kCritical);
+  } catch (const std::exception& e) {
+    if (madeFixed) {
+      ::unlink(fixed.c_str());
+    }
+    std::string text = std::string(kUnable) + "\r\n\r\n" + kRetained + original;
+    const auto* error = dynamic_cast<const std::system_error*>(&e);
+    if (error != nullptr && error->code() == std::errc::file_exists) {
+      text += "\r\n\r\n" + making + " exists already: move or remove it and try again.";
+    }
+    MessageBox(ui, text, MsgStyle::kCritical);
     return 0;
   }
   MessageBox(ui, kRetained + problem, MsgStyle::kInformation);

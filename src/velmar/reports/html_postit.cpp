@@ -125,7 +125,9 @@ ReportRunOutcome HtmlReports::StudentFiles(int Index, GradeReportInput& in) {
   const std::string directory = CurrentDirectory();
   std::vector<int> unflagged;
   try {
-    const std::optional<std::string> name = NewReportFolder(directory, base);
+    // A mail folder holds every mailed student's address and marks: the user's alone.
+    const std::optional<std::string> name =
+        NewReportFolder(directory, base, Index == 2 ? 0777 : 0700);
     if (!name) {
       MessageBox(s_.ui, AllFoldersTakenText(base, directory), MsgStyle::kOk);
       outcome.End = ReportRunEnd::kBrokenOff;
@@ -212,7 +214,7 @@ void HtmlReports::MailFiles(int Index, const GradeReportInput& in, const std::st
         AppendStudentReport(file, in, row, shown, format == "HTML");
       }
     }
-    s_.write(folder + fileName, file, ReportFileMode::kNew);
+    s_.write(folder + fileName, file, ReportFileMode::kNewPrivate);
     if (!mail.SampleSend) {
       UnflagStudent(s_.book, row);
       s_.book.Modified = true;

@@ -17,7 +17,8 @@ bool IsAsciiAlnum(char c) {
 
 }  // namespace
 
-std::optional<std::string> NewReportFolder(const std::string& directory, const std::string& base) {
+std::optional<std::string> NewReportFolder(const std::string& directory, const std::string& base,
+                                           unsigned mode) {
   for (int k = 1; k <= kMaxReportFolders; ++k) {
     const std::string name = base + std::to_string(k);
     const std::string path = directory + name;
@@ -25,7 +26,7 @@ std::optional<std::string> NewReportFolder(const std::string& directory, const s
     if (::lstat(path.c_str(), &info) == 0) {
       continue;
     }
-    if (::mkdir(path.c_str(), 0777) == 0) {
+    if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0) {
       return name;
     }
     // Made meanwhile by someone else: take the next number.

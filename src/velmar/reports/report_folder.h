@@ -13,8 +13,11 @@ inline constexpr int kMaxReportFolders = 99;
 
 // Creates the first of base + "1" ... base + "99" ("mailfolder7", no leading zeros) for which
 // nothing, no folder, file or link, exists in `directory` (ending in "/"), and returns its name;
-// nothing when all 99 are taken. Throws ReportFileError when a free name cannot be created.
-std::optional<std::string> NewReportFolder(const std::string& directory, const std::string& base);
+// nothing when all 99 are taken. The folder gets `mode` (less the umask): 0700 for mail folders,
+// whose files hold every student's address and marks. Throws ReportFileError when a free name
+// cannot be created.
+std::optional<std::string> NewReportFolder(const std::string& directory, const std::string& base,
+                                           unsigned mode = 0777);
 
 // The names of the files written into one folder. A student number comes unchecked from the
 // class list or an import, so only its letters, digits, "-" and "_" make the name (no "/", no

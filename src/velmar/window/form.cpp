@@ -14,8 +14,8 @@ bool IsBar(const Control& c) {
          c.kind == ControlKind::ProgressBar;
 }
 
-std::function<Picture(const std::string&)>& PictureLoader() {
-  static std::function<Picture(const std::string&)> loader;
+std::function<Picture(const std::string&, const PictureFit&)>& PictureLoader() {
+  static std::function<Picture(const std::string&, const PictureFit&)> loader;
   return loader;
 }
 
@@ -42,7 +42,7 @@ std::shared_ptr<Surface> Form::MakeDefaultSurface() {
   return std::make_shared<RecordingSurface>();
 }
 
-void Form::SetPictureLoader(std::function<Picture(const std::string&)> loader) {
+void Form::SetPictureLoader(std::function<Picture(const std::string&, const PictureFit&)> loader) {
   PictureLoader() = std::move(loader);
 }
 
@@ -339,14 +339,14 @@ void Form::ClearList(Control& control) {
   }
 }
 
-void Form::LoadPictureInto(Control& control, const std::string& path) {
+void Form::LoadPictureInto(Control& control, const std::string& path, const PictureFit& fit) {
   Picture picture;
   if (control.surface) {
-    picture = control.surface->LoadPicture(path);
+    picture = control.surface->LoadPicture(path, fit);
   } else if (PictureLoader()) {
-    picture = PictureLoader()(path);
+    picture = PictureLoader()(path, fit);
   } else {
-    picture = MakeDefaultSurface()->LoadPicture(path);
+    picture = MakeDefaultSurface()->LoadPicture(path, fit);
   }
   if (control.kind == ControlKind::PictureBox) {
     if (control.autoSize) {

@@ -155,9 +155,9 @@ class Form {
   void AddItem(Control& control, const std::string& item, int at = -1);
   void RemoveItem(Control& control, int at);
   void ClearList(Control& control);
-  // Loads an image file into a picture box or an image (an AutoSize box takes its size);
-  // throws std::runtime_error when the file cannot be read.
-  void LoadPictureInto(Control& control, const std::string& path);
+  // Loads an image file into a picture box or an image (an AutoSize box takes its size), read
+  // scaled down to `fit` when larger; throws std::runtime_error when the file cannot be read.
+  void LoadPictureInto(Control& control, const std::string& path, const PictureFit& fit = {});
   void BringToFront(Control& control);
 
   // Requests the host carries out when the current event returns.
@@ -226,7 +226,8 @@ class Form {
   // Creates the surface a new picture box draws on; the host puts in its own before Form_Load.
   static std::shared_ptr<Surface> MakeDefaultSurface();
   // How LoadPictureInto reads a file for a control without a surface (an Image).
-  static void SetPictureLoader(std::function<Picture(const std::string&)> loader);
+  static void SetPictureLoader(
+      std::function<Picture(const std::string&, const PictureFit&)> loader);
 
  private:
   // The bindings of a control or of the form; nullptr for an unknown name.

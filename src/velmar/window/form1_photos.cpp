@@ -20,17 +20,19 @@ namespace {
 // placeholder itself cannot be read, the picture is empty and its cell stays empty.
 class PhotoReader {
  public:
-  PhotoReader(Form& form, const std::string& photoFolder, std::string placeholder)
+  // `fit`: the box of the view's photos, so that a camera photo is read at the size drawn.
+  PhotoReader(Form& form, const std::string& photoFolder, std::string placeholder, PictureFit fit)
       : form_(form),
         loader_(form.Ctl("Picture7", 1)),
         photos_(PhotoFolderPrefix(photoFolder)),
-        placeholder_(std::move(placeholder)) {}
+        placeholder_(std::move(placeholder)),
+        fit_(fit) {}
 
   Picture Read(const std::string& studentNumber) {
     const std::string file = photos_.PhotoFile(studentNumber);
     if (!file.empty()) {
       try {
-        form_.LoadPictureInto(loader_, file);
+        form_.LoadPictureInto(loader_, file, fit_);
         return loader_.Canvas().GetPicture();
       } catch (...) {
         // Not a readable picture: the placeholder instead.
@@ -39,7 +41,7 @@ class PhotoReader {
     if (!missing_) {
       missing_.emplace();
       try {
-        form_.LoadPictureInto(loader_, placeholder_);
+        form_.LoadPictureInto(loader_, placeholder_, fit_);
         *missing_ = loader_.Canvas().GetPicture();
       } catch (...) {
         // No placeholder: empty cells.
@@ -53,6 +55,7 @@ class PhotoReader {
   Control& loader_;
   PhotoFolderListing photos_;
   std::string placeholder_;
+  PictureFit fit_;
   std::optional<Picture> missing_;
 };
 
@@ -62,8 +65,14 @@ void Form1::LoadPhoto() {
   const int view = CurrentView();
   if (view != View::GridWithPhoto && view != View::ClassPhotoSheets)
     return;
+  // A picture larger than its box is drawn fitted to it (the ratio kept), so reading it at
+  // that size changes nothing on the screen.
+  const PictureFit fit =
+      view == View::GridWithPhoto
+          ? PictureFit{static_cast<int>(kSinglePhotoWidth), static_cast<int>(kSinglePhotoHeight)}
+          : PictureFit{static_cast<int>(kSheetCellWidth), static_cast<int>(kSheetCellHeight)};
   PhotoReader reader(*this, PhotoFolder,
-                     ProgramFileFrom(services_.programFolder, kMissingPhotoName));
+                     ProgramFileFrom(services_.programFolder, kMissingPhotoName), fit);
   const double tpp = screen.twipsPerPixelX;
   auto info = [this](int r, int slot) -> const std::string& {
     static const std::string kNone;
