@@ -20,12 +20,11 @@
 #include "platform/dialog_runner.h"
 #include "platform/fake/quiet_ui.h"
 #include "platform/ui.h"
-#include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/calc/silent_calc_window.h"
 #include "velmar/calc/statistics.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/model/silent_window.h"
 
 namespace velmar {
 namespace {
@@ -41,16 +40,6 @@ class TellingUi : public QuietUi {
 class NoDialogs : public DialogRunner {
  public:
   void ShowForm(int, std::string& tag) override { tag = "CANCEL"; }
-};
-
-class QuietWindow : public SilentWindow<CalcWindow> {
- public:
-  void TurnOffText1and4() override {}
-  int PresetPutCol() const override { return 0; }
-  void SetCalculateEnabled(bool) override {}
-  void FocusCalculate() override {}
-  int VScrollMax() const override { return 1; }
-  void SetVScrollValue(int) override {}
 };
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
@@ -130,7 +119,7 @@ void EveryKind(int runs) {
   bench::DecodeFloor floor(path);
   TellingUi ui;
   NoDialogs dialogs;
-  QuietWindow window;
+  SilentCalcWindow window;
   std::vector<double> times;
   std::vector<double> floors;
   std::vector<double> ratios;
@@ -183,7 +172,7 @@ int main(int argc, char** argv) {
 
   TellingUi ui;
   NoDialogs dialogs;
-  QuietWindow window;
+  SilentCalcWindow window;
   Calculator calc(*book, window, ui, dialogs);
 
   const auto start = std::chrono::steady_clock::now();

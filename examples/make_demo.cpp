@@ -15,8 +15,8 @@
 #include "common/scrambler.h"
 #include "platform/dialog_runner.h"
 #include "platform/fake/quiet_ui.h"
-#include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/calc/silent_calc_window.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_writer.h"
@@ -39,16 +39,6 @@ class ConsoleUi : public QuietUi {
 class NoDialogs : public DialogRunner {
  public:
   void ShowForm(int, std::string& tag) override { tag = "CANCEL"; }
-};
-
-class QuietCalcWindow : public SilentWindow<CalcWindow> {
- public:
-  void TurnOffText1and4() override {}
-  int PresetPutCol() const override { return 0; }
-  void SetCalculateEnabled(bool) override {}
-  void FocusCalculate() override {}
-  int VScrollMax() const override { return 1; }
-  void SetVScrollValue(int) override {}
 };
 
 std::string Trim(const std::string& s) {
@@ -157,7 +147,7 @@ int Run(int argc, char** argv) {
   }
   ConsoleUi ui;
   {
-    QuietCalcWindow calcWindow;
+    SilentCalcWindow calcWindow;
     NoDialogs dialogs;
     Calculator calculator(book, calcWindow, ui, dialogs);
     calculator.Command1_Click();

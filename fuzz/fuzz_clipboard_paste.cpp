@@ -15,10 +15,9 @@
 #include "fuzz_support.h"
 #include "platform/fake/memory_clipboard.h"
 #include "platform/fake/quiet_ui.h"
-#include "velmar/calc/calc_window.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/calc/silent_calc_window.h"
 #include "velmar/model/headers_clipboard.h"
-#include "velmar/model/silent_window.h"
 #include "velmar/window/clipboard_commands.h"
 
 namespace {
@@ -40,16 +39,6 @@ class ColumnB : public velmar::DialogRunner {
   void ShowForm(int, std::string& tag) override { tag = "2p52|Select(B)"; }
 };
 
-class Window : public velmar::SilentWindow<velmar::CalcWindow> {
- public:
-  void TurnOffText1and4() override {}
-  int PresetPutCol() const override { return 0; }
-  void SetCalculateEnabled(bool) override {}
-  void FocusCalculate() override {}
-  int VScrollMax() const override { return 1; }
-  void SetVScrollValue(int) override {}
-};
-
 const velmar::fuzz::Scratch& Folder() {
   static velmar::fuzz::Scratch scratch;
   static const bool set = [] {
@@ -63,7 +52,7 @@ const velmar::fuzz::Scratch& Folder() {
 // One book and its commands for the whole run; each input starts from the same three students.
 struct World {
   std::unique_ptr<velmar::Gradebook> book = std::make_unique<velmar::Gradebook>();
-  Window window;
+  velmar::SilentCalcWindow window;
   YesUi ui;
   ColumnB dialogs;
   velmar::MemoryClipboard clipboard;
