@@ -1,11 +1,15 @@
 // The gradebook reader on any file, the PIN prompt answered with the file's own PIN when it
-// carries one: no crash, and a file that opens, saved and opened again, gives the same book.
+// carries one: no crash; no setting that is passed on as one field (mail settings, course,
+// instructor, Registrar code) keeps a control character, the format is "HTML" or "Text" and
+// the authentication "Yes" or "No"; and a file that opens, saved and opened again, gives the
+// same book.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/clock.h"
@@ -143,6 +147,22 @@ std::string Difference(const velmar::Gradebook& a, const velmar::Gradebook& b) {
   return "";
 }
 
+// What a file's settings may hold once read: each is one field of a dialog request.
+void CheckSettings(const velmar::GradebookSettings& s) {
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"MailFormat", &s.MailFormat},       {"MailFrom", &s.MailFrom},
+      {"SmtpServer", &s.SmtpServer},       {"SmtpAuth", &s.SmtpAuth},
+      {"CourseName", &s.CourseName},       {"InstructorName", &s.InstructorName},
+      {"RegistrarCode", &s.RegistrarCode},
+  };
+  for (const auto& [name, value] : fields) {
+    Check(!velmar::HasControlCharacter(*value),
+          std::string(name) + " read from the file holds a control character");
+  }
+  Check(s.MailFormat == "HTML" || s.MailFormat == "Text", "MailFormat is " + s.MailFormat);
+  Check(s.SmtpAuth == "Yes" || s.SmtpAuth == "No", "SmtpAuth is " + s.SmtpAuth);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -162,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!velmar::LoadVLM(*book, file, window, ui, dialogs, remote)) {
     return 0;
   }
+  CheckSettings(book->Settings);
   if (book->Pins.InstructorPIN.empty() && book->Pins.DepartmentPIN.empty()) {
     return 0;  // an old plain book: it cannot be saved until a PIN is set
   }

@@ -227,4 +227,38 @@ std::string Space(long count) {
   return std::string(Size(count), ' ');
 }
 
+namespace {
+
+bool IsControlCharacter(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+}  // namespace
+
+bool HasControlCharacter(std::string_view text) {
+  for (const char ch : text) {
+    if (IsControlCharacter(ch)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string BlankControlCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inRun = false;
+  for (const char ch : text) {
+    const bool control = IsControlCharacter(ch);
+    if (!control) {
+      out += ch;
+    } else if (!inRun) {
+      out += ' ';
+    }
+    inRun = control;
+  }
+  return out;
+}
+
 }  // namespace velmar

@@ -52,4 +52,11 @@ int Asc(std::string_view text);
 
 std::string Space(long count);
 
+// True when the text holds a control character: codes 0 to 31, 127 and the codes 0x81, 0x8D,
+// 0x8F, 0x90 and 0x9D, which the code page leaves undefined and which turn into controls.
+bool HasControlCharacter(std::string_view text);
+// The text with every run of such characters made one blank: words a line break kept apart
+// stay apart, and no separator ("||") can form from the characters around them.
+std::string BlankControlCharacters(std::string_view text);
+
 }  // namespace velmar

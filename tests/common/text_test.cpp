@@ -178,5 +178,26 @@ TEST(Codes, ChrAscAndSpace) {
   EXPECT_EQ(Space(0), "");
 }
 
+TEST(ControlCharacters, EachRunBecomesOneBlank) {
+  struct Case {
+    std::string text;
+    bool has;
+    std::string blanked;
+  } cases[] = {
+      {"Math 101", false, "Math 101"},
+      {"\xE9l\xE8ve \xA0x", false, "\xE9l\xE8ve \xA0x"},  // letters and the no-break blank
+      {"09 A\r\nMATH", true, "09 A MATH"},
+      {"a|\x01|b", true, "a| |b"},  // no "||" forms
+      {"\tx\x7F", true, " x "},
+      {"x\x81\x8D\x8F\x90\x9Dy", true, "x y"},
+      {std::string("a\0b", 3), true, "a b"},
+      {"", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HasControlCharacter(c.text), c.has) << c.text;
+    EXPECT_EQ(BlankControlCharacters(c.text), c.blanked) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace velmar

@@ -274,8 +274,22 @@ TEST_F(GradebookReaderTest, MailSettings) {
   const std::vector<Case> cases{
       {"Text", " me@x.org ", "smtp.x.org,Yes", "Text", "me@x.org", "smtp.x.org", "Yes"},
       {"html", "", "smtp.x.org", "HTML", "", "smtp.x.org", "No"},
-      {"", "a@b", " s,Yes,extra ", "HTML", "a@b", "s", "Yes,extra"},
+      // Authentication is exactly "Yes" or "No"; anything else is "No", which asks no login.
+      {"", "a@b", " s,Yes,extra ", "HTML", "a@b", "s", "No"},
+      {"HTML", "a@b", "s,yes", "HTML", "a@b", "s", "No"},
+      {"HTML", "a@b", "s,No/GradeSubmit", "HTML", "a@b", "s", "No"},
       {"HTML", "a@b", "", "HTML", "a@b", "default.smtp", "No"},
+      // Control characters: a format falls back to HTML, the From address loses them, a
+      // server holding one is not taken.
+      {"Text\r\n", "a@b", "s,No", "HTML", "a@b", "s", "No"},
+      {"Text", " me@x.org\r\nBcc: all@x.org\t", "s,No", "Text", "me@x.org Bcc: all@x.org", "s",
+       "No"},
+      {"HTML", "a@b", "evil.test\r\nsmtp.x.org,Yes", "HTML", "a@b", "default.smtp", "Yes"},
+      {"HTML", "a@b", "evil.test\x7F", "HTML", "a@b", "default.smtp", "No"},
+      {"HTML", "a@b",
+       "evil.test,No/GradeSubmit\r\n\r\n\r\n/tmp\r\nProf <p@evil.test>\r\nGrades\r\n"
+       "text/html\r\n/home/victim/secret_key",
+       "HTML", "a@b", "evil.test", "No"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.server);
@@ -297,6 +311,22 @@ TEST_F(GradebookReaderTest, MailSettings) {
     EXPECT_EQ(book->Settings.SmtpAuth, c.wantAuth);
     state.LockFnum.Close();
   }
+}
+
+// The course, instructor and Registrar code are shown and passed on as one line each: they
+// lose their control characters and keep the rest, which the user can still edit.
+TEST_F(GradebookReaderTest, IdentityFieldsLoseTheirControlCharacters) {
+  std::vector<std::string> records = FixtureRecords(0);
+  // A "|" each side of a control character must not become the field separator "||".
+  records[0] = "Math\r\n101\x01||Prof|\t|Quill\x9D||32||0||" + Scrambled(kFixtureUser) + "||";
+  records[1] = "09 A\r\nMATH 101 X\n 01";
+  path = folder.File("book.vlm");
+  WriteBytes(path, ScrambledFile("VLM SYSTEM FILE False", records, Scrambled(kFixturePin)));
+  ASSERT_TRUE(Load(path, book, state, kFixturePin));
+  EXPECT_EQ(book->Settings.CourseName, "Math 101 ");
+  EXPECT_EQ(book->Settings.InstructorName, "Prof| |Quill ");
+  EXPECT_EQ(book->Settings.RegistrarCode, "09 A MATH 101 X  01");
+  EXPECT_TRUE(WindowGot("Label1(0)=Math 101 "));
 }
 
 TEST_F(GradebookReaderTest, RelativePathIsMadeAbsolute) {

@@ -153,7 +153,7 @@ TEST_F(MailRunTest, ThreeFlaggedStudentsGetTheirOwnMarksAndTheAttachment) {
   ui.ExpectOpenFile("Open", attachment);
   dialogs.scripted.Expect(2, "Select", "1p52|Select(A,C)")
       .Expect(6, "", " 7, 7")
-      .Expect(8, kSmtpLoginRequest, "kq\r\n s3cret \r\n\r\n");
+      .Expect(8, kSmtpLoginRequest, "kq\r\n s3cret \r\n");  // the three lines Form8 answers
 
   // Drives the two dialogs as a user would; a dialog left open after 60 s is cancelled.
   bool composed = false;

@@ -118,9 +118,11 @@ dialog="$compose"
 click_twips 360 480 975 495
 wait_for '^Authenticate$' "the SMTP login"
 focus_window "$dialog"
-# Tab to the password, then to Ok (Enter presses nothing in this dialog).
+# Name, Enter, password, as a user types them: Enter in the user-name box moves to the password
+# box (the password must never land in the visible box); then Tab to Ok.
 xdotool type --delay 30 kq
-xdotool key Tab
+xdotool key Return
+sleep 0.3
 xdotool type --delay 30 's3cret pw'
 capture_until "$dialog" "$work/login.ppm" "$shots/mail-login.png" "the login to be drawn"
 xdotool key Tab space

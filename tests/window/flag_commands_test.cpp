@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "velmar/model/photo_files.h"
 #include "velmar/model/student_flags.h"
 #include "window/student_commands_fixture.h"

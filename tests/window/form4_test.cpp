@@ -254,6 +254,29 @@ TEST_F(Form4Test, GradeSubmissionSendsOneMessageWithTheEncodedFile) {
   EXPECT_TRUE(f.TakeRequests().unloadRequested);
 }
 
+// What a crafted book's authentication record made of the request before: a grade
+// submission with a file of the book's choosing. The sender takes none of it.
+TEST_F(Form4Test, ARequestWithMovedFieldsSendsAndEncodesNothing) {
+  const std::string secret = Write("secret_key", "private");
+  const std::string shifted = "evil.test\r\nNo/GradeSubmit\r\n\r\n\r\n" + Files() +
+                              "\r\nProf <p@evil.test>\r\nGrades\r\ntext/html\r\n" + secret +
+                              "\r\n\r\n\r\n" + Files() +
+                              "\r\nkq <kq@uni.test>\r\nMath 101\r\n"
+                              "text/html\r\n\r\n\r\n\r\n";
+  form = std::make_unique<Form4>(
+      Form4Services{clock, server.Factory(), settings, "Velmar System - demo.vlm"});
+  form->tag = shifted;
+  form->Form_Load();
+  form->Form_Activate();
+  server.Pump();
+  EXPECT_EQ(server.Count(), 0);
+  EXPECT_EQ(Shown(), "Mail Request Unreadable..send halted");
+  EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 0, 1));
+  EXPECT_EQ(Button(), "OK");
+  EXPECT_FALSE(std::filesystem::exists(Base64TempFile(secret)));
+  EXPECT_TRUE(form->AttachPaths()[0].empty());
+}
+
 TEST_F(Form4Test, NoCloseBox) {
   Form4& f = Make();
   int cancel = 0;

@@ -67,6 +67,24 @@ TEST_F(Form5Test, AnswerWithOnlyAFromText) {
   EXPECT_TRUE(Unloading());
 }
 
+// A pasted character of code 0 would end its field of the answer early; a request whose
+// fields moved is not shown at all.
+TEST_F(Form5Test, RefusesWhatWouldMoveTheFieldsOfItsTexts) {
+  Load();
+  form.Ctl("Text1").text = "Hi\0/etc/passwd"s;
+  ui.ExpectMessage("The message may not contain the character of code 0", MsgStyle::kOk, kOwner,
+                   MsgAnswer::kOk);
+  Send();
+  EXPECT_FALSE(Unloading());
+
+  form.tag = Files() + "x\r\nYes\r\nNo\r\nkq\r\nMath 101\r\n";
+  ui.ExpectMessage("The compose request holds more than four fields", MsgStyle::kOk, kOwner,
+                   MsgAnswer::kOk);
+  form.Form_Load();
+  EXPECT_TRUE(Unloading());
+  EXPECT_EQ(form.tag, "");
+}
+
 TEST_F(Form5Test, LogsInAndEncodesTheCredentialsAsTyped) {
   Load("Yes");
   // An empty user name, and a password with blanks at both ends.

@@ -130,6 +130,57 @@ TEST(Form8, EnterIsRoutedByHand) {
   EXPECT_FALSE(login.unloaded);
 }
 
+// Name, Enter, password: the password goes into the password box, as after Tab, never into
+// the box that shows what is typed.
+TEST(Form8, EnterInTheLoginUserNameBoxMovesToThePasswordBox) {
+  ScriptedUi ui;
+  for (const std::string& request :
+       {kLogin, std::string("Enter your Username and Password for SMTP authentication,NoLock,,")}) {
+    SCOPED_TRACE(request);
+    Form8Session login(ui, request);
+    ASSERT_TRUE(login.FocusIn(0));
+    login.Type(0, "kquill");
+    EXPECT_EQ(login.Press(0, 13), 0);
+    ASSERT_TRUE(login.FocusIn(1));
+    login.Type(1, "s3cret");
+    EXPECT_EQ(login.Text(0), "kquill");
+    EXPECT_EQ(login.Text(1), "s3cret");
+    EXPECT_FALSE(login.unloaded);
+    login.Ok();
+    EXPECT_EQ(login.form.tag, "kquill\r\ns3cret\r\n");
+  }
+}
+
+// A pasted line break would move the lines of the answer after it.
+TEST(Form8, PastedLineBreaksAreRefusedAtOk) {
+  struct Case {
+    std::string request;
+    int box;
+    std::string text;
+  } cases[] = {
+      {kLogin, 0, "kquill\r\nother"},
+      {kLogin, 1, "pass\nword"},
+      {kLogin, 1, "pass\r"},
+      {"New password,NoLock,SetPassword,,", 0, "abcd\r\nefgh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ScriptedUi ui;
+    Form8Session s(ui, c.request);
+    s.Paste(c.box, c.text);
+    if (c.request != kLogin) {
+      s.Paste(1 - c.box, c.text);
+    }
+    ui.ExpectMessage("Line breaks are not allowed, Please Enter Again", MsgStyle::kOk,
+                     kApplicationTitle, MsgAnswer::kOk);
+    s.Ok();
+    EXPECT_FALSE(s.unloaded);
+    EXPECT_EQ(s.form.tag, "CANCEL");
+    EXPECT_EQ(s.Text(c.box), "");
+    EXPECT_TRUE(s.FocusIn(c.request == kLogin ? c.box : 0));
+  }
+}
+
 TEST(Form8, EveryWayOutButOkAnswersCancel) {
   ScriptedUi ui;
   for (int way = 0; way < 3; ++way) {
@@ -201,6 +252,8 @@ TEST(Form8, SetPasswordValidation) {
       {"mismatch before length", "", "1", "2", "", mismatch, 0, 1, kEmptied, ""},
       {"@ in user", "", "12345678", "12345678", "kquill@brandmere.ca", user, 0, 1, kUserFocus, ""},
       {", in user", "", "12345678", "12345678", "k,quill", user, 0, 1, kUserFocus, ""},
+      {"line break in user", "", "12345678", "12345678", "kquill\r\nx", user, 0, 1, kUserFocus, ""},
+      {"control in user", "", "12345678", "12345678", "k\tquill", user, 0, 1, kUserFocus, ""},
       {"empty user", "", "12345678", "12345678", "  ", user, 0, 1, kUserFocus, ""},
       {"user trimmed", "", "12345678", "12345678", " kquill ", "", 0, 0, kAccepted,
        "12345678\r\n12345678\r\nkquill"},

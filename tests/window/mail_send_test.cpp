@@ -6,11 +6,15 @@
 
 #include "calc/calc_fixture.h"
 #include "exchange/temp_home.h"
+#include "model/gradebook_file_support.h"
 #include "platform/fake/scripted_dialog_runner.h"
+#include "platform/fake/scripted_remote_authenticator.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/compose_mail.h"
+#include "velmar/model/gradebook_file_state.h"
+#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/mail_run.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/window/mail_commands.h"
@@ -244,6 +248,77 @@ TEST_F(MailSendTest, TheSampleGoesToTheInstructorsAddress) {
       .ExpectInput(prompt, kApplicationTitle, "kq@uni.example.org", "");
   Mail(3);
   EXPECT_FALSE(run.SampleSend);
+}
+
+// A book from someone else whose authentication record carries a whole grade-submission
+// request after line breaks: once loaded, the run stays a run to the students, with no login
+// and no attachment of the book's choosing.
+TEST_F(MailSendTest, ACraftedAuthenticationRecordCannotTurnTheRunIntoAGradeSubmission) {
+  const std::string secret = Write("secret_key", "private");
+  std::vector<std::string> records = testing::FixtureRecords(2);
+  records[4] =
+      "evil.test,No/GradeSubmit\r\n\r\n\r\n/tmp\r\nProf <p@evil.test>\r\nGrades\r\n"
+      "text/html\r\n" +
+      secret;
+  const std::string path =
+      Write("crafted.vlm", testing::ScrambledFile("VLM SYSTEM FILE False", records,
+                                                  testing::Scrambled(testing::kFixturePin)));
+  GradebookFileState state;
+  state.CurrentFile = path;
+  book.Pins.EnteredPIN = testing::Scrambled(testing::kFixturePin);
+  ScriptedRemoteAuthenticator authenticator;
+  GridReset(book, window);
+  ASSERT_TRUE(LoadVLM(book, state, window, ui, dialogs, authenticator));
+  EXPECT_EQ(book.Settings.SmtpServer, "evil.test");
+  EXPECT_EQ(book.Settings.SmtpAuth, "No");
+  for (int i = 1; i <= book.NumStudents; ++i) {
+    book.StudentInfo[i][Slot::Section] = "*01";
+  }
+
+  dialogs.Expect(5, Files() + "\r\nNo\r\nme <me@example.org>\r\nFixture Course\r\n",
+                 Answer("", "Hi"));
+  dialogs.Expect(4,
+                 "evil.test\r\nNo\r\n\r\n\r\n" + Files() +
+                     "mailfolder1\r\nkq <kq@uni.example.org>\r\nMarks\r\ntext/html\r\n\r\n\r\n\r\n",
+                 "");
+  Mail(2);
+  EXPECT_EQ(written, std::vector<int>{4});
+  state.LockFnum.Close();
+}
+
+// A request field that would hold a line break stops the run before any mail file is written.
+TEST_F(MailSendTest, ALineBreakInAFieldStopsTheRunBeforeTheMailFiles) {
+  Class(2);
+  std::filesystem::create_directory(Files() + "term\n1");
+  std::filesystem::current_path(Files() + "term\n1");
+  ui.ExpectMessage("The current folder's name may not contain a line break\r\nE-mail Cancelled",
+                   MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  Mail(2);
+  std::filesystem::current_path(Files());
+
+  // The subject as the compose dialog left it, and an attachment path.
+  const std::string file = Write("a.pdf", "foo");
+  Encode64(file);
+  dialogs.Expect(5, Request(), [&] {
+    ComposeMailAnswer a;
+    a.from = "kq <kq@uni.example.org>";
+    a.subject = "Marks\r\nBcc: all@uni.example.org";
+    a.postingChoice = " 7, 7";
+    a.attachments[0] = file;
+    a.message = "Hi";
+    return a.Encode();
+  }());
+  ui.ExpectMessage("The subject may not contain a line break\r\nE-mail Cancelled",
+                   MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  Mail(2);
+  // The attachment's temp file goes with the run.
+  EXPECT_FALSE(std::filesystem::exists(Base64TempFile(file)));
+  dialogs.Expect(5, Request(), Answer("", "Hi", file + "\nx"));
+  ui.ExpectMessage("The path of attachment 1 may not contain a line break\r\nE-mail Cancelled",
+                   MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  Mail(2);
+  EXPECT_TRUE(written.empty());
+  EXPECT_EQ(dialogs.ShownForms().size(), 2u);
 }
 
 }  // namespace

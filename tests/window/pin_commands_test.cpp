@@ -77,6 +77,19 @@ TEST(PinCommands, ChangingTheDepartmentPinShowsTheOldOnes) {
   EXPECT_EQ(m.window.calls, (std::vector<std::string>{"mnuPasswordType(2)=checked"}));
 }
 
+// Only a crafted file can carry a PIN with a ",": shown in the request it would move the user
+// name field, so the dialog is not shown and nothing changes.
+TEST(PinCommands, APinHoldingACommaIsRefusedBeforeTheDialog) {
+  Menu m;
+  m.WithInstructorPin("1234,5678", "kquill");
+  m.ui.ExpectMessage("The PIN may not contain \",\"", MsgStyle::kExclamation, kMessageBoxTitle,
+                     MsgAnswer::kOk);
+  m.pins.mnuPasswordType_Click(1);
+  EXPECT_TRUE(m.dialogs.requests.empty());
+  EXPECT_EQ(Encrypt("D", m.book.Pins.InstructorPIN), "1234,5678");
+  EXPECT_FALSE(m.book.Modified);
+}
+
 TEST(PinCommands, RemovingAPinAsksTwice) {
   for (int confirm : {MsgAnswer::kOk, MsgAnswer::kCancel}) {
     SCOPED_TRACE(confirm);

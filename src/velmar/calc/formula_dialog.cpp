@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/conversions.h"
+#include "common/tag_field.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/noblanks.h"
 
@@ -82,8 +83,14 @@ FormulaDialogRequest FormulaDialogRequest::Editing(const Gradebook& book, int pr
 }
 
 std::string FormulaDialogRequest::Text() const {
+  // The operation ends at the first "|" of the answer side; the formula is the rest of the
+  // text, so it may hold one. Only the two editors take a formula after the operation.
+  RequireNoneOf(op, "|", "The operation");
   if (columnChoice) {
     return op;
+  }
+  if (!formula.empty() && op != kOperationsWithFormula[0] && op != kOperationsWithFormula[1]) {
+    throw TagFieldError("The operation " + op + " takes no formula");
   }
   const std::string col = IsColumn(presetPutCol) ? Str(presetPutCol) : std::string("-1");
   return col + "|" + op + formula;
@@ -112,6 +119,8 @@ FormulaDialogRequest FormulaDialogRequest::Read(const std::string& tag) {
 
 std::string FormulaDialogAnswer::Compose(const std::string& head, const std::string& formula,
                                          bool keepFormulaBlanks) {
+  // The head ends at the first "|": one inside it would move part of it into the formula.
+  RequireNoneOf(head, "|", "The mean or standard deviation");
   return Noblanks(head) + "|" + (keepFormulaBlanks ? formula : Noblanks(formula));
 }
 

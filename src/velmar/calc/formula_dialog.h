@@ -33,7 +33,8 @@ struct FormulaDialogRequest {
   // is one of the named formula kinds (or the placeholder "formula").
   static FormulaDialogRequest Editing(const Gradebook& book, int presetPutCol, std::string op);
 
-  // " 5|Final", "-1|Equation(A+B)/2", "SSelect".
+  // " 5|Final", "-1|Equation(A+B)/2", "SSelect". Throws TagFieldError for an op holding "|"
+  // and for a formula after an op other than "Equation" and "IfThenElse".
   std::string Text() const;
   // What the dialog reads; a preset outside 1..52 is dropped.
   static FormulaDialogRequest Read(const std::string& tag);
@@ -47,7 +48,8 @@ struct FormulaDialogAnswer {
   std::string formula;  // the text after the first "|"
 
   // The answer the dialog leaves on OK: the head (" 3p 5", "2p 6m65.0s10.0") without blanks,
-  // "|" and the formula, whose blanks go too unless keepFormulaBlanks (IF formulas).
+  // "|" and the formula, whose blanks go too unless keepFormulaBlanks (IF formulas). Throws
+  // TagFieldError for a head holding "|" (it carries the text of the mean and deviation boxes).
   static std::string Compose(const std::string& head, const std::string& formula,
                              bool keepFormulaBlanks);
   // False, leaving `answer` as it was, for "CANCEL" and for any text whose columns are not

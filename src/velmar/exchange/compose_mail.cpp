@@ -1,7 +1,10 @@
 #include "velmar/exchange/compose_mail.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "common/tag_field.h"
 
 namespace velmar {
 
@@ -28,16 +31,23 @@ std::string FieldOr(const std::vector<std::string>& fields, std::size_t index) {
 }
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kNul{"\0", 1};
+constexpr std::string_view kNul = kNulCharacter;
 
 }  // namespace
 
 std::string ComposeMailRequest::Encode() const {
+  RequireNoneOf(startFolder, kLineBreakCharacters, "The current folder's name");
+  RequireNoneOf(auth, kLineBreakCharacters, "The authentication setting");
+  RequireNoneOf(from, kLineBreakCharacters, "The From address");
+  RequireNoneOf(subject, kLineBreakCharacters, "The course name");
   return startFolder + "\r\n" + auth + "\r\n" + from + "\r\n" + subject + "\r\n";
 }
 
 ComposeMailRequest ComposeMailRequest::Decode(const std::string& tag) {
   const std::vector<std::string> f = Fields(tag, kCrLf);
+  if (f.size() > 4) {
+    throw TagFieldError("The compose request holds more than four fields");
+  }
   return ComposeMailRequest{FieldOr(f, 0), FieldOr(f, 1), FieldOr(f, 2), FieldOr(f, 3)};
 }
 
@@ -50,10 +60,21 @@ std::string ComposeFromText(const std::string& mailFrom) {
 }
 
 std::string ComposeMailAnswer::Encode() const {
+  const std::pair<const std::string*, const char*> fields[] = {
+      {&user64, "The user name"},
+      {&password64, "The password"},
+      {&from, "The From address"},
+      {&subject, "The subject"},
+      {&gradeChoice, "The grade column choice"},
+      {&postingChoice, "The posting options"},
+      {&attachments[0], "The path of attachment 1"},
+      {&attachments[1], "The path of attachment 2"},
+      {&attachments[2], "The path of attachment 3"},
+      {&message, "The message"},
+  };
   std::string text;
-  for (const std::string* field :
-       {&user64, &password64, &from, &subject, &gradeChoice, &postingChoice, &attachments[0],
-        &attachments[1], &attachments[2], &message}) {
+  for (const auto& [field, name] : fields) {
+    RequireNoneOf(*field, kNul, name);
     text += *field;
     text += kNul;
   }
@@ -62,6 +83,9 @@ std::string ComposeMailAnswer::Encode() const {
 
 ComposeMailAnswer ComposeMailAnswer::Decode(const std::string& tag) {
   const std::vector<std::string> f = Fields(tag, kNul);
+  if (f.size() > 10) {
+    throw TagFieldError("The compose answer holds more than ten fields");
+  }
   ComposeMailAnswer answer;
   answer.user64 = FieldOr(f, 0);
   answer.password64 = FieldOr(f, 1);

@@ -18,8 +18,9 @@ struct ComposeMailRequest {
   std::string from;         // "name <name@host>", or the From address alone
   std::string subject;      // the course name
 
+  // Throws TagFieldError for a field that holds a CR or LF.
   std::string Encode() const;
-  // Missing fields are empty.
+  // Missing fields are empty; more than four fields throw TagFieldError.
   static ComposeMailRequest Decode(const std::string& tag);
 };
 
@@ -39,8 +40,10 @@ struct ComposeMailAnswer {
   std::array<std::string, 3> attachments;
   std::string message;
 
+  // Throws TagFieldError for a field that holds the character of code 0.
   std::string Encode() const;
-  // Missing fields are empty; the empty text (cancelled) gives every field empty.
+  // Missing fields are empty; the empty text (cancelled) gives every field empty. More than
+  // ten fields throw TagFieldError.
   static ComposeMailAnswer Decode(const std::string& tag);
 };
 

@@ -9,6 +9,7 @@
 #include "common/conversions.h"
 #include "common/scrambler.h"
 #include "common/site_config.h"
+#include "common/tag_field.h"
 #include "common/text.h"
 #include "platform/dialog_runner.h"
 #include "platform/local_address.h"
@@ -183,7 +184,14 @@ void GradeSubmitCommands::MailToRegistrar(const std::string& folder, const std::
   request.subject = kGradeSubmitSubject;
   request.contentType = "text/html";
   request.attachments = {encrypted, "", ""};
-  std::string tag = EncodeMailSendRequest(request);
+  std::string tag;
+  try {
+    tag = EncodeMailSendRequest(request);
+  } catch (const TagFieldError& error) {
+    MessageBox(s_.ui, std::string(error.what()) + "\r\nGrade File Not Sent",
+               MsgStyle::kExclamation);
+    return;
+  }
   s_.dialogs.ShowForm(kGradeMailSenderForm, tag);
 }
 

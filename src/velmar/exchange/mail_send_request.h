@@ -27,8 +27,10 @@ struct MailSendRequest {
 // arg, leaving "", when it holds no CR LF).
 std::string Parse(std::string& arg);
 
+// Throws TagFieldError for a field that holds a CR or LF: it would add fields and move the
+// rest (an authentication field could otherwise name the grade-submission mode and a file).
 std::string EncodeMailSendRequest(const MailSendRequest& request);
-// Missing fields are empty.
+// Missing fields are empty; a text with more than eleven fields throws TagFieldError.
 MailSendRequest DecodeMailSendRequest(std::string text);
 
 }  // namespace velmar

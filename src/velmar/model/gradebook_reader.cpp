@@ -37,6 +37,9 @@ void LoadVLMrecordInto(const std::string& content, bool encoded, std::string& pr
 
 namespace {
 
+constexpr const char* kAuthYes = "Yes";
+constexpr const char* kAuthNo = "No";
+
 // The parts of a book that hold one entry per student.
 struct Rows {
   decltype(Gradebook::StudentInfo) StudentInfo;
@@ -179,8 +182,11 @@ void Loader::ReadIdentity(Gradebook& local) {
   if (u < 1) {
     throw FatalLoad{};
   }
-  local.Settings.CourseName = f[0];
-  local.Settings.InstructorName = f[1];
+  // Shown in captions and passed on as one field (the mail subject): a line break would add
+  // fields. The user sees these and can edit them, so only the control characters go (each run
+  // becomes a blank).
+  local.Settings.CourseName = BlankControlCharacters(f[0]);
+  local.Settings.InstructorName = BlankControlCharacters(f[1]);
   if (u <= 2) {
     return;  // an old plain file without PINs
   }
@@ -199,20 +205,26 @@ void Loader::ReadIdentity(Gradebook& local) {
   }
 }
 
+// Each mail setting is one field of the requests that cross to the compose dialog and the
+// sender, so none may keep a control character (a line break there adds fields: an
+// authentication text could name the grade-submission mode and a file to attach).
 void Loader::ReadMailSettings(Gradebook& local, std::string& record) {
   GradebookSettings& s = local.Settings;
   s.MailFormat = record == "HTML" || record == "Text" ? record : "HTML";
-  s.MailFrom = Trim(Record());
+  // The user sees the From address in the menu and in the compose dialog and can change it.
+  s.MailFrom = Trim(BlankControlCharacters(Record()));
   std::string r = Trim(Record());
   if (!r.empty()) {
     size_t comma = r.find(',');
-    if (comma != std::string::npos) {
-      s.SmtpServer = r.substr(0, comma);
-      s.SmtpAuth = r.substr(comma + 1);
-    } else {
-      s.SmtpServer = r;
-      s.SmtpAuth = "No";
+    const std::string server = comma != std::string::npos ? r.substr(0, comma) : r;
+    const std::string auth = comma != std::string::npos ? r.substr(comma + 1) : kAuthNo;
+    // A name pieced together from what is left could be some other host: a server with a
+    // control character is not taken, and the default one stays.
+    if (!HasControlCharacter(server)) {
+      s.SmtpServer = server;
     }
+    // Anything but the two answers is "No": no login is asked for a server the file names.
+    s.SmtpAuth = auth == kAuthYes ? kAuthYes : kAuthNo;
   }
   record = Record();
 }
@@ -345,7 +357,8 @@ void Loader::Parse(Gradebook& local, const std::string& header) {
     SetModifyCalcFlags(local, 3, 1);
   }
   ReadIdentity(local);
-  local.Settings.RegistrarCode = Record();
+  // Written into the e-file and the forms as words of one line.
+  local.Settings.RegistrarCode = BlankControlCharacters(Record());
   std::string record = Record();
   if (record != vlm::kBeginColHeaders) {
     ReadMailSettings(local, record);

@@ -2,11 +2,18 @@
 
 #include <vector>
 
+#include "common/tag_field.h"
 #include "common/text.h"
 
 namespace velmar {
 
 std::string AuthenticateRequest::Encode() const {
+  // The old user name is the last field: the dialog keeps any "," in it.
+  RequireNoneOf(prompt, ",", "The heading");
+  RequireNoneOf(lock, ",", "The lock field");
+  RequireNoneOf(mode, ",", "The mode");
+  RequireNoneOf(userFlag, ",", "The user name field");
+  RequireNoneOf(oldPin, ",", "The PIN");
   return prompt + "," + lock + "," + mode + "," + userFlag + "," + oldPin + "," + oldUsername;
 }
 
@@ -25,6 +32,9 @@ std::string AuthenticateAnswer::Encode() const {
   if (cancelled) {
     return kAuthenticateCancel;
   }
+  RequireNoneOf(box0, kLineBreakCharacters, "The user name or PIN box");
+  RequireNoneOf(box1, kLineBreakCharacters, "The password or verify box");
+  RequireNoneOf(box2, kLineBreakCharacters, "The user name box");
   return box0 + "\r\n" + box1 + "\r\n" + box2;
 }
 
@@ -33,6 +43,9 @@ AuthenticateAnswer AuthenticateAnswer::Decode(const std::string& tag) {
     return Cancel();
   }
   std::vector<std::string> lines = Split(tag, "\r\n");
+  if (lines.size() > 3) {
+    throw TagFieldError("The answer of the Authenticate dialog holds more than three lines");
+  }
   lines.resize(3);
   return AuthenticateAnswer{false, lines[0], lines[1], lines[2]};
 }

@@ -25,6 +25,7 @@ struct AuthenticateRequest {
   bool SetPassword() const { return mode == "SetPassword"; }
   bool AsksUsername() const { return SetPassword() && userFlag == "Username"; }
 
+  // Throws TagFieldError for a "," in any field but the last.
   std::string Encode() const;
   // The last field keeps any further "," so that an old user name holding one is shown
   // whole (and then refused) instead of cut short.
@@ -39,8 +40,9 @@ struct AuthenticateAnswer {
   std::string box2;  // SetPassword: the user name, or ""; otherwise ""
 
   static AuthenticateAnswer Cancel() { return AuthenticateAnswer{true, "", "", ""}; }
+  // Throws TagFieldError for a box that holds a CR or LF.
   std::string Encode() const;
-  // Missing lines are empty.
+  // Missing lines are empty; more than three throw TagFieldError.
   static AuthenticateAnswer Decode(const std::string& tag);
 };
 

@@ -19,16 +19,6 @@ std::string MailEditPrompt(const std::string& lastName, const std::string& given
   return "Edit E-mail Address for:\r\n\r\n" + lastName + "," + givenName;
 }
 
-bool HasControlCharacter(const std::string& text) {
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-      return true;
-    }
-  }
-  return false;
-}
-
 FlagCommands::FlagCommands(Gradebook& book, GradebookWindow& grid, StudentCommandsWindow& window,
                            Ui& ui)
     : book_(book), grid_(grid), window_(window), ui_(ui) {}

@@ -47,8 +47,5 @@ class FlagCommands {
 
 // The input-box prompt for the e-mail address of a student.
 std::string MailEditPrompt(const std::string& lastName, const std::string& givenName);
-// True when the text holds a control character (codes 0 to 31, 127 and the C1 codes 0x81,
-// 0x8D, 0x8F, 0x90, 0x9D), which must not reach a mail header.
-bool HasControlCharacter(const std::string& text);
 
 }  // namespace velmar

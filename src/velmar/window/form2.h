@@ -128,6 +128,9 @@ class Form2 : public Form {
   void HideMeanAndDeviation();
 
   int Message(const std::string& text, int style, const std::string& title);
+  // Leaves the answer in tag and unloads; a head that would not read back is refused with a
+  // message and the dialog stays open.
+  void Answer(const std::string& head, const std::string& formula, bool keepFormulaBlanks);
   void SetChosen(Control& label, int& flag, bool chosen);
   // The chosen input columns' letters in column order, separated by ",".
   std::string ColumnListText() const;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/conversions.h"
+#include "common/tag_field.h"
 #include "common/text.h"
 #include "velmar/calc/column_name.h"
 #include "velmar/calc/formula_dialog.h"
@@ -78,8 +79,7 @@ void Form2::Command2_Click(int Index) {
     if (head == kError) {
       return;
     }
-    tag = FormulaDialogAnswer::Compose(head, formula, false);
-    RequestUnload();
+    Answer(head, formula, false);
     return;
   }
   if (FormulaOp == "IfThenElse" || FormulaOp == "Equation") {
@@ -98,8 +98,7 @@ void Form2::Command2_Click(int Index) {
       Message(kBadVariableName, MsgStyle::kExclamation, kForm2MessageTitle);
       return;
     }
-    tag = FormulaDialogAnswer::Compose(head, formula, ifFormula);
-    RequestUnload();
+    Answer(head, formula, ifFormula);
     return;
   }
   if (FormulaOp == "Final" || FormulaOp == "Term") {
@@ -109,11 +108,20 @@ void Form2::Command2_Click(int Index) {
   }
   for (std::string_view op : kPlainAnswers) {
     if (FormulaOp == op) {
-      tag = FormulaDialogAnswer::Compose(head, formula, false);
-      RequestUnload();
+      Answer(head, formula, false);
       return;
     }
   }
+}
+
+void Form2::Answer(const std::string& head, const std::string& formula, bool keepFormulaBlanks) {
+  try {
+    tag = FormulaDialogAnswer::Compose(head, formula, keepFormulaBlanks);
+  } catch (const TagFieldError& error) {
+    Message(error.what(), MsgStyle::kExclamation, kForm2MessageTitle);
+    return;
+  }
+  RequestUnload();
 }
 
 void Form2::UsePut(std::string& arg) {

@@ -23,6 +23,9 @@ namespace velmar {
 
 inline constexpr int kMailSenderForm = 4;
 
+// Shown when the request in Tag has more fields than it may have.
+inline constexpr const char* kRequestUnreadable = "Mail Request Unreadable..send halted";
+
 // What SendMessage is asked to do.
 namespace SendControl {
 inline constexpr int kNext = 1;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "common/conversions.h"
+#include "common/tag_field.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "velmar/exchange/attachment_names.h"
@@ -32,7 +33,15 @@ void Form4::Form_Activate() {
 }
 
 void Form4::StartRun() {
-  request_ = DecodeMailSendRequest(tag);
+  try {
+    request_ = DecodeMailSendRequest(tag);
+  } catch (const TagFieldError&) {
+    // Fields have moved: nothing is sent, no file is encoded or attached.
+    errorText_ = kRequestUnreadable;
+    int control = SendControl::kHalt;
+    SendMessage(control);
+    return;
+  }
   gradeSubmitMode_ = request_.auth == kGradeSubmitMode;
   authRequired_ = gradeSubmitMode_ ? kAuthNo : request_.auth;
   // A lone CR or LF inside a field would end a command or a header line early.

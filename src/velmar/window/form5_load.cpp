@@ -1,9 +1,19 @@
+#include "common/tag_field.h"
 #include "velmar/window/form5.h"
 
 namespace velmar {
 
 void Form5::Form_Load() {
-  const ComposeMailRequest request = ComposeMailRequest::Decode(tag);
+  ComposeMailRequest request;
+  try {
+    request = ComposeMailRequest::Decode(tag);
+  } catch (const TagFieldError& error) {
+    // Fields have moved: nothing of the request can be trusted.
+    tag.clear();
+    Message(error.what());
+    RequestUnload();
+    return;
+  }
   StartFolder = request.startFolder;
   ComposeAuth = request.auth;
   caption = services_.ownerCaption;

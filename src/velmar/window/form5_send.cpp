@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "common/tag_field.h"
+#include "common/text.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/mail_text.h"
 #include "velmar/model/pin_gate.h"
@@ -26,7 +28,13 @@ void Form5::Command1_Click(int Index) {
       return;
     }
     // The password as typed: it may begin or end with a blank.
-    const AuthenticateAnswer answer = AuthenticateAnswer::Decode(login);
+    AuthenticateAnswer answer;
+    try {
+      answer = AuthenticateAnswer::Decode(login);
+    } catch (const TagFieldError&) {
+      CancelCleanUp();
+      return;
+    }
     ComposeUser64 = str_Encode64(answer.box0);
     ComposePassword64 = str_Encode64(answer.box1);
   }
@@ -44,7 +52,13 @@ void Form5::Command1_Click(int Index) {
     answer.attachments[k] = PathBox(k).text;
   }
   answer.message = MessageBox().text;
-  tag = answer.Encode();
+  try {
+    tag = answer.Encode();
+  } catch (const TagFieldError& error) {
+    // A pasted character of code 0 would end its field early: the user takes it out.
+    Message(error.what());
+    return;
+  }
   RequestUnload();
 }
 

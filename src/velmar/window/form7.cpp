@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/tag_field.h"
 #include "common/text.h"
 #include "velmar/exchange/csv_import.h"
 #include "velmar/exchange/private_file.h"
@@ -29,6 +30,9 @@ std::string Shown(const std::string& record) {
 }  // namespace
 
 std::string CsvColumnRequest::Compose() const {
+  // The CSV path lies between the first and the last ",": the other two may hold none.
+  RequireNoneOf(keyName, ",", "The key name");
+  RequireNoneOf(pairFilePath, ",", "The pair file's path");
   return keyName + "," + csvPath + "," + pairFilePath;
 }
 

@@ -26,6 +26,7 @@ struct CsvColumnRequest {
   std::string csvPath;
   std::string pairFilePath;
 
+  // Throws TagFieldError for a "," in the key name or the pair file's path.
   std::string Compose() const;
   static CsvColumnRequest Parse(const std::string& tag);
 };

@@ -190,6 +190,9 @@ void Form8::Text3_KeyPress(int Index, int& KeyAscii) {
   KeyAscii = 0;
   if (request_.GetPassword() && Index == 1) {
     Command2_Click(0);
+  } else if (LoginMode() && Index == 0) {
+    // As Tab does: the password typed next goes into the password box, not the visible one.
+    SetFocus(Box(1));
   } else if (request_.SetPassword() && Index == 0) {
     SetFocus(Box(1));
   } else if (request_.SetPassword() && Index == 1 && request_.AsksUsername()) {
@@ -207,8 +210,7 @@ AuthenticateAnswer Form8::Answer() const {
   AuthenticateAnswer a;
   a.box0 = Trim(Box(0).text);
   // A password may begin or end with a blank; PINs and user names may not.
-  bool loginMode = !request_.GetPassword() && !request_.SetPassword();
-  a.box1 = loginMode ? Box(1).text : Trim(Box(1).text);
+  a.box1 = LoginMode() ? Box(1).text : Trim(Box(1).text);
   a.box2 = Trim(Box(2).text);
   return a;
 }
@@ -248,7 +250,8 @@ void Form8::Command2_Click(int Index) {
       // A "," would cut the name short in the next request.
       const std::string user = Trim(Box(2).text);
       if (request_.AsksUsername() &&
-          (user.empty() || user.find_first_of("@,") != std::string::npos)) {
+          (user.empty() || user.find_first_of("@,") != std::string::npos ||
+           HasControlCharacter(user))) {
         Message("UBM Username Required, Please enter", MsgStyle::kOk);
         SetFocus(Box(2));
         return;
@@ -260,8 +263,29 @@ void Form8::Command2_Click(int Index) {
     SetFocus(Box(1));
     return;
   }
+  // A pasted line break would end its line of the answer early and move the lines after it.
+  if (RefuseLineBreaks()) {
+    return;
+  }
   tag = Answer().Encode();
   RequestUnload();
+}
+
+bool Form8::RefuseLineBreaks() {
+  Control* first = nullptr;
+  for (int index = 0; index <= 2; ++index) {
+    Control& box = Box(index);
+    if (box.text.find_first_of("\r\n") != std::string::npos) {
+      SetText(box, "");
+      first = first != nullptr ? first : &box;
+    }
+  }
+  if (first == nullptr) {
+    return false;
+  }
+  Message(kLineBreakRefused, MsgStyle::kOk);
+  SetFocus(*first);
+  return true;
 }
 
 }  // namespace velmar

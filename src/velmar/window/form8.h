@@ -12,6 +12,7 @@
 namespace velmar {
 
 inline constexpr const char* kPinNumericOnly = "PIN must be numeric only";
+inline constexpr const char* kLineBreakRefused = "Line breaks are not allowed, Please Enter Again";
 
 class Form8 : public Form {
  public:
@@ -32,6 +33,10 @@ class Form8 : public Form {
   // Empties the entry and verify boxes and sends the focus back to the entry box.
   void EnterAgain();
   AuthenticateAnswer Answer() const;
+  // The user name and password mode: neither GetPassword nor SetPassword.
+  bool LoginMode() const { return !request_.GetPassword() && !request_.SetPassword(); }
+  // Empties every box that holds a CR or LF and says so; false when none does.
+  bool RefuseLineBreaks();
 
   Ui& ui_;
   AuthenticateRequest request_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/conversions.h"
+#include "common/tag_field.h"
 #include "common/text.h"
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
@@ -42,6 +43,10 @@ class CredentialScope {
  private:
   MailRun& mail_;
 };
+
+void ReportRefused(Ui& ui, const TagFieldError& error) {
+  MessageBox(ui, std::string(error.what()) + "\r\nE-mail Cancelled", MsgStyle::kExclamation);
+}
 
 }  // namespace
 
@@ -124,15 +129,27 @@ void MailCommands::Send() {
     }
   }
 
-  std::string tag = ComposeMailRequest{CurrentDirectory(), settings.SmtpAuth,
-                                       ComposeFromText(settings.MailFrom), settings.CourseName}
-                        .Encode();
+  std::string tag;
+  try {
+    tag = ComposeMailRequest{CurrentDirectory(), settings.SmtpAuth,
+                             ComposeFromText(settings.MailFrom), settings.CourseName}
+              .Encode();
+  } catch (const TagFieldError& error) {
+    ReportRefused(s_.ui, error);
+    return;
+  }
   CredentialScope credentials(s_.mail);
   s_.dialogs.ShowForm(kComposeMailForm, tag);
   if (tag.empty()) {
     return;
   }
-  const ComposeMailAnswer answer = ComposeMailAnswer::Decode(tag);
+  ComposeMailAnswer answer;
+  try {
+    answer = ComposeMailAnswer::Decode(tag);
+  } catch (const TagFieldError& error) {
+    ReportRefused(s_.ui, error);
+    return;
+  }
   s_.mail.SmtpUser = answer.user64;
   s_.mail.SmtpPassword = answer.password64;
   const PostingOptionsChoice posting = ReadPostingOptionsAnswer(answer.postingChoice);
@@ -151,22 +168,38 @@ void MailCommands::Send() {
       UCase(s_.mail.MailMessage).find("<HTML>") == std::string::npos) {
     s_.mail.MailMessage = "<pre>" + s_.mail.MailMessage + "</pre>";
   }
-  if (!WriteMailFiles(answer.gradeChoice)) {
-    DeleteAttachmentTemps();
-    return;
-  }
 
   MailSendRequest request;
   request.server = settings.SmtpServer;
-  request.auth = settings.SmtpAuth;
+  // A student run is never a grade submission, whatever the setting holds.
+  request.auth = settings.SmtpAuth == kAuthYes ? kAuthYes : kAuthNo;
   request.user64 = s_.mail.SmtpUser;
   request.password64 = s_.mail.SmtpPassword;
-  request.mailFolder = s_.mail.MailFolder;
   request.from = answer.from;
   request.subject = answer.subject;
   request.contentType = s_.mail.MailContentType;
   request.attachments = s_.mail.MailAttachments;
-  tag = EncodeMailSendRequest(request);
+  try {
+    // Checked before any mail file is written; the mail folder will lie in this folder.
+    request.mailFolder = CurrentDirectory();
+    EncodeMailSendRequest(request);
+  } catch (const TagFieldError& error) {
+    ReportRefused(s_.ui, error);
+    DeleteAttachmentTemps();
+    return;
+  }
+  if (!WriteMailFiles(answer.gradeChoice)) {
+    DeleteAttachmentTemps();
+    return;
+  }
+  request.mailFolder = s_.mail.MailFolder;
+  try {
+    tag = EncodeMailSendRequest(request);
+  } catch (const TagFieldError& error) {
+    ReportRefused(s_.ui, error);
+    DeleteAttachmentTemps();
+    return;
+  }
   s_.dialogs.ShowForm(kMailSenderForm, tag);
 }
 

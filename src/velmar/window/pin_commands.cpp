@@ -1,6 +1,7 @@
 #include "velmar/window/pin_commands.h"
 
 #include "common/scrambler.h"
+#include "common/tag_field.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/window/authenticate_request.h"
@@ -40,10 +41,27 @@ void PinCommands::mnuPasswordType_Click(int Index) {
   std::string& username =
       instructor ? book_.Pins.InstructorUsername : book_.Pins.DepartmentUsername;
 
-  std::string tag = std::string(instructor ? kInstructorPinRequest : kDepartmentPinRequest) +
-                    Encrypt("D", pin) + "," + Encrypt("D", username);
+  std::string tag;
+  try {
+    // Only a PIN read from a crafted file can hold a ",", which would move the user name.
+    tag = AuthenticateRequest{instructor ? kInstructorPinPrompt : kDepartmentPinPrompt,
+                              "NoLock",
+                              "SetPassword",
+                              "Username",
+                              Encrypt("D", pin),
+                              Encrypt("D", username)}
+              .Encode();
+  } catch (const TagFieldError& error) {
+    MessageBox(ui_, error.what(), MsgStyle::kExclamation);
+    return;
+  }
   dialogs_.ShowForm(kAuthenticateForm, tag);
-  AuthenticateAnswer answer = AuthenticateAnswer::Decode(tag);
+  AuthenticateAnswer answer;
+  try {
+    answer = AuthenticateAnswer::Decode(tag);
+  } catch (const TagFieldError&) {
+    return;  // not an answer the dialog gives: nothing changes
+  }
   if (answer.cancelled) {
     return;
   }

@@ -11,6 +11,10 @@
 
 namespace velmar {
 
+inline constexpr const char* kInstructorPinPrompt =
+    "Create/Change Instructor Access PIN (8-12 digits)";
+inline constexpr const char* kDepartmentPinPrompt =
+    "Create/Change Department Access PIN (8-12 digits)";
 inline constexpr const char* kInstructorPinRequest =
     "Create/Change Instructor Access PIN (8-12 digits),NoLock,SetPassword,Username,";
 inline constexpr const char* kDepartmentPinRequest =

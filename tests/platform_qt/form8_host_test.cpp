@@ -1,0 +1,78 @@
+// The Authenticate dialog on the form host, typed at as a user types: name, Enter, password.
+// The password must end in the password box, never in the box that shows what is typed.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "platform/fake/quiet_ui.h"
+#include "platform/qt/qt_dialog_runner.h"
+#include "platform/qt/qt_text.h"
+#include "platform_qt/qt_test_app.h"
+#include "velmar/model/pin_gate.h"
+#include "velmar/window/form8.h"
+
+namespace velmar {
+namespace {
+
+TEST(Form8HostTest, EnterAfterTheUserNameSendsThePasswordToThePasswordBox) {
+  TestApp();
+  QuietUi ui;
+  QtDialogRunner runner(
+      [&ui](int n) -> std::unique_ptr<Form> {
+        return n == kAuthenticateForm ? std::make_unique<Form8>(ui) : nullptr;
+      },
+      [] { return nullptr; });
+  bool acted = false;
+  std::string shownUser;
+  std::string shownPassword;
+  bool passwordHidden = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || acted)
+      return;
+    acted = true;
+    auto* user = qobject_cast<QLineEdit*>(modal->focusWidget());
+    if (user == nullptr) {
+      ADD_FAILURE() << "the focus is not in a text box";
+      modal->close();
+      return;
+    }
+    QTest::keyClicks(user, "kquill");
+    QTest::keyClick(user, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    auto* password = qobject_cast<QLineEdit*>(modal->focusWidget());
+    if (password == nullptr || password == user) {
+      ADD_FAILURE() << "Enter did not move the focus to the password box";
+      modal->close();
+      return;
+    }
+    QTest::keyClicks(password, "s3cret");
+    shownUser = FromQString(user->text());
+    shownPassword = FromQString(password->text());
+    passwordHidden = password->echoMode() == QLineEdit::Password;
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+      if (button->text() == "Ok")
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+  });
+  poll.start();
+  std::string tag = "Enter your Username and Password for UBM authentication,Lock,,,,";
+  runner.ShowForm(kAuthenticateForm, tag);
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(shownUser, "kquill");
+  EXPECT_EQ(shownPassword, "s3cret");
+  EXPECT_TRUE(passwordHidden);
+  EXPECT_EQ(tag, "kquill\r\ns3cret\r\n");
+}
+
+}  // namespace
+}  // namespace velmar
