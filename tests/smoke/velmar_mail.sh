@@ -122,7 +122,6 @@ focus_window "$dialog"
 # box (the password must never land in the visible box); then Tab to Ok.
 xdotool type --delay 30 kq
 xdotool key Return
-sleep 0.3
 xdotool type --delay 30 's3cret pw'
 capture_until "$dialog" "$work/login.ppm" "$shots/mail-login.png" "the login to be drawn"
 xdotool key Tab space
