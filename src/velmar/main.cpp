@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         }
         return nullptr;
       },
-      [&host] { return host ? host->window() : nullptr; });
+      [&host] { return host ? host->window() : nullptr; }, &ui);
 
   SshRemoteLogin sftp(site.Value("AuthServerHostKey"));
   RemoteLoginAuthenticator authenticator(sftp, dialogs, ui, RemoteAuthSettings::FromSite(site));
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
                            &sftp, site, ProgramFolder(), &printers, nullptr, &directory},
              book);
   mainWindow = &form;
-  host = std::make_unique<FormHost>(form);
+  host = std::make_unique<FormHost>(form, nullptr, &ui);
   host->Load();
   QuitWhenUnloaded quitWhenUnloaded(form);
   if (QWidget* window = host->window())

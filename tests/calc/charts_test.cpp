@@ -77,6 +77,11 @@ TEST_F(ChartTest, BoxesOnScreenAndPaper) {
   EXPECT_EQ(third.left, 2535);   // 2 x 1237.5 + 60
   EXPECT_EQ(third.right, 3652);  // 1237.5 - 120 + 2535 = 3652.5, half to even
   EXPECT_EQ(third.bottom, 882);  // 882.5, half to even
+  // The last cells of a maximised window on a large screen lie beyond 32,767 twips.
+  const ChartTarget far = ScreenChart(screen, 52, kColWidth, 64800);
+  EXPECT_EQ(far.left, 91860);  // 51 x 1800 + 60
+  EXPECT_EQ(far.right, 93540);
+  EXPECT_EQ(far.bottom, 64680);
   const ChartTarget page = PaperChart(paper, 960, 9353);
   EXPECT_TRUE(page.GraphOnPrinter);
   EXPECT_EQ(page.left, 960);
@@ -170,6 +175,27 @@ TEST_F(ChartTest, ScreenFrequencyChartInTheSecondCell) {
   // The pane is left red and solid.
   EXPECT_EQ(screen.ForeColor, 0xFF);
   EXPECT_EQ(screen.DrawStyle, 0);
+}
+
+TEST_F(ChartTest, ChartsInTheLastCellOfAWideWindow) {
+  // Cell 52 starts at 51 x 1800 + 60 = 91860 twips.
+  GraphBar(Cell(52), book, 3);
+  EXPECT_EQ(screen.Log().front(), "rect 91850,60 1700x1320 stroke &HFFFFFF fill &HFFFFFF");
+  EXPECT_THAT(screen.Log(), IsSupersetOf(std::vector<std::string>{
+                                "text 92100,1086.67 \"F\" Small Fonts 6.75 &H000000",
+                                "line 91860,1037-93540,1037 &HC0C0C0 w15 s0",
+                            }));
+
+  screen.ClearLog();
+  book.FreqData[3] = Freq({{40, 1}, {70, 2}});
+  book.ColStats[1][3] = "60.";
+  GraphFreq(Cell(52), book, 3);
+  EXPECT_THAT(screen.Log(), Contains("line 92060,980-92060,1105 &H000000 w15 s0"));
+  EXPECT_EQ(screen.Log().back(), "line 92828,1105-92828,60 &H0000FF w15 s2");
+
+  screen.ClearLog();
+  GraphPie(Cell(52), book, 3);
+  EXPECT_EQ(screen.Log().front(), "rect 91850,60 1700x1320 stroke &HFFFFFF fill &HFFFFFF");
 }
 
 TEST_F(ChartTest, PaperFrequencyChart) {

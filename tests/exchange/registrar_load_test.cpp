@@ -248,6 +248,52 @@ TEST_F(RegistrarLoadTest, UpdateAppendsTwoRecordsOfOneNewNumber) {
   EXPECT_EQ(Info(3, Slot::StudentNumber), "55555555");
 }
 
+TEST_F(RegistrarLoadTest, AppendedStudentsStartEmptyAndAStoppedUpdateLeavesNoneBehind) {
+  const std::string added = "09,A,ABC,101,UGRD,01,1234,S1,55555555,New,Kid,,SCI,kid@x.ca\r\n";
+  const std::string mismatch = "10,A,ABC,101,UGRD,01,1234,S1,66666666,Bad,Row,,SCI,\r\n";
+  for (const bool stops : {false, true}) {
+    SCOPED_TRACE(stops ? "stops on a mismatch" : "reaches the end");
+    book = Gradebook();
+    book.Settings.RegistrarCode = "09 A ABC 101 01 1234";
+    AddStudent("12345678", "", "");
+    // What some earlier road left past the class.
+    book.Grades[2][1] = "93";
+    book.Grades[2][52] = "EXCU";
+    book.StudentNotes[2] = "stale note";
+    book.StudentInfo[3][Slot::LastName] = "Stale";
+    Choose(Write("append.rcl", added + added + (stops ? mismatch : "")));
+    ui.ExpectMessage(kUpdateQuestion, kQuestion3, kTitle, MsgAnswer::kYes);
+    if (stops) {
+      ui.ExpectMessage(kMismatch, kFailureStyle, kTitle, MsgAnswer::kNo);
+    } else {
+      ui.ExpectMessage(
+          "Matched Students:  0\r\nStudents Added:  2\r\nnote: added students are forced to the "
+          "end\r\nof the file for review. Use Sort to reorder.",
+          MsgStyle::kInformation, kTitle, MsgAnswer::kOk);
+    }
+    Run();
+    EXPECT_EQ(book.Grades[1][1], "77");  // the class keeps its grades
+    for (int row = 2; row <= 3; ++row) {
+      EXPECT_EQ(book.Grades[row][1], "") << row;
+      EXPECT_EQ(book.Grades[row][52], "") << row;
+      EXPECT_EQ(book.StudentNotes[row], "") << row;
+    }
+    if (stops) {
+      EXPECT_EQ(book.NumStudents, 1);
+      for (int row = 2; row <= 3; ++row) {
+        EXPECT_EQ(Info(row, Slot::LastName), "") << row;
+        EXPECT_EQ(Info(row, Slot::StudentNumber), "") << row;
+        EXPECT_EQ(book.StudentRegistrarCode[row], "") << row;
+      }
+    } else {
+      EXPECT_EQ(book.NumStudents, 3);
+      EXPECT_EQ(Info(2, Slot::LastName), "New");
+      EXPECT_EQ(Info(3, Slot::EMail), "kid@x.ca");
+      EXPECT_EQ(book.StudentRegistrarCode[3], "ABC 101 01 1234");
+    }
+  }
+}
+
 TEST_F(RegistrarLoadTest, StudentLimitStopsTheFreshLoadAt2500) {
   std::string list;
   for (int k = 1; k <= 2501; ++k)

@@ -24,9 +24,10 @@ class Form1HostTest : public Form1Test {
     Form1Test::TearDown();
   }
 
-  // Loads `f` on the host and shows it, as the program does.
+  // Loads `f` on the host and shows it, as the program does; a failure that reaches the host
+  // comes to `ui` as a message no test expects.
   void ShowOnHost(Form1& f) {
-    host_ = std::make_unique<FormHost>(f);
+    host_ = std::make_unique<FormHost>(f, nullptr, &ui);
     host_->Load();
     host_->Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(host_->window()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,9 +15,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/fake/scripted_ui.h"
 #include "platform/qt/qt_text.h"
 #include "qt_test_app.h"
 
@@ -343,6 +346,83 @@ TEST_F(FormHostTest, AChosenOptionClickedAgainAndAScrolledListRaiseTheirEvents) 
   host->Sync();
   EXPECT_EQ(list->currentRow(), 15);
   EXPECT_TRUE(form.Take().empty());
+}
+
+// Qt makes the first row current when a list without a choice takes the focus from the
+// keyboard; that is no choice of the user's.
+TEST_F(FormHostTest, AListReportsAChoiceOnlyWhenTheUserMakesOne) {
+  auto* list = Widget<QListWidget>("List9");
+  Control& model = form.Ctl("List9");
+  ASSERT_EQ(model.listIndex, -1);
+  auto clicks = [&] {
+    std::vector<std::string> taken;
+    for (const std::string& line : form.Take()) {
+      if (line.rfind("Click", 0) == 0) {
+        taken.push_back(line);
+      }
+    }
+    return taken;
+  };
+  for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+    Widget<QLineEdit>("Text1")->setFocus(reason);
+    list->setFocus(reason);
+    ASSERT_TRUE(list->hasFocus());
+    QApplication::processEvents();
+    EXPECT_EQ(model.listIndex, -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+  }
+  // OK now finds nothing chosen.
+  QTest::mouseClick(Widget<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(clicks(), (std::vector<std::string>{"Click Command1"}));
+  EXPECT_EQ(model.listIndex, -1);
+
+  // A click on the first row chooses it; a Ctrl+click cannot take the choice away.
+  const QPoint first = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+  EXPECT_EQ(model.listIndex, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+  EXPECT_EQ(model.listIndex, 0);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(list->selectedItems().size(), 1);
+  // The arrow keys choose too.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(model.listIndex, 1);
+  EXPECT_EQ(clicks(), (std::vector<std::string>{"Click List9", "Click List9"}));
+
+  // The program takes the choice away: the widget shows none, and the focus still chooses none.
+  model.listIndex = -1;
+  host->Sync();
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  Widget<QLineEdit>("Text1")->setFocus(Qt::TabFocusReason);
+  list->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(model.listIndex, -1);
+  EXPECT_TRUE(clicks().empty());
+}
+
+// A failure that escapes an event procedure reaches the user as one message; the window stays.
+TEST_F(FormHostTest, AFailureThatEscapesAProcedureIsShownAsUnexpectedUnknownError) {
+  class Failing : public HostForm {
+    void Click(const std::string& c, int i) override {
+      HostForm::Click(c, i);
+      if (c == "Command1") {
+        throw std::runtime_error("Overflow");
+      }
+    }
+  } failing;
+  ScriptedUi ui;
+  FormHost other(failing, nullptr, &ui);
+  other.Show();
+  ui.ExpectMessage("Unexpected Unknown Error", MsgStyle::kExclamation, "Velmar System",
+                   MsgAnswer::kOk);
+  QTest::mouseClick(qobject_cast<QPushButton*>(other.widgetOf("Command1")), Qt::LeftButton);
+  ui.VerifyAndClear();
+  EXPECT_TRUE(other.window()->isVisible());
+  // What the procedure changed before it failed is shown, and the next event runs as ever.
+  EXPECT_EQ(qobject_cast<QLabel*>(other.widgetOf("Label1", 3))->text(), "19");
+  failing.Take();
+  qobject_cast<QRadioButton*>(other.widgetOf("Option1"))->click();
+  EXPECT_EQ(failing.Take(), (std::vector<std::string>{"Click Option1"}));
 }
 
 TEST_F(FormHostTest, ResizeAndCloseReachTheForm) {

@@ -178,6 +178,54 @@ TEST_F(CellEditorTest, GradeAndHeaderCommitsMarkTheColumnAndRecommendCalculate) 
   EXPECT_EQ(f.Panes.PaneRow[2], 5);
 }
 
+// A main window whose pane repaint fails once asked to.
+class RepaintFails : public Form1 {
+ public:
+  using Form1::Form1;
+  void RepaintPane(int Index) override {
+    if (failing)
+      throw std::runtime_error("Overflow");
+    Form1::RepaintPane(Index);
+  }
+  bool failing = false;
+};
+
+TEST_F(CellEditorTest, ACommittedEditMarksTheBookBeforeTheRepaintCanFail) {
+  struct Case {
+    int pane;
+    int row;
+    int col;
+    const char* typed;
+    bool recommended;  // student fields leave the Calculate mark alone
+  };
+  const Case cases[] = {
+      {1, 2, 1, "7", true},
+      {0, 3, Slot::LastName, "Cole", false},
+      {2, HeaderRow::Title, 2, "Quiz", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto owned = std::make_unique<RepaintFails>(Services(dialogs), "");
+    RepaintFails& f = *owned;
+    form_ = std::move(owned);
+    f.Form_Initialize();
+    f.Form_Load();
+    f.width = kWideWindow;
+    f.Form_Resize();
+    for (int r = 1; r <= 5; ++r)
+      f.book.StudentInfo[r][Slot::LastName] = "L" + std::to_string(r);
+    f.book.NumStudents = 5;
+    f.SetVscrollMax();
+    ClickCell(f, c.pane, c.row, c.col);
+    Type(f, c.typed);
+    f.failing = true;
+    EXPECT_THROW(Key(f, 13), std::runtime_error);
+    EXPECT_TRUE(f.book.Modified);
+    EXPECT_EQ(f.book.Settings.CalculateRecommended, c.recommended);
+  }
+  EXPECT_EQ(form_->book.ColHeaders[HeaderRow::Title][2], "Quiz");
+}
+
 TEST_F(CellEditorTest, UnchangedCommitLeavesTheBookUnmodified) {
   Form1& f = Open();
   ClickCell(f, 1, 2, 1);

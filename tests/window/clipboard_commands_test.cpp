@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "velmar/model/headers_clipboard.h"
@@ -86,6 +87,52 @@ TEST_F(ClipboardCommandsTest, ListPastes) {
     EXPECT_EQ(f.book.StudentInfo[6][Slot::StudentNumber], "") << "an added row has its name only";
     ui.VerifyAndClear();
   }
+}
+
+// A class-list update appends a student and then stops on a mismatch; a paste of seven last
+// names into the class of six then adds row 7 with its last name only.
+TEST_F(ClipboardCommandsTest, ARowAddedByAPasteStartsEmptyAfterAStoppedClassListUpdate) {
+  Form1& f = Five();
+  f.book.NumStudents = 6;
+  f.book.StudentInfo[6][Slot::LastName] = "Old6";
+  f.book.StudentInfo[6][Slot::StudentNumber] = "600";
+  const std::string list = dir_ + "/update.rcl";
+  {
+    std::ofstream out(list, std::ios::binary);
+    out << "09,A,ABC,101,UGRD,01,1234,S1,77777777,Stale,Given,AUD,SCI,stale@x.ca\r\n"
+           "10,A,ABC,101,UGRD,01,1234,S1,88888888,Next,One,,SCI,\r\n";
+  }
+  ui.ExpectOpenFile("Open", list);
+  ui.ExpectMessage("Update and Add into Current Class?", kOverwriteStyle, kTitle, MsgAnswer::kYes);
+  ui.ExpectMessage("Multiple Registrar Codes Detected...Proceed?", kOverwriteStyle, kTitle,
+                   MsgAnswer::kYes);
+  ui.ExpectMessage(
+      "Fatal Error..Registrar Code Mismatch\r\nDo you wish to view this file in NotePad",
+      MsgStyle::kYesNoCancel + MsgStyle::kExclamation, kTitle, MsgAnswer::kNo);
+  f.Click("RegistrarLoad", kNoIndex);
+  ui.VerifyAndClear();
+  ASSERT_EQ(f.book.NumStudents, 6);
+  // Whatever the stopped update had appended is no student: nothing of it is left to show.
+  EXPECT_EQ(f.book.StudentInfo[7][Slot::LastName], "");
+  // Left behind by some earlier road: a grade and a note past the class.
+  f.book.Grades[7][1] = "93";
+  f.book.StudentNotes[7] = "stale note";
+  f.book.StudentInfo[7][Slot::EMail] = "stale@x.ca";
+  f.book.StudentRegistrarCode[7] = "ABC 101 01 1234";
+
+  clipboard.text = "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n";
+  ui.ExpectMessage("Overwrite Last Names", kOverwriteStyle, kTitle, MsgAnswer::kYes);
+  ExpectLoaded(" 7");
+  f.Click("PasteClipBoard", 1);
+  ASSERT_EQ(f.book.NumStudents, 7);
+  EXPECT_EQ(f.book.StudentInfo[7][Slot::LastName], "G");
+  for (int slot = Slot::GivenName; slot <= Slot::EMail; ++slot)
+    EXPECT_EQ(f.book.StudentInfo[7][slot], "") << "slot " << slot;
+  for (int c = 1; c <= kNumColumns; ++c)
+    EXPECT_EQ(f.book.Grades[7][c], "") << "column " << c;
+  EXPECT_EQ(f.book.StudentNotes[7], "");
+  EXPECT_EQ(f.book.StudentRegistrarCode[7], "");
+  EXPECT_EQ(f.book.StudentInfo[6][Slot::StudentNumber], "600");  // the class keeps its own
 }
 
 TEST_F(ClipboardCommandsTest, AListPasteStopsAtTheStudentLimit) {

@@ -165,6 +165,28 @@ TEST_F(Form7Test, AWebctRecordNeedsTheHeadersFieldCount) {
   EXPECT_EQ(Pairs(), "\"111\",\"50\"\r\n");
 }
 
+// OK before any row is clicked: neither the first column (names here) nor the key is taken.
+TEST_F(Form7Test, OkWithoutAChosenRowAsksForOneAndStays) {
+  const struct {
+    const char* file;
+    const char* key;
+  } cases[] = {
+      {"Last Name,Student Number,Quiz\nDoe,111,50\n", kCsvKeyStudentNumber},
+      {"User Id,Quiz\njdoe,50\n", kCsvKeyUserId},
+  };
+  for (const auto& c : cases) {
+    Form7& f = Load(c.file, c.key);
+    EXPECT_EQ(f.Ctl("List1").listIndex, -1) << c.key;
+    ui.ExpectMessage("Please click a grade column to load", MsgStyle::kInformation,
+                     kMessageBoxTitle, MsgAnswer::kOk);
+    f.Command1_Click(0);
+    EXPECT_EQ(f.tag, "CANCEL") << c.key;
+    EXPECT_FALSE(f.TakeRequests().unloadRequested) << c.key;
+    EXPECT_FALSE(std::filesystem::exists(pairs_)) << c.key;
+    ui.VerifyAndClear();
+  }
+}
+
 TEST_F(Form7Test, CancelWritesNothing) {
   Form7& f = Load("Student Number,Quiz\n1,50\n");
   f.Command1_Click(1);

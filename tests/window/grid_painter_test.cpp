@@ -1,5 +1,6 @@
 #include "velmar/window/grid_painter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,6 +241,64 @@ TEST(GridFill, StudentPaneNumbersEveryRowBoldOnlyWhenFlagged) {
   f.grid.GridFill(StudentInfoTable(f.book), 0);
   for (const auto& t : f.Log(0).Texts())
     EXPECT_FALSE(t.font.bold) << t.text;
+}
+
+// A maximised window on a large screen: panes far beyond 32,767 twips either way.
+TEST(GridFill, PanesWiderAndTallerThanSixteenBitsAreLinedToTheirEdges) {
+  struct Case {
+    const char* what;
+    int pane;
+    double width;
+    double height;
+    int rows;
+    int lastRowLine;  // y of the last row line
+    int columnLines;  // grade and header panes: lines at 1, 1 + CW, ...
+    int lastColumnLine;
+  };
+  const std::vector<Case> cases = {
+      // 3840 x 2160 pixels in Grid Only: 52 columns of 1000 twips, 100 rows.
+      {"grade pane 52000 x 30000", 1, 52000, 30000, 100, 29700, 52, 51001},
+      // 7680 x 4320: 52 columns of 1800 twips, 213 rows.
+      {"grade pane 93600 x 63900", 1, 93600, 63900, 213, 63600, 52, 91801},
+      {"student pane 7400 x 63900", 0, 7400, 63900, 213, 63600, 0, 0},
+      {"header pane 93600 x 1500", 2, 93600, 1500, 5, 1200, 52, 91801},
+  };
+  for (const Case& c : cases) {
+    GridForm f;
+    f.Ctl("Picture1", c.pane).SetBounds(0, 0, c.width, c.height);
+    if (c.pane != 0) {
+      f.panes.PaneColWidth[c.pane] = static_cast<float>((c.lastColumnLine - 1) / 51);
+      f.panes.PaneVisCols[c.pane] = 52;
+    }
+    f.panes.PaneVisRows[c.pane] = c.rows;
+    f.book.NumStudents = 2500;
+    f.book.StudentInfo[c.rows][Slot::LastName] = "Last";
+    f.book.Grades[c.rows][52] = "9";
+    f.book.ColHeaders[5][52] = "AZ";
+
+    f.grid.GridFill(c.pane == 0   ? StudentInfoTable(f.book)
+                    : c.pane == 1 ? GradesTable(f.book)
+                                  : ColHeadersTable(f.book),
+                    c.pane);
+
+    const auto& log = f.Log(c.pane).Log();
+    const std::string w = std::to_string(static_cast<int>(c.width));
+    const std::string h = std::to_string(static_cast<int>(c.height));
+    const std::string grey = " &HC0C0C0 w15 s0";
+    const std::string y = std::to_string(c.lastRowLine);
+    const std::string x = std::to_string(c.lastColumnLine);
+    EXPECT_THAT(log, ::testing::Contains("line 0," + y + "-" + w + "," + y + grey)) << c.what;
+    const auto lines = std::count_if(log.begin(), log.end(),
+                                     [](const std::string& l) { return l.rfind("line", 0) == 0; });
+    EXPECT_EQ(lines, c.rows + (c.pane == 0 ? 6 : c.columnLines)) << c.what;
+    if (c.pane != 0) {
+      EXPECT_THAT(log, ::testing::Contains("line " + x + ",0-" + x + "," + h + grey)) << c.what;
+    }
+    // The last shown cell is drawn in its place too.
+    const auto& texts = f.Log(c.pane).Texts();
+    ASSERT_FALSE(texts.empty()) << c.what;
+    EXPECT_EQ(texts.back().top, (c.rows - 1) * 300 + 50) << c.what;
+  }
 }
 
 TEST(GridFill, ReadsPastTheDataAreEmpty) {

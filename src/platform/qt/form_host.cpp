@@ -6,11 +6,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <cstdio>
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/form_host_impl.h"
 #include "platform/qt/image_surface.h"
+#include "platform/qt/qt_ui.h"
+#include "velmar/model/message_box.h"
 
 namespace velmar {
 
@@ -19,8 +20,23 @@ std::set<FormHost*>& LiveHosts() {
   return hosts;
 }
 
-FormHost::FormHost(Form& form, QWidget* owner)
-    : impl_(std::make_unique<Impl>(*this, form, owner)), form_(form) {
+FormHost::Impl::Impl(FormHost& h, Form& f, QWidget* o, Ui* u)
+    : host(h),
+      form(f),
+      owner(o),
+      ownUi(u ? nullptr : std::make_unique<QtUi>()),
+      ui(u ? u : ownUi.get()) {}
+
+void FormHost::Impl::ShowFailure() {
+  try {
+    ui->MessageBox(kUnexpectedUnknownError, MsgStyle::kExclamation, kMessageBoxTitle);
+  } catch (const std::exception&) {
+    // Nothing more can be told.
+  }
+}
+
+FormHost::FormHost(Form& form, QWidget* owner, Ui* ui)
+    : impl_(std::make_unique<Impl>(*this, form, owner, ui)), form_(form) {
   impl_->filter = std::make_unique<HostEventFilter>(*this);
   LiveHosts().insert(this);
   Form::SetPictureLoader(
@@ -144,8 +160,8 @@ bool FormHost::Unload(int unloadMode) {
     if (cancel == 0) {
       form_.Form_Unload(cancel);
     }
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "velmar: %s: %s\n", form_.name.c_str(), error.what());
+  } catch (const std::exception&) {
+    impl_->ShowFailure();
   }
   impl_->unloading = false;
   if (cancel != 0) {

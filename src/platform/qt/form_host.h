@@ -13,6 +13,10 @@
 //   host.Show();
 //   app.exec();
 //
+// A failure that an event procedure lets escape is caught here and shown to the user as
+// "Unexpected Unknown Error" through `ui` (the host's own Qt boxes when none is given); the
+// window stays.
+//
 // A resize of the window writes the new outer size into the form (content size plus the form's
 // nonClientWidth and nonClientHeight) and raises Form_Resize.
 
@@ -28,6 +32,8 @@ class QWidget;
 
 namespace velmar {
 
+class Ui;
+
 class FormWindow;
 class FormCanvas;
 
@@ -35,7 +41,7 @@ class FormHost : public QObject {
   Q_OBJECT
 
  public:
-  explicit FormHost(Form& form, QWidget* owner = nullptr);
+  explicit FormHost(Form& form, QWidget* owner = nullptr, Ui* ui = nullptr);
   ~FormHost() override;
 
   // Builds the widgets, then runs Form_Initialize and Form_Load.

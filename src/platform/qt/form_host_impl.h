@@ -10,13 +10,14 @@
 #include <QRect>
 #include <QWidget>
 #include <cmath>
-#include <cstdio>
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "platform/qt/form_host.h"
+#include "platform/ui.h"
 
 class QEventLoop;
 class QKeyEvent;
@@ -80,6 +81,8 @@ struct FormHost::Impl {
   FormHost& host;
   Form& form;
   QWidget* owner;
+  std::unique_ptr<Ui> ownUi;  // when the caller gave none
+  Ui* ui;
   FormWindow* window = nullptr;
   FormCanvas* canvas = nullptr;
   std::unique_ptr<HostEventFilter> filter;
@@ -107,7 +110,10 @@ struct FormHost::Impl {
   quint64 lastInputTime = 0;
   QPointF lastInputPlace;
 
-  Impl(FormHost& h, Form& f, QWidget* o) : host(h), form(f), owner(o) {}
+  Impl(FormHost& h, Form& f, QWidget* o, Ui* u);
+
+  // Tells the user that an event procedure let a failure escape.
+  void ShowFailure();
 
   double tpp() const { return host.twipsPerPixel(); }
   int Px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
@@ -164,9 +170,9 @@ void FormHost::Impl::Dispatch(Call call) {
   try {
     PullSelections();
     call();
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // A procedure that lets a failure escape must not take the window down with it.
-    std::fprintf(stderr, "velmar: %s: %s\n", form.name.c_str(), error.what());
+    ShowFailure();
   }
   --depth;
   AfterEvent();

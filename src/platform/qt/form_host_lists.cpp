@@ -12,6 +12,16 @@
 
 namespace velmar {
 
+namespace {
+
+// The row the user chose: the selected one, or -1.
+int ChosenRow(const QListWidget& list) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  return selected.isEmpty() ? -1 : list.row(selected.front());
+}
+
+}  // namespace
+
 QWidget* FormHost::Impl::CreateListWidget(Entry& e, QWidget* parent) {
   Control& c = *e.control;
   QWidget* w = nullptr;
@@ -29,8 +39,23 @@ QWidget* FormHost::Impl::CreateListWidget(Entry& e, QWidget* parent) {
       // A click on its scroll bar gives the list the focus, so the arrow keys go on from there.
       list->verticalScrollBar()->setFocusProxy(list);
       list->verticalScrollBar()->setFocusPolicy(Qt::ClickFocus);
-      QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &e](int row) {
+      // The choice is the selected row, never merely the current one: Qt makes the first row
+      // current, unselected, when a list without a choice takes the focus from the keyboard.
+      QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, &e, list] {
         if (syncing) {
+          return;
+        }
+        const int row = ChosenRow(*list);
+        if (row < 0) {
+          // A list box keeps its choice: a Ctrl+click cannot take it away.
+          if (e.control->listIndex >= 0) {
+            syncing = true;
+            list->setCurrentRow(e.control->listIndex);
+            syncing = false;
+          }
+          return;
+        }
+        if (row == e.control->listIndex) {
           return;
         }
         e.control->listIndex = row;
@@ -100,7 +125,7 @@ void FormHost::Impl::SyncListWidget(Entry& e) {
         }
         list->setCurrentRow(-1);
       }
-      if (list->currentRow() != c.listIndex) {
+      if (ChosenRow(*list) != c.listIndex || list->currentRow() != c.listIndex) {
         list->setCurrentRow(c.listIndex);
         if (c.listIndex < 0) {
           list->clearSelection();

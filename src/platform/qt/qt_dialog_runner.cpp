@@ -6,8 +6,8 @@
 
 namespace velmar {
 
-QtDialogRunner::QtDialogRunner(FormFactory factory, std::function<QWidget*()> owner)
-    : factory_(std::move(factory)), owner_(std::move(owner)) {}
+QtDialogRunner::QtDialogRunner(FormFactory factory, std::function<QWidget*()> owner, Ui* ui)
+    : factory_(std::move(factory)), owner_(std::move(owner)), ui_(ui) {}
 
 void QtDialogRunner::ShowForm(int formNumber, std::string& tag) {
   std::unique_ptr<Form> form = factory_ ? factory_(formNumber) : nullptr;
@@ -17,7 +17,7 @@ void QtDialogRunner::ShowForm(int formNumber, std::string& tag) {
   form->tag = tag;
   FormHost::SyncAll();
   {
-    FormHost host(*form, owner_ ? owner_() : nullptr);
+    FormHost host(*form, owner_ ? owner_() : nullptr, ui_);
     host.Load();
     host.ShowModal();
     if (host.IsLoaded() && form->visible) {

@@ -13,10 +13,13 @@ class QWidget;
 
 namespace velmar {
 
+class Ui;
+
 class QtDialogRunner : public DialogRunner {
  public:
   using FormFactory = std::function<std::unique_ptr<Form>(int formNumber)>;
-  QtDialogRunner(FormFactory factory, std::function<QWidget*()> owner);
+  // `ui` tells the user of a failure inside a dialog (Qt boxes of the dialog's own when null).
+  QtDialogRunner(FormFactory factory, std::function<QWidget*()> owner, Ui* ui = nullptr);
 
   // Throws std::out_of_range for a form number the factory does not know.
   void ShowForm(int formNumber, std::string& tag) override;
@@ -24,6 +27,7 @@ class QtDialogRunner : public DialogRunner {
  private:
   FormFactory factory_;
   std::function<QWidget*()> owner_;
+  Ui* ui_;
 };
 
 }  // namespace velmar

@@ -31,9 +31,10 @@ double CountValue(std::string_view text) {
 }  // namespace
 
 ChartTarget ScreenChart(Surface& pane, int pcolumn, float paneColWidth, float paneRowHeight) {
-  const int left = CInt(static_cast<float>((pcolumn - 1) * paneColWidth + 60));
-  const int right = CInt(static_cast<float>(paneColWidth - 120 + left));
-  const int bottom = CInt(static_cast<float>(paneRowHeight - 120));
+  // Rounded as CInt rounds, in 32 bits: the far cells of a wide pane lie past 32,767 twips.
+  const int left = CLng(static_cast<float>((pcolumn - 1) * paneColWidth + 60));
+  const int right = CLng(static_cast<float>(paneColWidth - 120 + left));
+  const int bottom = CLng(static_cast<float>(paneRowHeight - 120));
   return ChartTarget{pane, false, left, 60, right, bottom};
 }
 

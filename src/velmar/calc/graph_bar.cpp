@@ -41,18 +41,18 @@ void GraphBar(const ChartTarget& t, const Gradebook& book, int column) {
   const double ystep = (t.bottom - t.top) / 9.0;
   std::array<int, kBands + 1> x{};
   for (int l = 1; l <= kBands; ++l) {
-    x[l] = CInt(l * xstep + t.left);
+    x[l] = CLng(l * xstep + t.left);
     PrintAt(s, x[l], t.bottom - 2 * ystep, kBarLetters[l]);
     const std::string count = Trim(Str(counts[l]));
     PrintAt(s, x[l] - 50.0 * static_cast<double>(count.size()) + 50, t.bottom - ystep, count);
   }
 
-  const int floor = CInt(t.bottom - 2 * ystep - 50);
+  const int floor = CLng(t.bottom - 2 * ystep - 50);
   if (!t.GraphOnPrinter) {
     s.ForeColor = kLightGrey;
   }
   for (int u = 0; u <= 4; ++u) {
-    const int y = CInt(floor - u * (floor - t.top) / 5.0);
+    const int y = CLng(floor - u * (floor - t.top) / 5.0);
     s.Line(t.left, y, t.right, y);
   }
   if (max == 0) {
@@ -64,7 +64,7 @@ void GraphBar(const ChartTarget& t, const Gradebook& book, int column) {
     if (counts[l] <= 0) {
       continue;
     }
-    const int barTop = CInt(floor - counts[l] * unit);
+    const int barTop = CLng(floor - counts[l] * unit);
     if (t.GraphOnPrinter) {
       s.Line(x[l], barTop, x[l] + 200, floor, kGrey, LineBox::Filled);
     } else {

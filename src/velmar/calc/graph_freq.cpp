@@ -54,7 +54,7 @@ void GraphFreq(const ChartTarget& t, const Gradebook& book, int column) {
   const double xorig = t.left + 200;
   const double xscale = (t.right - t.left - 400) / 100.0;
   for (int w = 0; w <= 100; w += 5) {
-    const int x = CInt(w * xscale + xorig);
+    const int x = CLng(w * xscale + xorig);
     if (w % 25 != 0) {
       s.Line(x, base, x, base + 75);
       continue;
@@ -85,12 +85,12 @@ void GraphFreq(const ChartTarget& t, const Gradebook& book, int column) {
   const Color barColor = paper ? kBlack : kBlue;
   for (int v = 0; v < kMarks; ++v) {
     if (counts[v] > 0) {
-      const int x = CInt(xorig + v * xscale);
+      const int x = CLng(xorig + v * xscale);
       s.Line(x, base, x, base - counts[v] * unit, barColor);
     }
   }
 
-  const int xm = CInt(mpos * xscale + xorig);
+  const int xm = CLng(mpos * xscale + xorig);
   if (!paper) {
     s.ForeColor = kRed;
   }

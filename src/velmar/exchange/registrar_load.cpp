@@ -155,16 +155,23 @@ RegistrarLoad::Outcome RegistrarLoad::UpdateLoad(RegistrarClassList& list) {
   int next = book_.NumStudents;
   int matched = 0;
   int added = 0;
+  // A stopped update leaves nothing of its appended students, which are no part of the class.
+  auto stop = [&] {
+    for (int row = book_.NumStudents + 1; row <= next; ++row) {
+      ClearDataRow(book_, row);
+    }
+    return Outcome::kFailed;
+  };
   for (;;) {
     const RegistrarClassList::Read r = list.Next(last_);
     if (r == RegistrarClassList::Read::kEnd) {
       break;
     }
     if (r == RegistrarClassList::Read::kShort || last_[1] != "09" || last_[2] != "A") {
-      return Outcome::kFailed;
+      return stop();
     }
     if (!AcceptCode(last_)) {
-      return Outcome::kFailed;
+      return stop();
     }
     const int row = BinarySearch(book_, last_[9]);
     if (row > 0) {
@@ -178,6 +185,8 @@ RegistrarLoad::Outcome RegistrarLoad::UpdateLoad(RegistrarClassList& list) {
       StudentLimit();
       return Outcome::kEnd;
     }
+    // The record writes the fields only: the grades and the note start empty.
+    ClearDataRow(book_, next);
     WriteRow(next, last_);
   }
   ui_.SetBusy(false);

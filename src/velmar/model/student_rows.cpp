@@ -49,6 +49,15 @@ bool DeleteStudentRow(Gradebook& book, int current) {
   return true;
 }
 
+void ExtendClass(Gradebook& book, int count) {
+  for (int row = book.NumStudents + 1; row <= count; ++row) {
+    ClearDataRow(book, row);
+  }
+  if (count > book.NumStudents) {
+    book.NumStudents = count;
+  }
+}
+
 std::string StudentCountCaption(int numStudents) {
   return "Number\r\nof\r\nStudents\r\n\r\n" + Str(numStudents);
 }

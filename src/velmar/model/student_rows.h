@@ -18,6 +18,11 @@ bool InsertStudentRow(Gradebook& book, int current);
 // nothing changed, when `current` lies outside 1..NumStudents.
 bool DeleteStudentRow(Gradebook& book, int current);
 
+// Makes the class `count` students long when it is shorter. Every row that joins starts empty,
+// whatever an earlier command left past the class (a stopped class-list update leaves its
+// appended rows there).
+void ExtendClass(Gradebook& book, int count);
+
 // The caption of the student count, Label1(3).
 std::string StudentCountCaption(int numStudents);
 

@@ -82,8 +82,7 @@ void CellEditor::Picture1_Click(int Index) {
     if (shown + panes_.PaneTopRow[pane] - 1 > book_.NumStudents) {
       if (book_.NumStudents <= 0) {
         // The first student row comes into being; it is not an edit yet.
-        ClearDataRow(book_, 1);
-        book_.NumStudents = 1;
+        ExtendClass(book_, 1);
       }
       MouseUpX = 0;
       MouseUpY = 0;
@@ -348,8 +347,9 @@ bool CellEditor::Commit() {
   if (cellPane_ != 0) {
     book_.ColInUse[cellColumn_] = kColumnInUse;
   }
-  window_.RepaintPane(cellPane_);
+  // Marked before the repaint: whatever the repaint meets, closing asks to save the edit.
   SetModifyCalcFlags(book_, 1, cellPane_ == 0 ? 3 : 1);
+  window_.RepaintPane(cellPane_);
   return true;
 }
 

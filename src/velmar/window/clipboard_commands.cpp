@@ -75,7 +75,7 @@ int ClipboardCommands::PasteLines(std::string text, int Index, int column) {
     }
     ++n;
     if (n > book_.NumStudents) {
-      book_.NumStudents = n;
+      ExtendClass(book_, n);  // with only the pasted value set
       window_.SetLabelCaption(3, StudentCountCaption(n));
     }
     std::string line = text.substr(start, end - start);

@@ -49,6 +49,9 @@ namespace velmar {
 // The control name that events of the form itself carry (Form_KeyDown, Form_Click, ...).
 inline constexpr const char* kFormControl = "Form";
 
+// What the user is told when an event procedure lets a failure escape to the form host.
+inline constexpr const char* kUnexpectedUnknownError = "Unexpected Unknown Error";
+
 // Key-state masks of keyboard and mouse events.
 namespace ShiftMask {
 inline constexpr int kShift = 1;

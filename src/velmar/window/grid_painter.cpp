@@ -135,11 +135,13 @@ bool GridPainter::IsFlagged(int row) const {
 
 void GridPainter::DrawLines(Surface& surface, const Control& pane, int Index, double fromY,
                             double toY) {
+  // Rounded as CInt rounds, but in 32 bits: a maximised window on a large screen has panes
+  // far wider and taller than 32,767 twips.
   const double height = pane.height;
   const double width = pane.width;
-  const int rh = CInt(panes_.PaneRowHeight[Index]);
+  const int rh = CLng(panes_.PaneRowHeight[Index]);
   if (rh > 0) {
-    const int lastY = CInt(height - rh);
+    const int lastY = CLng(height - rh);
     for (int y = 0; y <= lastY; y += rh) {
       if (y >= fromY && y <= toY) {
         surface.Line(0, y, width, y, kGridLineColor);
@@ -152,9 +154,9 @@ void GridPainter::DrawLines(Surface& surface, const Control& pane, int Index, do
     }
     return;
   }
-  const int cw = CInt(panes_.PaneColWidth[Index]);
+  const int cw = CLng(panes_.PaneColWidth[Index]);
   if (cw > 0) {
-    const int lastX = CInt(width);
+    const int lastX = CLng(width);
     for (int x = 1; x <= lastX; x += cw) {
       surface.Line(x, 0, x, height, kGridLineColor);
     }

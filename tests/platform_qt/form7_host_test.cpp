@@ -1,0 +1,92 @@
+// The CSV column dialog on the form host: its list has the focus when it opens, and that is no
+// choice of a column.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/text_file.h"
+#include "platform/fake/scripted_ui.h"
+#include "platform/qt/qt_dialog_runner.h"
+#include "platform_qt/qt_test_app.h"
+#include "velmar/model/message_box.h"
+#include "velmar/window/form7.h"
+
+namespace velmar {
+namespace {
+
+QPushButton* ButtonCaptioned(QWidget* window, const char* caption) {
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == QString::fromLatin1(caption))
+      return button;
+  }
+  return nullptr;
+}
+
+TEST(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
+  TestApp();
+  char pattern[] = "/tmp/velmar-form7-host-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string csv = dir + "/marks.csv";
+  const std::string pairs = dir + "/pairs.tmp";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    out << "Last Name,Student Number,Quiz\r\nDoe,111,50\r\n";
+  }
+  ScriptedUi ui;
+  QtDialogRunner runner(
+      [&ui](int n) -> std::unique_ptr<Form> {
+        return n == kCsvColumnForm ? std::make_unique<Form7>(ui) : nullptr;
+      },
+      [] { return nullptr; }, &ui);
+
+  bool acted = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || acted)
+      return;
+    acted = true;
+    auto* list = modal->findChild<QListWidget*>();
+    QPushButton* ok = ButtonCaptioned(modal, "OK");
+    if (!list || !ok) {
+      ADD_FAILURE() << "no list or no OK button";
+      modal->close();
+      return;
+    }
+    // The list is the first stop of the tab order: the focus is on it as the dialog opens.
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ui.ExpectMessage("Please click a grade column to load", MsgStyle::kInformation,
+                     kMessageBoxTitle, MsgAnswer::kOk);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ui.VerifyAndClear();
+    EXPECT_TRUE(modal->isVisible());
+    // Now the grade column, and OK.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  poll.start();
+  std::string tag = CsvColumnRequest{kCsvKeyStudentNumber, csv, pairs}.Compose();
+  runner.ShowForm(kCsvColumnForm, tag);
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(tag, "OK");
+  EXPECT_EQ(std::filesystem::exists(pairs) ? ReadFileBytes(pairs) : "(none)", "\"111\",\"50\"\r\n");
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace velmar
