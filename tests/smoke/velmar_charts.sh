@@ -59,7 +59,7 @@ EOF2
 }
 
 # Conditions for capture_until on the PPM given last: the chart names show; the chart pane's
-# digest is none of the digests given.
+# digest is none of the digests given; it is the digest given.
 names_shown() {
   [ -n "$(ppm "$1" names)" ]
 }
@@ -69,6 +69,11 @@ pane_differs() {
   for digest in "${@:1:$#-1}"; do
     [ "$sum" != "$digest" ] || return 1
   done
+}
+pane_is() {
+  local sum ink
+  read -r sum ink < <(ppm "$2" "${pane[@]}")
+  [ "$sum" = "$1" ]
 }
 
 open_class
@@ -97,21 +102,25 @@ click_calculate "$sx" "$gy"
 row=$(((names_bottom - names_top + 1) / 3))
 names_x=$(((names_left + pane_left) / 2))
 declare -A digest
-digest[0]="$empty_sum"
 for k in 1 2 3; do
   kind=("" bar pie frequency)
   xdotool mousemove --window "$win" "$names_x" $((names_top + (k - 1) * row + row / 2)) click 1
-  # Each chart differs from the one before it (the bar charts from those before Calculate).
-  capture_until "$win" "$work/${kind[$k]}.ppm" "$shots/charts-${kind[$k]}.png" \
-    "the ${kind[$k]} chart to differ from the chart before it" pane_differs "${digest[$((k - 1))]}"
+  # Calculate over the same marks draws the same bar charts (the save-first question at the end
+  # shows that it ran); each other chart differs from the one before it.
+  if [ "$k" -eq 1 ]; then
+    capture_until "$win" "$work/bar.ppm" "$shots/charts-bar.png" \
+      "the bar charts after Calculate to be those the demo opened with" pane_is "$opened_sum"
+  else
+    capture_until "$win" "$work/${kind[$k]}.ppm" "$shots/charts-${kind[$k]}.png" \
+      "the ${kind[$k]} chart to differ from the chart before it" \
+      pane_differs "${digest[$((k - 1))]}"
+  fi
   read -r sum ink < <(ppm "$work/${kind[$k]}.ppm" "${pane[@]}")
   echo "charts: ${kind[$k]} chart, $ink pixels drawn"
   # The pane's own grid lines are under 1000 pixels.
   [ "${ink:-0}" -ge 2000 ] || fail "the ${kind[$k]} chart pane is blank ($ink pixels drawn)"
   digest[$k]="$sum"
 done
-# Calculate over the same marks draws the same bar charts.
-[ "${digest[1]}" = "$opened_sum" ] || fail "the bar charts changed with a Calculate of the same marks"
 [ "${digest[1]}" != "${digest[2]}" ] || fail "the bar and pie charts look the same"
 [ "${digest[2]}" != "${digest[3]}" ] || fail "the pie and frequency charts look the same"
 [ "${digest[1]}" != "${digest[3]}" ] || fail "the bar and frequency charts look the same"
