@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,6 +14,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -110,6 +115,53 @@ TEST(QtUi, MessageBoxesByStyleCode) {
         << c.style << " " << c.action;
     EXPECT_TRUE(seen);
   }
+}
+
+// The career-code profile's TAB-separated columns line up: each column starts at one place in
+// every row, whatever the widths of the words before it.
+TEST(QtUi, TabSeparatedLinesShowAsColumns) {
+  TestApp();
+  QtUi ui;
+  QString shown;
+  Qt::TextFormat format = Qt::PlainText;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    format = box->textFormat();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ui.MessageBox("Career Codes\tCount\tPercentage\r\n\r\nBSC\t12\t30%\r\nBENG<MINR> & X\t3\t8%\r\n",
+                64, "Velmar System");
+  ASSERT_EQ(format, Qt::RichText);
+  QTextDocument document;
+  document.setHtml(shown);
+  document.setTextWidth(2000);
+  QTextTable* table = nullptr;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    table = table ? table : qobject_cast<QTextTable*>(frame);
+  }
+  ASSERT_NE(table, nullptr) << shown.toStdString();
+  auto text = [&](int row, int column) {
+    QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().toStdString();
+  };
+  auto left = [&](int row, int column) {
+    return document.documentLayout()
+        ->blockBoundingRect(table->cellAt(row, column).firstCursorPosition().block())
+        .left();
+  };
+  EXPECT_EQ(text(0, 0), "Career Codes");
+  EXPECT_EQ(text(2, 1), "12");
+  EXPECT_EQ(text(3, 0), "BENG<MINR> & X");
+  EXPECT_EQ(text(3, 2), "8%");
+  for (int column : {1, 2}) {
+    EXPECT_EQ(left(2, column), left(0, column)) << column;
+    EXPECT_EQ(left(3, column), left(0, column)) << column;
+  }
+  EXPECT_LT(left(0, 1), left(0, 2));
 }
 
 TEST(QtUi, BoxWithoutTitleGetsTheApplicationTitle) {

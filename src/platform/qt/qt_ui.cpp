@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 #include "platform/qt/form_host.h"
@@ -41,6 +42,38 @@ class NoEscape : public QObject {
   bool allowClose = false;
 };
 
+// A text whose lines hold TABs (the career-code profile) shows as a table, so that its columns
+// line up whatever the face's widths; any other text shows as it is.
+void SetBoxText(QMessageBox& box, const QString& text) {
+  if (!text.contains('\t')) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    return;
+  }
+  const QStringList lines = text.split('\n');
+  qsizetype columns = 1;
+  for (const QString& line : lines) {
+    columns = std::max(columns, line.count('\t') + 1);
+  }
+  QString html = "<table cellspacing=\"0\" cellpadding=\"1\">";
+  for (const QString& line : lines) {
+    html += "<tr>";
+    if (!line.contains('\t')) {
+      // A line of its own (a note under the table) spans the columns instead of widening one.
+      html += QString("<td colspan=\"%1\" style=\"white-space:pre\">").arg(columns) +
+              (line.isEmpty() ? QString("&nbsp;") : line.toHtmlEscaped()) + "</td></tr>";
+      continue;
+    }
+    for (const QString& cell : line.split('\t')) {
+      html += "<td style=\"padding-right:12px; white-space:pre\">" +
+              (cell.isEmpty() ? QString("&nbsp;") : cell.toHtmlEscaped()) + "</td>";
+    }
+    html += "</tr>";
+  }
+  box.setTextFormat(Qt::RichText);
+  box.setText(html + "</table>");
+}
+
 }  // namespace
 
 QWidget* DialogParent() {
@@ -55,8 +88,7 @@ int QtUi::MessageBox(const std::string& message, int style, const std::string& t
   FormHost::SyncAll();
   QMessageBox box(DialogParent());
   box.setWindowTitle(TitleOf(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(ToQStringLf(message));
+  SetBoxText(box, ToQStringLf(message));
   switch (style & 0x70) {
     case MsgStyle::kCritical:
       box.setIcon(QMessageBox::Critical);
