@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/qt_dialog_runner.h"
+#include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
 #include "velmar/reports/posting_options_answer.h"
 #include "velmar/window/form6.h"
@@ -28,29 +29,13 @@ std::string ShowForm6(Act act) {
         return n == kPostingOptionsForm ? std::make_unique<Form6>() : nullptr;
       },
       [] { return nullptr; });
-  bool acted = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || acted)
-      return;
-    acted = true;
-    act(modal);
-  });
-  poll.start();
   std::string tag;
-  runner.ShowForm(kPostingOptionsForm, tag);
-  EXPECT_TRUE(acted);
+  EXPECT_TRUE(ActOnModal([&] { runner.ShowForm(kPostingOptionsForm, tag); }, act));
   return tag;
 }
 
 QCheckBox* BoxCaptioned(QWidget* window, const char* caption) {
-  for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
-    if (box->text() == QString::fromLatin1(caption))
-      return box;
-  }
-  return nullptr;
+  return ChildCaptioned<QCheckBox>(window, caption);
 }
 
 TEST(Form6HostTest, TheCloseBoxAnswersTheTickedBox) {

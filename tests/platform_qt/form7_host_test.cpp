@@ -17,20 +17,13 @@
 #include "common/text_file.h"
 #include "platform/fake/scripted_ui.h"
 #include "platform/qt/qt_dialog_runner.h"
+#include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form7.h"
 
 namespace velmar {
 namespace {
-
-QPushButton* ButtonCaptioned(QWidget* window, const char* caption) {
-  for (QPushButton* button : window->findChildren<QPushButton*>()) {
-    if (button->text() == QString::fromLatin1(caption))
-      return button;
-  }
-  return nullptr;
-}
 
 TEST(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
   TestApp();
@@ -50,37 +43,31 @@ TEST(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
       },
       [] { return nullptr; }, &ui);
 
-  bool acted = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || acted)
-      return;
-    acted = true;
-    auto* list = modal->findChild<QListWidget*>();
-    QPushButton* ok = ButtonCaptioned(modal, "OK");
-    if (!list || !ok) {
-      ADD_FAILURE() << "no list or no OK button";
-      modal->close();
-      return;
-    }
-    // The list is the first stop of the tab order: the focus is on it as the dialog opens.
-    list->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    ui.ExpectMessage("Please click a grade column to load", MsgStyle::kInformation,
-                     kMessageBoxTitle, MsgAnswer::kOk);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    ui.VerifyAndClear();
-    EXPECT_TRUE(modal->isVisible());
-    // Now the grade column, and OK.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(2)).center());
-    QTest::mouseClick(ok, Qt::LeftButton);
-  });
-  poll.start();
   std::string tag = CsvColumnRequest{kCsvKeyStudentNumber, csv, pairs}.Compose();
-  runner.ShowForm(kCsvColumnForm, tag);
+  const bool acted =
+      ActOnModal([&] { runner.ShowForm(kCsvColumnForm, tag); },
+                 [&](QWidget* modal) {
+                   auto* list = modal->findChild<QListWidget*>();
+                   QPushButton* ok = ChildCaptioned<QPushButton>(modal, "OK");
+                   if (!list || !ok) {
+                     ADD_FAILURE() << "no list or no OK button";
+                     modal->close();
+                     return;
+                   }
+                   // The list is the first stop of the tab order: the focus is on it as the dialog
+                   // opens.
+                   list->setFocus(Qt::TabFocusReason);
+                   QApplication::processEvents();
+                   ui.ExpectMessage("Please click a grade column to load", MsgStyle::kInformation,
+                                    kMessageBoxTitle, MsgAnswer::kOk);
+                   QTest::mouseClick(ok, Qt::LeftButton);
+                   ui.VerifyAndClear();
+                   EXPECT_TRUE(modal->isVisible());
+                   // Now the grade column, and OK.
+                   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                     list->visualItemRect(list->item(2)).center());
+                   QTest::mouseClick(ok, Qt::LeftButton);
+                 });
   EXPECT_TRUE(acted);
   EXPECT_EQ(tag, "OK");
   EXPECT_EQ(std::filesystem::exists(pairs) ? ReadFileBytes(pairs) : "(none)", "\"111\",\"50\"\r\n");

@@ -14,6 +14,7 @@
 #include "platform/fake/quiet_ui.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "platform/qt/qt_text.h"
+#include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/window/form8.h"
@@ -29,44 +30,36 @@ TEST(Form8HostTest, EnterAfterTheUserNameSendsThePasswordToThePasswordBox) {
         return n == kAuthenticateForm ? std::make_unique<Form8>(ui) : nullptr;
       },
       [] { return nullptr; });
-  bool acted = false;
   std::string shownUser;
   std::string shownPassword;
   bool passwordHidden = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || acted)
-      return;
-    acted = true;
-    auto* user = qobject_cast<QLineEdit*>(modal->focusWidget());
-    if (user == nullptr) {
-      ADD_FAILURE() << "the focus is not in a text box";
-      modal->close();
-      return;
-    }
-    QTest::keyClicks(user, "kquill");
-    QTest::keyClick(user, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    auto* password = qobject_cast<QLineEdit*>(modal->focusWidget());
-    if (password == nullptr || password == user) {
-      ADD_FAILURE() << "Enter did not move the focus to the password box";
-      modal->close();
-      return;
-    }
-    QTest::keyClicks(password, "s3cret");
-    shownUser = FromQString(user->text());
-    shownPassword = FromQString(password->text());
-    passwordHidden = password->echoMode() == QLineEdit::Password;
-    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
-      if (button->text() == "Ok")
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-  });
-  poll.start();
   std::string tag = "Enter your Username and Password for UBM authentication,Lock,,,,";
-  runner.ShowForm(kAuthenticateForm, tag);
+  const bool acted = ActOnModal([&] { runner.ShowForm(kAuthenticateForm, tag); },
+                                [&](QWidget* modal) {
+                                  auto* user = qobject_cast<QLineEdit*>(modal->focusWidget());
+                                  if (user == nullptr) {
+                                    ADD_FAILURE() << "the focus is not in a text box";
+                                    modal->close();
+                                    return;
+                                  }
+                                  QTest::keyClicks(user, "kquill");
+                                  QTest::keyClick(user, Qt::Key_Return);
+                                  QCoreApplication::processEvents();
+                                  auto* password = qobject_cast<QLineEdit*>(modal->focusWidget());
+                                  if (password == nullptr || password == user) {
+                                    ADD_FAILURE()
+                                        << "Enter did not move the focus to the password box";
+                                    modal->close();
+                                    return;
+                                  }
+                                  QTest::keyClicks(password, "s3cret");
+                                  shownUser = FromQString(user->text());
+                                  shownPassword = FromQString(password->text());
+                                  passwordHidden = password->echoMode() == QLineEdit::Password;
+                                  if (QPushButton* ok = ChildCaptioned<QPushButton>(modal, "Ok")) {
+                                    QTest::mouseClick(ok, Qt::LeftButton);
+                                  }
+                                });
   EXPECT_TRUE(acted);
   EXPECT_EQ(shownUser, "kquill");
   EXPECT_EQ(shownPassword, "s3cret");
