@@ -51,9 +51,32 @@ require_tools() {
   [ -x "$velmar" ] || fail "no velmar executable at $velmar"
 }
 
+# X servers of parallel roads take their display numbers from one pool: one that is going away
+# removes its socket late, and would take a starting server's display with it, so no server
+# starts while another stops. The lock is held only around a start and a stop.
+x_lock="${TMPDIR:-/tmp}/velmar-smoke-x-servers.lock"
+lock_x_servers() {
+  exec 7>>"$x_lock"
+  flock 7
+}
+unlock_x_servers() {
+  flock -u 7
+  exec 7>&-
+}
+
 cleanup() {
   [ -n "$velmar_pid" ] && kill "$velmar_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then
+    lock_x_servers
+    kill "$xvfb_pid" 2>/dev/null
+    local end=$((SECONDS + 30))
+    while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
+      sleep 0.05
+    done
+    kill -9 "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    unlock_x_servers
+  fi
   rm -rf "$work"
 }
 
@@ -75,13 +98,16 @@ start_private_x() {
   export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
   export VELMAR_SITE_CONFIG="$work/site.conf"
 
-  # The X server prints the display it took on descriptor 5.
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  # The X server prints the display it took on descriptor 5; it keeps no copy of the lock.
+  lock_x_servers
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" \
+    7>&- &
   xvfb_pid=$!
   wait_until "Xvfb to print its display number" xvfb_started
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY
   wait_until "Xvfb on $DISPLAY to answer" xvfb_answers
+  unlock_x_servers
 }
 
 # Whether the private X server answers on $DISPLAY; fails when it ended.
