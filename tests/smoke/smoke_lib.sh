@@ -14,9 +14,11 @@ velmar_pid=""
 win=""
 dialog=""
 
-# Seconds any one wait may take before the road fails; VELMAR_SMOKE_WAIT raises it on a slow
-# machine. Every wait polls its condition, so a fast machine never waits that long.
-wait_limit="${VELMAR_SMOKE_WAIT:-30}"
+# Seconds any one wait may take before the road fails; VELMAR_SMOKE_WAIT changes it. Every wait
+# polls its condition, so no machine waits that long unless the condition never comes; the
+# limit is far above what a loaded machine needs (a step of the mail road took well over ten
+# seconds with twenty roads and two builds running).
+wait_limit="${VELMAR_SMOKE_WAIT:-90}"
 
 fail() {
   echo "$smoke_name: FAILED: $*" >&2
