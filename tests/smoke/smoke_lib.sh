@@ -16,8 +16,7 @@ dialog=""
 
 # Seconds any one wait may take before the road fails; VELMAR_SMOKE_WAIT changes it. Every wait
 # polls its condition, so no machine waits that long unless the condition never comes; the
-# limit is far above what a loaded machine needs (a step of the mail road took well over ten
-# seconds with twenty roads and two builds running).
+# limit is far above what a loaded machine needs, since roads run side by side with builds.
 wait_limit="${VELMAR_SMOKE_WAIT:-90}"
 
 fail() {
