@@ -34,32 +34,35 @@ TEST(Form8HostTest, EnterAfterTheUserNameSendsThePasswordToThePasswordBox) {
   std::string shownPassword;
   bool passwordHidden = false;
   std::string tag = "Enter your Username and Password for UBM authentication,Lock,,,,";
-  const bool acted = ActOnModal([&] { runner.ShowForm(kAuthenticateForm, tag); },
-                                [&](QWidget* modal) {
-                                  auto* user = qobject_cast<QLineEdit*>(modal->focusWidget());
-                                  if (user == nullptr) {
-                                    ADD_FAILURE() << "the focus is not in a text box";
-                                    modal->close();
-                                    return;
-                                  }
-                                  QTest::keyClicks(user, "kquill");
-                                  QTest::keyClick(user, Qt::Key_Return);
-                                  QCoreApplication::processEvents();
-                                  auto* password = qobject_cast<QLineEdit*>(modal->focusWidget());
-                                  if (password == nullptr || password == user) {
-                                    ADD_FAILURE()
-                                        << "Enter did not move the focus to the password box";
-                                    modal->close();
-                                    return;
-                                  }
-                                  QTest::keyClicks(password, "s3cret");
-                                  shownUser = FromQString(user->text());
-                                  shownPassword = FromQString(password->text());
-                                  passwordHidden = password->echoMode() == QLineEdit::Password;
-                                  if (QPushButton* ok = ChildCaptioned<QPushButton>(modal, "Ok")) {
-                                    QTest::mouseClick(ok, Qt::LeftButton);
-                                  }
-                                });
+  const bool acted = ActOnModal(
+      [&] { runner.ShowForm(kAuthenticateForm, tag); },
+      [&](QWidget* modal) {
+        // The dialog is up and active with the focus in a box.
+        auto focusedBox = [modal] { return qobject_cast<QLineEdit*>(modal->focusWidget()); };
+        (void)QTest::qWaitFor([&] { return modal->isActiveWindow() && focusedBox(); }, 60000);
+        QLineEdit* user = focusedBox();
+        if (user == nullptr) {
+          ADD_FAILURE() << "the focus is not in a text box";
+          modal->close();
+          return;
+        }
+        QTest::keyClicks(user, "kquill");
+        QTest::keyClick(user, Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return focusedBox() && focusedBox() != user; }, 60000);
+        QLineEdit* password = focusedBox();
+        if (password == nullptr || password == user) {
+          ADD_FAILURE() << "Enter did not move the focus to the password box";
+          modal->close();
+          return;
+        }
+        QTest::keyClicks(password, "s3cret");
+        shownUser = FromQString(user->text());
+        shownPassword = FromQString(password->text());
+        passwordHidden = password->echoMode() == QLineEdit::Password;
+        if (QPushButton* ok = ChildCaptioned<QPushButton>(modal, "Ok")) {
+          QTest::mouseClick(ok, Qt::LeftButton);
+        }
+      });
   EXPECT_TRUE(acted);
   EXPECT_EQ(shownUser, "kquill");
   EXPECT_EQ(shownPassword, "s3cret");
