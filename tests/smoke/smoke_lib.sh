@@ -52,9 +52,9 @@ require_tools() {
   [ -x "$velmar" ] || fail "no velmar executable at $velmar"
 }
 
-# X servers of parallel roads take their display numbers from one pool: one that is going away
-# removes its socket late, and would take a starting server's display with it, so no server
-# starts while another stops. The lock is held only around a start and a stop.
+# X servers of parallel roads take their display numbers from one pool; they start and stop one
+# at a time, so that no road's new server meets another's going away. The lock is held only
+# around a start and a stop.
 x_lock="${TMPDIR:-/tmp}/velmar-smoke-x-servers.lock"
 lock_x_servers() {
   exec 7>>"$x_lock"
@@ -65,16 +65,31 @@ unlock_x_servers() {
   exec 7>&-
 }
 
+# Whether $1 is a child of this shell that still runs. A child that has ended leaves its number
+# free, and on a busy machine the number is soon another process's (another road's X server, say),
+# so only a running child is ever signalled.
+child_runs() {
+  [ -n "$1" ] && jobs -pr | grep -qx "$1"
+}
+
+# Sends signal $2 (TERM unless given) to the child $1 if it still runs.
+stop_child() {
+  if child_runs "$1"; then
+    kill -s "${2:-TERM}" "$1" 2>/dev/null
+  fi
+  return 0
+}
+
 cleanup() {
-  [ -n "$velmar_pid" ] && kill "$velmar_pid" 2>/dev/null
+  stop_child "$velmar_pid"
   if [ -n "$xvfb_pid" ]; then
     lock_x_servers
-    kill "$xvfb_pid" 2>/dev/null
+    stop_child "$xvfb_pid"
     local end=$((SECONDS + 30))
-    while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
+    while child_runs "$xvfb_pid" && [ "$SECONDS" -lt "$end" ]; do
       sleep 0.05
     done
-    kill -9 "$xvfb_pid" 2>/dev/null
+    stop_child "$xvfb_pid" KILL
     wait "$xvfb_pid" 2>/dev/null
     unlock_x_servers
   fi

@@ -143,7 +143,7 @@ wait_until "the other program to put the names on the clipboard" clipboard_is "$
 choose "$win" e edit "Paste from ClipBoard to VLM" paste "Last Name"
 answer_box names-question "the overwrite question"
 answer_box names-loaded "the loaded count"
-kill "$putter" 2>/dev/null
+stop_child "$putter"
 wait "$putter" 2>/dev/null
 capture_until "$win" "$work/names.ppm" "$shots/exchange-names-pasted.png" \
   "the grid to be drawn after the paste"

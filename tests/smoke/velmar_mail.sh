@@ -17,7 +17,7 @@ require_tools openssl /usr/bin/python3
 
 server_pid=""
 stop_server() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+  stop_child "$server_pid"
   cleanup
 }
 trap stop_server EXIT
