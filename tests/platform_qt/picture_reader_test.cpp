@@ -98,6 +98,12 @@ TEST_F(PictureReaderTest, TinyFilesClaimingHugePicturesAreRefused) {
       {"wide.jpg", ClaimingBmp(16121858, 2)},  // a BMP named as a photo
       {"tall.gif", ClaimingGif(1000, 18759)},
       {"many.bmp", ClaimingBmp(8000, 7000)},  // 56 megapixels
+      // A GIF whose screen is 16,386 x 2 and whose one image claims 2 x 32,770: the reader
+      // reports a size that passes, the decoder gives the screen (found by fuzzing).
+      {"screen.gif", std::string("GIF89a\x02\x40\x02\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                                 "\x2c\x00\x00\x00\x00\x02\x00\x02\x80\x00\x02\x02\x44\x01"
+                                 "\x00\x3b",
+                                 35)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -286,15 +286,14 @@ Picture ReadPictureFile(const std::string& path, const PictureFit& fit) {
   if (image.isNull()) {
     throw std::runtime_error("cannot read picture " + path);
   }
-  if (!size.isValid()) {
-    // A kind of file that tells its size only by decoding.
-    if (!IsPictureSizeAllowed(image.width(), image.height())) {
-      throw std::runtime_error("picture too large " + path);
-    }
-    const QSize scaled = Fitted(image.size(), fit);
-    if (scaled != image.size()) {
-      image = image.scaled(scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
+  // What was decoded is checked too: some files tell their size only by decoding, and some tell
+  // one size and decode to another.
+  if (!IsPictureSizeAllowed(image.width(), image.height())) {
+    throw std::runtime_error("picture too large " + path);
+  }
+  const QSize scaled = Fitted(image.size(), fit);
+  if (scaled != image.size()) {
+    image = image.scaled(scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   return FromQImage(image);
 }
