@@ -25,7 +25,32 @@ fail() {
     echo "--- velmar output ---" >&2
     cat "$work/velmar.log" >&2
   fi
+  report_x_server >&2
   exit 1
+}
+
+# Says whether the road's X server still runs and answers, and how it ended if it did not, so
+# that a window that could not reach the display tells a lost server from a slow one.
+report_x_server() {
+  [ -n "$xvfb_pid" ] || return 0
+  if child_runs "$xvfb_pid"; then
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then
+      echo "--- the X server on ${DISPLAY:-?} runs and answers ---"
+    else
+      echo "--- the X server on ${DISPLAY:-?} runs but does not answer ---"
+    fi
+  else
+    wait "$xvfb_pid" 2>/dev/null
+    local status=$?
+    if [ "$status" -gt 128 ]; then
+      echo "--- the X server on ${DISPLAY:-?} was ended by signal $((status - 128)) ---"
+    else
+      echo "--- the X server on ${DISPLAY:-?} ended with status $status ---"
+    fi
+    xvfb_pid=""
+  fi
+  [ -s "$work/xvfb.log" ] && { echo "--- X server output ---"; cat "$work/xvfb.log"; }
+  return 0
 }
 
 # Runs the command $2... until it succeeds, every 0.05 s; fails after $wait_limit seconds naming
@@ -115,9 +140,11 @@ start_private_x() {
   export VELMAR_SITE_CONFIG="$work/site.conf"
 
   # The X server prints the display it took on descriptor 5; it keeps no copy of the lock.
+  # With -noreset it stays as it is when its last client (a closed velmar, an xdotool call)
+  # leaves, instead of starting afresh while the road goes on.
   lock_x_servers
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" \
-    7>&- &
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" \
+    2>"$work/xvfb.log" 7>&- &
   xvfb_pid=$!
   wait_until "Xvfb to print its display number" xvfb_started
   export DISPLAY=":$(head -n1 "$work/display")"
