@@ -11,6 +11,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke_lib.sh"
 start_demo_road "$@"
 cp "$demo" "$work/original.vlm"
 
+# The pictures compared must not depend on where the pointer rests: a scroll bar under it may be
+# drawn lit or not, as the window happened to learn of the pointer. The window opens at 0,0 and
+# is smaller than the screen, so the screen's far corner is outside it.
+park_pointer() {
+  local screen_w screen_h
+  read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
+}
+
+park_pointer
 open_class
 # An empty grid draws only its row numbers in the text colour; names and grades add far more.
 capture_until "$win" "$work/top.ppm" "$shots/demo-top.png" \
@@ -34,6 +44,7 @@ for _ in 1 2 3 4 5; do
 done
 capture_until "$win" "$work/back.ppm" "$shots/demo-back.png" \
   "scrolling back to show the first rows again" same_as "$work/top.ppm"
+park_pointer
 
 save_with_ctrl_s
 cmp -s "$work/class.vlm" "$work/original.vlm" && fail "the saved file is byte for byte the old one"
