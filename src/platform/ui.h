@@ -26,6 +26,9 @@ inline constexpr int kNo = 7;
 
 // The title the platform gives a box that names none (the application title).
 inline constexpr const char* kApplicationTitle = "velmar";
+// The title of the main window's message boxes, and of the box the form host shows for a
+// failure that escaped an event procedure.
+inline constexpr const char* kMessageBoxTitle = "Velmar System";
 
 struct FileDialogRequest {
   std::string title;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "forms/key_codes.h"
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/recording_surface.h"
 #include "velmar/model/student_flags.h"
-#include "velmar/window/key_codes.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/form.h"
 #include "platform/recording_surface.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 namespace {

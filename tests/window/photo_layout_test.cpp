@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "velmar/window/key_codes.h"
+#include "forms/key_codes.h"
 #include "velmar/window/photo_layout.h"
 
 namespace velmar {

@@ -10,8 +10,8 @@
 
 #include "common/scrambler.h"
 #include "model/recording_window.h"
-#include "platform/fake/scripted_remote_authenticator.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/scripted_remote_authenticator.h"
 #include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
 #include "velmar/model/message_box.h"

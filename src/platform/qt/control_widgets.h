@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "forms/form_control.h"
 #include "platform/qt/image_surface.h"
-#include "velmar/window/form_control.h"
 
 namespace velmar {
 

@@ -11,7 +11,7 @@
 #include "platform/qt/form_host_impl.h"
 #include "platform/qt/image_surface.h"
 #include "platform/qt/qt_ui.h"
-#include "velmar/model/message_box.h"
+#include "platform/ui.h"
 
 namespace velmar {
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "velmar/window/form.h"
+#include "forms/form.h"
 
 class QAction;
 class QWidget;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "forms/form.h"
 #include "platform/dialog_runner.h"
-#include "velmar/window/form.h"
 
 class QWidget;
 

@@ -6,10 +6,8 @@
 
 namespace velmar {
 
-inline constexpr const char* kMessageBoxTitle = "Velmar System";
-
 // The main window's message box: message with the style code buttons (MsgStyle), titled
-// "Velmar System"; returns the button pressed (MsgAnswer).
+// "Velmar System" (kMessageBoxTitle); returns the button pressed (MsgAnswer).
 int MessageBox(Ui& ui, const std::string& message, int buttons);
 
 }  // namespace velmar

@@ -1,11 +1,11 @@
 #include "velmar/window/caption_editor.h"
 
 #include "common/flag_scope.h"
+#include "forms/form.h"
+#include "forms/key_codes.h"
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/form.h"
-#include "velmar/window/key_codes.h"
 
 namespace velmar {
 

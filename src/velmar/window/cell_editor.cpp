@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/text.h"
+#include "forms/form.h"
 #include "platform/ui.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/grade_codes.h"
@@ -11,7 +12,6 @@
 #include "velmar/model/labels.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_rows.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

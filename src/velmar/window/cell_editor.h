@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "forms/key_codes.h"
 #include "velmar/window/cell_rules.h"
-#include "velmar/window/key_codes.h"
 #include "velmar/window/pane_geometry.h"
 
 namespace velmar {

@@ -5,8 +5,8 @@
 #include "common/conversion_error.h"
 #include "common/conversions.h"
 #include "common/text.h"
+#include "forms/key_codes.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/window/key_codes.h"
 
 namespace velmar {
 

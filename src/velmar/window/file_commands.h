@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/clock.h"
+#include "forms/form.h"
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
@@ -17,7 +18,6 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

@@ -29,6 +29,7 @@
 
 #include "common/clock.h"
 #include "common/site_config.h"
+#include "forms/form.h"
 #include "platform/child_process.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_runner.h"
@@ -67,7 +68,6 @@
 #include "velmar/window/csv_commands.h"
 #include "velmar/window/file_commands.h"
 #include "velmar/window/flag_commands.h"
-#include "velmar/window/form.h"
 #include "velmar/window/form1_layout.h"
 #include "velmar/window/grid_painter.h"
 #include "velmar/window/mail_commands.h"

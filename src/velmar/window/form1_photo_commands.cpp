@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
+#include "forms/key_codes.h"
 #include "platform/dialog_runner.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_flags.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
-#include "velmar/window/key_codes.h"
 #include "velmar/window/photo_layout.h"
 
 namespace velmar {

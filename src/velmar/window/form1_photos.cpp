@@ -4,11 +4,11 @@
 
 #include <optional>
 
+#include "forms/key_codes.h"
 #include "platform/program_files.h"
 #include "velmar/model/photo_files.h"
 #include "velmar/model/student_flags.h"
 #include "velmar/window/form1.h"
-#include "velmar/window/key_codes.h"
 #include "velmar/window/photo_layout.h"
 
 namespace velmar {

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/form.h"
 #include "platform/ui.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/clock.h"
+#include "forms/form.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

@@ -12,10 +12,10 @@
 
 #include <string>
 
+#include "forms/form.h"
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/exchange/compose_mail.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

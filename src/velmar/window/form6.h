@@ -4,7 +4,7 @@
 // column statistics are left out of the HTML reports and mail files. It has no Cancel: "OK" and
 // the close box both answer, in `tag` (PostingOptionsAnswer), from the boxes as they stand.
 
-#include "velmar/window/form.h"
+#include "forms/form.h"
 
 namespace velmar {
 

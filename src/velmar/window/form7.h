@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/form.h"
 #include "platform/ui.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

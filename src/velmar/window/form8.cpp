@@ -1,7 +1,7 @@
 #include "velmar/window/form8.h"
 
 #include "common/text.h"
-#include "velmar/window/key_codes.h"
+#include "forms/key_codes.h"
 
 namespace velmar {
 

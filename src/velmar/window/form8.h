@@ -5,9 +5,9 @@
 // (AuthenticateRequest), answer in `tag` when it unloads (AuthenticateAnswer; "CANCEL" unless
 // "Ok" accepted the entries).
 
+#include "forms/form.h"
 #include "platform/ui.h"
 #include "velmar/window/authenticate_request.h"
-#include "velmar/window/form.h"
 
 namespace velmar {
 

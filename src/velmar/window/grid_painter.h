@@ -13,10 +13,10 @@
 #include <functional>
 #include <string>
 
+#include "forms/form.h"
 #include "platform/font_spec.h"
 #include "platform/surface.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/window/form.h"
 #include "velmar/window/grid_shown_rows.h"
 #include "velmar/window/pane_geometry.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/text.h"
-#include "velmar/window/key_codes.h"
+#include "forms/key_codes.h"
 
 namespace velmar {
 

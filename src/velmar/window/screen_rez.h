@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "velmar/window/form.h"
+#include "forms/form.h"
 
 namespace velmar {
 

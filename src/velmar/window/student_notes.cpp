@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/flag_scope.h"
+#include "forms/form.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/student_summary.h"
-#include "velmar/window/form.h"
 #include "velmar/window/pane_geometry.h"
 
 namespace velmar {

@@ -3,7 +3,7 @@
 // A read-only window that shows a text (a decrypted grade e-file) and keeps no copy of it
 // anywhere but in memory. Request in `tag`: the caption, CR LF, the text. It gives no answer.
 
-#include "velmar/window/form.h"
+#include "forms/form.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "velmar/window/form.h"
+#include "forms/form.h"
 
 #include <algorithm>
 #include <stdexcept>

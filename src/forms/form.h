@@ -41,8 +41,8 @@
 #include <string_view>
 #include <vector>
 
-#include "velmar/window/form_control.h"
-#include "velmar/window/form_menu.h"
+#include "forms/form_control.h"
+#include "forms/form_menu.h"
 
 namespace velmar {
 

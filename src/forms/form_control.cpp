@@ -1,4 +1,4 @@
-#include "velmar/window/form_control.h"
+#include "forms/form_control.h"
 
 #include <stdexcept>
 

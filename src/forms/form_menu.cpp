@@ -1,4 +1,4 @@
-#include "velmar/window/form_menu.h"
+#include "forms/form_menu.h"
 
 namespace velmar {
 

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""The layering check on small source trees: what it must let through, and each kind of include
+across the layering it must stop, named by file, line and include.
+
+Usage: check_layering_test.py <scripts/check_layering>
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+# Headers every tree holds, so that includes written from src/ find a file.
+TARGETS = [
+    "common/conversions.h",
+    "platform/ui.h",
+    "forms/form.h",
+    "velmar/model/gradebook.h",
+    "velmar/calc/calculator.h",
+    "velmar/reports/print_frame.h",
+    "velmar/exchange/csv_import.h",
+    "velmar/window/form1.h",
+    "platform/qt/form_host.h",
+]
+
+# Files whose includes keep to the layering.
+ALLOWED = {
+    "velmar/main.cpp": '#include <QApplication>\n#include "velmar/window/form1.h"\n'
+                       '#include "platform/qt/form_host.h"\n',
+    "platform/qt/qt_ui.cpp": '#include <QMessageBox>\n#include "forms/form.h"\n'
+                             '#include "platform/ui.h"\n',
+    "velmar/exchange/grade_page.cpp": '#include "velmar/reports/print_frame.h"\n',
+    "velmar/window/form1/form1_menus.cpp": '#include "velmar/exchange/csv_import.h"\n'
+                                           '#include "forms/form.h"\n#include <queue>\n',
+    "forms/form.cpp": '#include "forms/form.h"\n#include "platform/ui.h"\n',
+    "velmar/calc/sum.cpp": '#  include "velmar/model/gradebook.h"\n// #include <QString>\n',
+}
+
+# One bad include each: the file, its text, and the line the check must print.
+PLANTED = [
+    ("velmar/model/gradebook.cpp", '#include <string>\n#include "velmar/window/form1.h"\n',
+     'src/velmar/model/gradebook.cpp:2: #include "velmar/window/form1.h": '
+     "velmar/model may not include velmar/window"),
+    ("velmar/calc/mean.h", '#include "velmar/reports/print_frame.h"\n',
+     'src/velmar/calc/mean.h:1: #include "velmar/reports/print_frame.h": '
+     "velmar/calc may not include velmar/reports"),
+    ("velmar/reports/list.cpp", '#include "velmar/exchange/csv_import.h"\n',
+     'src/velmar/reports/list.cpp:1: #include "velmar/exchange/csv_import.h": '
+     "velmar/reports may not include velmar/exchange"),
+    ("velmar/exchange/mail.cpp", "#include <QString>\n",
+     "src/velmar/exchange/mail.cpp:1: #include <QString>: "
+     "a Qt header outside src/platform/qt and src/velmar/main.cpp"),
+    ("velmar/window/form1/grid.cpp", "#include <QtWidgets/QWidget>\n",
+     "src/velmar/window/form1/grid.cpp:1: #include <QtWidgets/QWidget>: "
+     "a Qt header outside src/platform/qt and src/velmar/main.cpp"),
+    ("forms/menu.h", '#include "velmar/model/gradebook.h"\n',
+     'src/forms/menu.h:1: #include "velmar/model/gradebook.h": '
+     "forms may not include velmar/model"),
+    ("platform/qt/host.cpp", '#include "velmar/window/form1.h"\n',
+     'src/platform/qt/host.cpp:1: #include "velmar/window/form1.h": '
+     "platform/qt may not include velmar/window"),
+    ("common/text.h", '#include <velmar/model/gradebook.h>\n',
+     "src/common/text.h:1: #include <velmar/model/gradebook.h>: "
+     "common may not include velmar/model"),
+    ("platform/fake/fake_login.h", '#include "velmar/model/gradebook.h"\n',
+     'src/platform/fake/fake_login.h:1: #include "velmar/model/gradebook.h": '
+     "platform/fake may not include velmar/model"),
+    ("velmar/window/form2.cpp", '#include "../model/gradebook.h"\n',
+     'src/velmar/window/form2.cpp:1: #include "../model/gradebook.h": '
+     "not written from src/ (includes name a file under src/)"),
+    ("velmar/printing/page.cpp", '#include "common/conversions.h"\n',
+     "src/velmar/printing/page.cpp: lies in no module of this check; add its folder and what "
+     "it may include to scripts/check_layering"),
+]
+
+
+def make_tree(top, files):
+    for path, text in files.items():
+        full = os.path.join(top, "src", path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="latin-1") as out:
+            out.write(text)
+
+
+def run(checker, top):
+    done = subprocess.run([sys.executable, checker, os.path.join(top, "src")],
+                          capture_output=True, text=True, check=False)
+    return done.returncode, done.stdout.splitlines()
+
+
+def main():
+    checker = sys.argv[1]
+    failures = []
+    files = {path: "#pragma once\n" for path in TARGETS}
+    files.update(ALLOWED)
+
+    with tempfile.TemporaryDirectory() as top:
+        make_tree(top, files)
+        status, lines = run(checker, top)
+        if status != 0 or lines:
+            failures.append(f"a tree that keeps to the layering: status {status}, said {lines}")
+
+    for path, text, expected in PLANTED:
+        with tempfile.TemporaryDirectory() as top:
+            make_tree(top, {**files, path: text})
+            status, lines = run(checker, top)
+            if status != 1 or lines != [expected]:
+                failures.append(f"{path}: status {status} (want 1), said {lines}, "
+                                f"want [{expected!r}]")
+
+    with tempfile.TemporaryDirectory() as top:
+        make_tree(top, {**files, **{path: text for path, text, _ in PLANTED}})
+        status, lines = run(checker, top)
+        if status != 1 or len(lines) != len(PLANTED):
+            failures.append(f"all planted at once: status {status}, {len(lines)} lines "
+                            f"(want {len(PLANTED)}): {lines}")
+
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
