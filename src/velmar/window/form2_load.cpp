@@ -65,7 +65,7 @@ void Form2::LayOut(const std::string& passedFormula) {
     LayOutColumnChoice(FormulaOp.multipleColumns);
   } else if (FormulaOp.use == FormulaDialogUse::Correlation ||
              FormulaOp.use == FormulaDialogUse::TTest) {
-    // Answered as a "Bump" formula would be: the op's kind.
+    // Its kind is Bump: the columns clicked answer as a "Bump" formula would.
     inputHeading_->caption = FormulaOp.use == FormulaDialogUse::Correlation
                                  ? "Select Two Columns for Pearson Correlation Coefficient"
                                  : "Select Two Columns for t-Test on Correlated Means";
