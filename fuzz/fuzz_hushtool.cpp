@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hushtool::Outcome outcome = hushtool::Outcome::kFailed;
   try {
     outcome = hushtool::HushtoolMain(text, kShared, FixedKeyDigits);
+  } catch (const std::exception& error) {
+    velmar::fuzz::Broken(std::string("HushtoolMain let an exception out: ") + error.what());
   } catch (...) {
     velmar::fuzz::Broken("HushtoolMain let an exception out");
   }

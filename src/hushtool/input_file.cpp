@@ -12,26 +12,18 @@ namespace hushtool {
 
 InputFile::InputFile(const std::string& path) {
   // Non-blocking, so that a FIFO cannot hold the run; it is refused below.
-  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd_ < 0) {
+  fd_ = velmar::FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd_.IsOpen()) {
     throw HushtoolError("cannot open the input");
   }
   struct stat info {};
-  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd_);
-    fd_ = -1;
+  if (fstat(fd_.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
     throw HushtoolError("the input is not a readable file");
   }
   size_ = info.st_size;
   device_ = info.st_dev;
   inode_ = info.st_ino;
-  times_ = SaveFileTimes(fd_);
-}
-
-InputFile::~InputFile() {
-  if (fd_ >= 0) {
-    close(fd_);
-  }
+  times_ = SaveFileTimes(fd_.Get());
 }
 
 bool InputFile::IsSameFileAs(const std::string& path) const {
@@ -41,7 +33,7 @@ bool InputFile::IsSameFileAs(const std::string& path) const {
 
 void InputFile::ReadAt(std::int64_t offset, char* buffer, std::size_t count) const {
   while (count > 0) {
-    const ssize_t got = pread(fd_, buffer, count, offset);
+    const ssize_t got = pread(fd_.Get(), buffer, count, offset);
     if (got < 0 && errno == EINTR) {
       continue;
     }

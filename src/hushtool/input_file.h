@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/file_descriptor.h"
 #include "hushtool/file_times.h"
 
 namespace hushtool {
@@ -14,9 +15,6 @@ class InputFile {
  public:
   // Throws HushtoolError when the file cannot be opened or is not a regular file.
   explicit InputFile(const std::string& path);
-  ~InputFile();
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
 
   std::int64_t size() const { return size_; }
   const FileTimes& times() const { return times_; }
@@ -28,7 +26,7 @@ class InputFile {
   void ReadAt(std::int64_t offset, char* buffer, std::size_t count) const;
 
  private:
-  int fd_ = -1;
+  velmar::FileDescriptor fd_;
   std::int64_t size_ = 0;
   std::uint64_t device_ = 0;
   std::uint64_t inode_ = 0;

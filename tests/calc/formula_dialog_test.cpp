@@ -84,6 +84,51 @@ TEST(FormulaDialogRequestTest, TheDialogReadsWhatTheSenderWrote) {
   }
 }
 
+TEST(FormulaDialogOpTest, EachOperationNameIsReadOnce) {
+  using Use = FormulaDialogUse;
+  using Kind = FormulaKind;
+  struct Case {
+    const char* op;
+    Use use;
+    Kind kind;
+    bool multiple;
+  } cases[] = {
+      {"Select", Use::ColumnChoice, Kind::NoFormula, true},
+      {"SSelect", Use::ColumnChoice, Kind::NoFormula, false},
+      {"PMCorr", Use::Correlation, Kind::Bump, false},
+      {"tTest", Use::TTest, Kind::Bump, false},
+      {"TransSpecify", Use::Formula, Kind::Standardize, false},
+      {"NormalizeSpecify", Use::Formula, Kind::Normalize, false},
+      {"Best", Use::Formula, Kind::BestSum, false},
+      {"BestAve", Use::Formula, Kind::BestAverage, false},
+      {"Final", Use::Formula, Kind::Final, false},
+      {"Term", Use::Formula, Kind::Term, false},
+      {"EAver", Use::Formula, Kind::ExcusedAverage, false},
+      {"Rank", Use::Formula, Kind::Rank, false},
+      {"Percentile", Use::Formula, Kind::Percentile, false},
+      {"Percentage", Use::Formula, Kind::Percentage, false},
+      {"Letters", Use::Formula, Kind::Letters, false},
+      {"Pass/Fail", Use::Formula, Kind::PassFail, false},
+      {"Round", Use::Formula, Kind::Round, false},
+      {"Bump", Use::Formula, Kind::Bump, false},
+      {"IfThenElse", Use::Formula, Kind::IfThenElse, false},
+      {"Equation", Use::Formula, Kind::Equation, false},
+      // Names are whole and case-sensitive: anything else is an operation the dialog lacks.
+      {"", Use::Formula, Kind::NoFormula, false},
+      {"Nothing", Use::Formula, Kind::NoFormula, false},
+      {"select", Use::Formula, Kind::NoFormula, false},
+      {"Best ", Use::Formula, Kind::NoFormula, false},
+      {"Bes", Use::Formula, Kind::NoFormula, false},
+      {"Equation(A+B)", Use::Formula, Kind::NoFormula, false},
+  };
+  for (const Case& c : cases) {
+    const FormulaDialogOp op = FormulaDialogOp::Read(c.op);
+    EXPECT_EQ(op.use, c.use) << c.op;
+    EXPECT_EQ(op.kind, c.kind) << c.op;
+    EXPECT_EQ(op.multipleColumns, c.multiple) << c.op;
+  }
+}
+
 TEST(FormulaDialogAnswerTest, ComposeRemovesBlanksButKeepsThoseOfAnIfFormula) {
   EXPECT_EQ(FormulaDialogAnswer::Compose(" 3p 5", "Final(A,B,C)", false), "3p5|Final(A,B,C)");
   EXPECT_EQ(FormulaDialogAnswer::Compose(" 2p 4", "(A + B)/2", false), "2p4|(A+B)/2");

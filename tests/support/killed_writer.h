@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <random>
 #include <string>
@@ -17,7 +19,8 @@
 
 namespace velmar::testing {
 
-// write(i) is the i-th write of a child (i = 0, 1, ...); a throw ends the child with status 4.
+// write(i) is the i-th write of a child (i = 0, 1, ...); a throw ends the child with status 4,
+// its reason on the standard error.
 inline pid_t StartWriter(const std::function<void(int)>& write, int writes) {
   const pid_t pid = ::fork();
   if (pid != 0) {
@@ -27,6 +30,9 @@ inline pid_t StartWriter(const std::function<void(int)>& write, int writes) {
     for (int i = 0; writes == 0 || i < writes; ++i) {
       write(i);
     }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the writer failed: %s\n", error.what());
+    ::_exit(4);
   } catch (...) {
     ::_exit(4);
   }

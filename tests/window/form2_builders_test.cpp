@@ -265,7 +265,7 @@ TEST(Form2BuildersTest, ColumnChoiceLayout) {
   EXPECT_EQ(s.form.Ctl("Command2", 0).top, 1920);
   EXPECT_FALSE(s.form.Ctl("Label9", 0).visible);
   EXPECT_FALSE(s.form.Ctl("Text3").visible);
-  EXPECT_EQ(s.form.FormulaOp, "Select");
+  EXPECT_EQ(s.form.FormulaOp.use, FormulaDialogUse::ColumnChoice);
   EXPECT_EQ(s.Formula(), "Select()");
   s.Input("B,A");
   EXPECT_EQ(s.Formula(), "Select(A)");

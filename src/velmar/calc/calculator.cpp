@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/conversions.h"
+#include "common/scope_exit.h"
 #include "platform/ui.h"
 #include "velmar/calc/best_of.h"
 #include "velmar/calc/calc_window.h"
@@ -24,24 +25,6 @@
 #include "velmar/model/message_box.h"
 
 namespace velmar {
-
-namespace {
-
-// Command1 stays disabled for the guard's lifetime, whatever ends the run.
-class CalculateButtonDisabled {
- public:
-  explicit CalculateButtonDisabled(CalcWindow& window) : window_(window) {
-    window_.SetCalculateEnabled(false);
-  }
-  ~CalculateButtonDisabled() { window_.SetCalculateEnabled(true); }
-  CalculateButtonDisabled(const CalculateButtonDisabled&) = delete;
-  CalculateButtonDisabled& operator=(const CalculateButtonDisabled&) = delete;
-
- private:
-  CalcWindow& window_;
-};
-
-}  // namespace
 
 std::string ColumnWarningText(int column) {
   return NumberToLetter(column) + " Column is Non-empty.. Overwrite";
@@ -127,7 +110,9 @@ bool Calculator::Calculate() {
   {
     MarkCache marks(book_);
     ActiveMarksScope heldMarks(marks);
-    CalculateButtonDisabled disabled(window_);
+    // Command1 stays disabled while the run lasts, whatever ends it.
+    window_.SetCalculateEnabled(false);
+    ScopeExit enable([this] { window_.SetCalculateEnabled(true); });
     BusyCursor busy(ui_);
     try {
       ui_.ProcessPendingEvents();

@@ -19,6 +19,33 @@ constexpr std::array<const char*, 11> kNamedFormulaPrefixes = {
 
 constexpr std::array<std::string_view, 2> kOperationsWithFormula = {"Equation", "IfThenElse"};
 
+struct NamedOp {
+  std::string_view name;
+  FormulaDialogOp op;
+};
+constexpr NamedOp kNamedOps[] = {
+    {"Select", {FormulaDialogUse::ColumnChoice, FormulaKind::NoFormula, true}},
+    {"SSelect", {FormulaDialogUse::ColumnChoice, FormulaKind::NoFormula, false}},
+    {"PMCorr", {FormulaDialogUse::Correlation, FormulaKind::Bump, false}},
+    {"tTest", {FormulaDialogUse::TTest, FormulaKind::Bump, false}},
+    {"TransSpecify", {FormulaDialogUse::Formula, FormulaKind::Standardize, false}},
+    {"NormalizeSpecify", {FormulaDialogUse::Formula, FormulaKind::Normalize, false}},
+    {"BestAve", {FormulaDialogUse::Formula, FormulaKind::BestAverage, false}},
+    {"Best", {FormulaDialogUse::Formula, FormulaKind::BestSum, false}},
+    {"Final", {FormulaDialogUse::Formula, FormulaKind::Final, false}},
+    {"Term", {FormulaDialogUse::Formula, FormulaKind::Term, false}},
+    {"EAver", {FormulaDialogUse::Formula, FormulaKind::ExcusedAverage, false}},
+    {"Rank", {FormulaDialogUse::Formula, FormulaKind::Rank, false}},
+    {"Percentile", {FormulaDialogUse::Formula, FormulaKind::Percentile, false}},
+    {"Percentage", {FormulaDialogUse::Formula, FormulaKind::Percentage, false}},
+    {"Letters", {FormulaDialogUse::Formula, FormulaKind::Letters, false}},
+    {"Pass/Fail", {FormulaDialogUse::Formula, FormulaKind::PassFail, false}},
+    {"Round", {FormulaDialogUse::Formula, FormulaKind::Round, false}},
+    {"Bump", {FormulaDialogUse::Formula, FormulaKind::Bump, false}},
+    {"IfThenElse", {FormulaDialogUse::Formula, FormulaKind::IfThenElse, false}},
+    {"Equation", {FormulaDialogUse::Formula, FormulaKind::Equation, false}},
+};
+
 bool IsColumn(int column) {
   return column >= 1 && column <= kNumColumns;
 }
@@ -115,6 +142,15 @@ FormulaDialogRequest FormulaDialogRequest::Read(const std::string& tag) {
   const std::optional<int> col = RoundedNumber(std::string_view(tag).substr(0, bar));
   request.presetPutCol = col && IsColumn(*col) ? *col : -1;
   return request;
+}
+
+FormulaDialogOp FormulaDialogOp::Read(std::string_view op) {
+  for (const NamedOp& named : kNamedOps) {
+    if (op == named.name) {
+      return named.op;
+    }
+  }
+  return {};
 }
 
 std::string FormulaDialogAnswer::Compose(const std::string& head, const std::string& formula,

@@ -5,6 +5,9 @@
 // here and every caller reads the answer here.
 
 #include <string>
+#include <string_view>
+
+#include "velmar/calc/formula_dispatch.h"
 
 namespace velmar {
 
@@ -38,6 +41,26 @@ struct FormulaDialogRequest {
   std::string Text() const;
   // What the dialog reads; a preset outside 1..52 is dropped.
   static FormulaDialogRequest Read(const std::string& tag);
+};
+
+// What a request's operation asks of the dialog, read once from its text.
+enum class FormulaDialogUse {
+  Formula,       // build a formula of the op's kind
+  ColumnChoice,  // "Select" (several columns) or "SSelect" (one): a list of columns, no formula
+  Correlation,   // "PMCorr": two columns, answered as a "Bump" formula would be
+  TTest,         // "tTest": the same, for the t-test
+};
+
+struct FormulaDialogOp {
+  FormulaDialogUse use = FormulaDialogUse::Formula;
+  // The formula built: "TransSpecify" is Standardize, "Best" BestSum, "EAver" ExcusedAverage,
+  // ...; Bump for the two analyses; NoFormula for a column choice and for a text the dialog
+  // does not know (it lays out nothing for one, and OK answers nothing).
+  FormulaKind kind = FormulaKind::NoFormula;
+  bool multipleColumns = false;  // "Select"
+
+  // Operation names are compared whole and case-sensitively.
+  static FormulaDialogOp Read(std::string_view op);
 };
 
 struct FormulaDialogAnswer {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/file_descriptor.h"
 #include "platform/private_temp.h"
 
 namespace velmar {
@@ -53,26 +54,6 @@ void AppendGroups(std::string& out, const unsigned char* bytes, std::size_t coun
   }
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 // Reads up to size bytes, fewer only at the end of the file; -1 on an error.
 long ReadFull(int fd, unsigned char* buffer, std::size_t size) {
   std::size_t got = 0;
@@ -116,13 +97,14 @@ std::string Base64TempFile(const std::string& path) {
 
 void Encode64(const std::string& arg) {
   const std::string target = Base64TempFile(arg);
-  Fd in(::open(arg.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0)
+  FileDescriptor in(::open(arg.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.Get() < 0)
     throw Base64FileError("cannot read " + arg);
   if (::unlink(target.c_str()) != 0 && errno != ENOENT)
     throw Base64FileError("cannot replace " + target);
-  Fd out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (out.get() < 0)
+  FileDescriptor out(
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (out.Get() < 0)
     throw Base64FileError("cannot create " + target);
 
   std::string block(kBlockBytes, '\0');
@@ -131,7 +113,7 @@ void Encode64(const std::string& arg) {
   bool ok = true;
   for (;;) {
     const long got =
-        ReadFull(in.get(), reinterpret_cast<unsigned char*>(block.data()), block.size());
+        ReadFull(in.Get(), reinterpret_cast<unsigned char*>(block.data()), block.size());
     if (got < 0) {
       ok = false;
       break;
@@ -139,7 +121,7 @@ void Encode64(const std::string& arg) {
     text.clear();
     AppendGroups(text, reinterpret_cast<const unsigned char*>(block.data()),
                  static_cast<std::size_t>(got));
-    if (!WriteAll(out.get(), text)) {
+    if (!WriteAll(out.Get(), text)) {
       ok = false;
       break;
     }

@@ -5,45 +5,24 @@
 
 #include <exception>
 
+#include "common/file_descriptor.h"
 #include "common/text_file.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/line_feed_repair.h"
 
 namespace velmar {
 
-namespace {
-
-// Closes the descriptor on every exit.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const std::string& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~ReadOnlyFile() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
-
 InputRead ReadRepairedInput(Ui& ui, const std::string& path, std::string& bytes) {
   // A repaired file has no lone line feed left; the bound only guards against a loop.
   for (int attempt = 0; attempt < 3; ++attempt) {
     int repaired = 0;
     {
-      ReadOnlyFile file(path);
-      if (file.fd() < 0) {
+      FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+      if (!file.IsOpen()) {
         return InputRead::kFailed;
       }
       try {
-        bytes = ReadAllBytes(file.fd());
+        bytes = ReadAllBytes(file.Get());
       } catch (const std::exception&) {
         return InputRead::kFailed;
       }
@@ -52,7 +31,7 @@ InputRead ReadRepairedInput(Ui& ui, const std::string& path, std::string& bytes)
       if (first.find('\n') == std::string::npos) {
         return InputRead::kRead;
       }
-      repaired = ConvertLineFeedOnlyFiles(ui, file.fd(), path);
+      repaired = ConvertLineFeedOnlyFiles(ui, file.Get(), path);
     }
     if (repaired != 1) {
       bytes.clear();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/scope_exit.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook_window.h"
 
@@ -50,18 +51,6 @@ void EmptyData(Gradebook& book) {
   book.Substitute40StatsDone = false;
 }
 
-// Hourglass for the guard's lifetime, restored on every exit.
-class WindowBusy {
- public:
-  explicit WindowBusy(GradebookWindow& window) : window_(window) { window_.SetBusy(true); }
-  ~WindowBusy() { window_.SetBusy(false); }
-  WindowBusy(const WindowBusy&) = delete;
-  WindowBusy& operator=(const WindowBusy&) = delete;
-
- private:
-  GradebookWindow& window_;
-};
-
 }  // namespace
 
 Gradebook::Gradebook()
@@ -88,7 +77,8 @@ void ClearDataRow(Gradebook& book, int row) {
 
 void EraseColumn(Gradebook& book, GradebookWindow& window, int column) {
   CheckColumn(column);
-  WindowBusy busy(window);
+  window.SetBusy(true);
+  ScopeExit notBusy([&window] { window.SetBusy(false); });
   window.ProcessPendingEvents();
   DefaultHeaders(book, column);  // ColName stays
   ClearColumnStatistics(book, column);

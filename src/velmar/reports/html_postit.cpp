@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/conversions.h"
+#include "common/scope_exit.h"
 #include "common/text_file.h"
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
@@ -28,21 +29,6 @@ namespace velmar {
 namespace {
 
 constexpr const char* kLookupPage = "retrieve.htm";
-
-// The posting options go back to "no" on every way out once the run has begun.
-class OptionsBackToNo {
- public:
-  explicit OptionsBackToNo(PrintState& printing) : printing_(printing) {}
-  ~OptionsBackToNo() {
-    printing_.SubstituteF = kPostNo;
-    printing_.OmitStats = kPostNo;
-  }
-  OptionsBackToNo(const OptionsBackToNo&) = delete;
-  OptionsBackToNo& operator=(const OptionsBackToNo&) = delete;
-
- private:
-  PrintState& printing_;
-};
 
 bool StartsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -77,7 +63,11 @@ ReportRunOutcome HtmlReports::HTMLpostit_Click(int Index) {
   if (report && !s_.calc.RequestColumns(true)) {
     return outcome;
   }
-  OptionsBackToNo optionsBack(s_.printing);
+  // The posting options go back to "no" on every way out once the run has begun.
+  ScopeExit optionsBack([this] {
+    s_.printing.SubstituteF = kPostNo;
+    s_.printing.OmitStats = kPostNo;
+  });
   if (report) {
     std::string tag;
     s_.dialogs.ShowForm(kPostingOptionsForm, tag);

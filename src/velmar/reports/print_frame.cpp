@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/conversions.h"
+#include "common/scope_exit.h"
 #include "platform/dialog_runner.h"
 #include "platform/surface.h"
 #include "velmar/model/message_box.h"
@@ -11,22 +12,6 @@
 #include "velmar/reports/printer_font_check.h"
 
 namespace velmar {
-
-namespace {
-
-// Whatever way the report leaves, the charts go back to the panes.
-class GraphOnPrinterReset {
- public:
-  explicit GraphOnPrinterReset(PrintState& state) : state_(state) {}
-  ~GraphOnPrinterReset() { state_.GraphOnPrinter = false; }
-  GraphOnPrinterReset(const GraphOnPrinterReset&) = delete;
-  GraphOnPrinterReset& operator=(const GraphOnPrinterReset&) = delete;
-
- private:
-  PrintState& state_;
-};
-
-}  // namespace
 
 PrintFrame::PrintFrame(Ui& ui, DialogRunner& dialogs, Printers& printers, PrintState& state)
     : ui_(ui), dialogs_(dialogs), printers_(printers), state_(state) {}
@@ -63,7 +48,8 @@ PageSurface* PrintFrame::PreparePrinter(int icon) {
 
 bool PrintFrame::Run(PageSurface& printer, const std::function<void(PageSurface&)>& report,
                      int icon) {
-  GraphOnPrinterReset reset(state_);
+  // Whatever way the report leaves, the charts go back to the panes.
+  ScopeExit reset([this] { state_.GraphOnPrinter = false; });
   std::optional<BusyCursor> busy(std::in_place, ui_);
   try {
     ui_.ProcessPendingEvents();

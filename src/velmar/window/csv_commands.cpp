@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "common/scope_exit.h"
 #include "platform/private_temp.h"
 #include "velmar/exchange/csv_export.h"
 #include "velmar/exchange/dpc_load.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr const char* kEmptyCsv = "Empty VLM...nothing to export or import into";
 constexpr const char* kEmptyWebct = "Empty VLM...nothing to export or load into";
-
-// Removes the pair file however the import ends.
-class RemoveOnExit {
- public:
-  explicit RemoveOnExit(const std::string& path) : path_(path) {}
-  ~RemoveOnExit() { ::unlink(path_.c_str()); }
-  RemoveOnExit(const RemoveOnExit&) = delete;
-  RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-
- private:
-  const std::string& path_;
-};
 
 }  // namespace
 
@@ -165,7 +154,8 @@ void CsvCommands::Import(int Index) {
     // The pair file goes into the private folder: make sure it is there and ours.
     PrivateTempFolder();
     const std::string pairFile = clipTempFile_;
-    RemoveOnExit removePairs(pairFile);
+    // The pair file goes however the import ends.
+    ScopeExit removePairs([&pairFile] { ::unlink(pairFile.c_str()); });
     std::string tag = CsvColumnRequest{key, path, pairFile}.Compose();
     dialogs_.ShowForm(kCsvColumnForm, tag);
     ui_.ProcessPendingEvents();

@@ -20,6 +20,7 @@
 
 #include "forms/form.h"
 #include "platform/ui.h"
+#include "velmar/calc/formula_dialog.h"
 
 namespace velmar {
 
@@ -99,8 +100,8 @@ class Form2 : public Form {
   static int LetterToNumber(std::string_view arg);
   static std::string NumberToLetter(int column);
 
-  // Dialog state.
-  std::string FormulaOp;
+  // Dialog state. The request's operation, read once at load.
+  FormulaDialogOp FormulaOp;
   std::array<int, kColumns> InputChosen{};
   std::array<int, kColumns> OutputChosen{};
   int LastInputIndex = 0;
@@ -110,7 +111,7 @@ class Form2 : public Form {
   std::string BestName;
 
   // The formula box.
-  Control& FormulaBox() const { return Ctl("Text5"); }
+  Control& FormulaBox() const { return *formulaBox_; }
 
  private:
   void DeclareControls();
@@ -140,9 +141,37 @@ class Form2 : public Form {
   bool IfOperandsValid(int outputColumn) const;
   bool ShiftRulesStillValid();
   std::string FormulaHead() const;
+  // "Final" or "Term", as the formula of the one being built begins.
+  std::string FinalName() const;
   void LockIfBox(int Index);
+  // Part `which` of an IF formula: its list and the box over it; std::out_of_range beyond 0..4.
+  Control& IfList(int which) const { return *ifLists_.at(static_cast<std::size_t>(which)); }
+  Control& IfBox(int which) const { return *ifBoxes_.at(static_cast<std::size_t>(which)); }
 
   Ui& ui_;
+
+  // The controls, kept as they are declared (form2_controls.cpp).
+  Control* frame_ = nullptr;                       // Frame1, which holds all the others
+  Control* inputHeading_ = nullptr;                // Label3
+  Control* outputHeading_ = nullptr;               // Label4
+  Control* meanLabel_ = nullptr;                   // Label5
+  Control* deviationLabel_ = nullptr;              // Label6
+  Control* formulaLabel_ = nullptr;                // Label7
+  Control* meanBox_ = nullptr;                     // Text3
+  Control* deviationBox_ = nullptr;                // Text4
+  Control* formulaBox_ = nullptr;                  // Text5
+  Control* passFailFrame_ = nullptr;               // Frame2
+  Control* finalTermFrame_ = nullptr;              // Frame3
+  Control* ifFrame_ = nullptr;                     // Frame4
+  Control* lettersFrame_ = nullptr;                // Frame5
+  std::array<Control*, kColumns> inputLabels_{};   // Label8
+  std::array<Control*, kColumns> outputLabels_{};  // Label9
+  std::array<Control*, 3> passFailLists_{};        // List1
+  std::array<Control*, 4> finalTermOptions_{};     // Option1
+  std::array<Control*, 5> ifLists_{};              // List2: the five parts of an IF formula
+  std::array<Control*, 5> ifBoxes_{};              // Text1, over the lists' first rows
+  std::array<Control*, 3> letterOptions_{};        // Option2
+  std::array<Control*, 2> buttons_{};              // Command2: OK, Cancel
 };
 
 }  // namespace velmar

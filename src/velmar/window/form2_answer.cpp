@@ -18,9 +18,29 @@ namespace {
 constexpr const char* kError = "error";
 
 // The operations whose answer is the head and the formula box without blanks.
-constexpr std::string_view kPlainAnswers[] = {
-    "Percentile", "Rank",   "Percentage", "Best", "BestAve",   "Final", "Term",
-    "Letters",    "Select", "Round",      "Bump", "Pass/Fail", "EAver"};
+bool IsPlainAnswer(const FormulaDialogOp& op) {
+  switch (op.kind) {
+    case FormulaKind::Percentile:
+    case FormulaKind::Rank:
+    case FormulaKind::Percentage:
+    case FormulaKind::BestSum:
+    case FormulaKind::BestAverage:
+    case FormulaKind::Final:
+    case FormulaKind::Term:
+    case FormulaKind::Letters:
+    case FormulaKind::Round:
+    case FormulaKind::Bump:
+    case FormulaKind::PassFail:
+    case FormulaKind::ExcusedAverage:
+      return true;
+    default:
+      return op.use == FormulaDialogUse::ColumnChoice;
+  }
+}
+
+bool IsColumnChoice(const FormulaDialogOp& op) {
+  return op.use == FormulaDialogUse::ColumnChoice;
+}
 
 bool IsCapital(char c) {
   return c >= 'A' && c <= 'Z';
@@ -58,7 +78,7 @@ void Form2::Command2_Click(int Index) {
   if (head == kError) {
     return;
   }
-  if (FormulaOp != "Select") {
+  if (!IsColumnChoice(FormulaOp)) {
     int highestOutput = -1;
     for (int k = 0; k < kColumns; ++k) {
       if (OutputChosen[static_cast<std::size_t>(k)] != 0) {
@@ -73,8 +93,8 @@ void Form2::Command2_Click(int Index) {
     }
   }
   const std::string& formula = FormulaBox().text;
-  const std::string_view op4 = std::string_view(FormulaOp).substr(0, 4);
-  if (op4 == "Tran" || op4 == "Norm") {
+  const FormulaKind kind = FormulaOp.kind;
+  if (kind == FormulaKind::Standardize || kind == FormulaKind::Normalize) {
     MeanSd(head);
     if (head == kError) {
       return;
@@ -82,7 +102,7 @@ void Form2::Command2_Click(int Index) {
     Answer(head, formula, false);
     return;
   }
-  if (FormulaOp == "IfThenElse" || FormulaOp == "Equation") {
+  if (kind == FormulaKind::IfThenElse || kind == FormulaKind::Equation) {
     ForwardCheck(head);
     if (head == kError) {
       return;
@@ -93,7 +113,7 @@ void Form2::Command2_Click(int Index) {
       RequestUnload();
       return;
     }
-    const bool ifFormula = FormulaOp == "IfThenElse";
+    const bool ifFormula = kind == FormulaKind::IfThenElse;
     if (ifFormula && !IfOperandsValid(static_cast<int>(Val(Mid(head, InStr(head, "p") + 1))))) {
       Message(kBadVariableName, MsgStyle::kExclamation, kForm2MessageTitle);
       return;
@@ -101,16 +121,13 @@ void Form2::Command2_Click(int Index) {
     Answer(head, formula, ifFormula);
     return;
   }
-  if (FormulaOp == "Final" || FormulaOp == "Term") {
+  if (kind == FormulaKind::Final || kind == FormulaKind::Term) {
     if (!ShiftRulesStillValid()) {
       return;
     }
   }
-  for (std::string_view op : kPlainAnswers) {
-    if (FormulaOp == op) {
-      Answer(head, formula, false);
-      return;
-    }
+  if (IsPlainAnswer(FormulaOp)) {
+    Answer(head, formula, false);
   }
 }
 
@@ -126,11 +143,11 @@ void Form2::Answer(const std::string& head, const std::string& formula, bool kee
 
 void Form2::UsePut(std::string& arg) {
   arg.clear();
-  if (FormulaOp == "Select") {
+  if (IsColumnChoice(FormulaOp)) {
     OutputChosen[kColumns - 1] = 1;
   }
   int input = 0;
-  if (FormulaOp == "Equation" || FormulaOp == "IfThenElse") {
+  if (FormulaOp.kind == FormulaKind::Equation || FormulaOp.kind == FormulaKind::IfThenElse) {
     input = 2;
   } else {
     for (int k = 0; k < kColumns && input == 0; ++k) {
@@ -154,7 +171,7 @@ void Form2::UsePut(std::string& arg) {
 void Form2::ForwardCheck(std::string& arg) {
   const int out = static_cast<int>(Val(Mid(arg, InStr(arg, "p") + 1)));
   std::string s = Trim(FormulaBox().text);
-  if (FormulaOp == "IfThenElse") {
+  if (FormulaOp.kind == FormulaKind::IfThenElse) {
     for (const char* word : {"IF", "then", "else", ">", "<", "="}) {
       s = Replace(s, word, "");
     }
@@ -179,8 +196,8 @@ void Form2::ForwardCheck(std::string& arg) {
 }
 
 void Form2::MeanSd(std::string& arg) {
-  const std::string& mean = Ctl("Text3").text;
-  const std::string& deviation = Ctl("Text4").text;
+  const std::string& mean = meanBox_->text;
+  const std::string& deviation = deviationBox_->text;
   if (NonZeroSingle(mean) && NonZeroSingle(deviation)) {
     arg += "m" + mean + "s" + deviation;
     return;
@@ -223,8 +240,8 @@ bool Form2::ShiftRulesStillValid() {
     return true;
   }
   Message(kIllegalSyntax, MsgStyle::kQuestion, kApplicationTitle);
-  SetValue(Ctl("Option1", 0), 1);
-  SetFocus(Ctl("Option1", 0));
+  SetValue(*finalTermOptions_[0], 1);
+  SetFocus(*finalTermOptions_[0]);
   return false;
 }
 

@@ -25,8 +25,8 @@ void KeepNumberCharacters(Control& box) {
   }
 }
 
-bool MeanAndDeviationOp(const std::string& op) {
-  return op.starts_with("Tran") || op.starts_with("Norm");
+bool MeanAndDeviationOp(const FormulaDialogOp& op) {
+  return op.kind == FormulaKind::Standardize || op.kind == FormulaKind::Normalize;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void Form2::Text3_Change() {
   if (DialogLoading) {
     return;
   }
-  Control& box = Ctl("Text3");
+  Control& box = *meanBox_;
   KeepNumberCharacters(box);
   std::string& formula = FormulaBox().text;
   if (MeanAndDeviationOp(FormulaOp)) {
@@ -56,7 +56,7 @@ void Form2::Text3_Change() {
     if (equals != std::string::npos && sd != std::string::npos && equals < sd) {
       formula = formula.substr(0, equals + 1) + box.text + formula.substr(sd);
     }
-  } else if (FormulaOp == "Best" || FormulaOp == "BestAve") {
+  } else if (FormulaOp.kind == FormulaKind::BestSum || FormulaOp.kind == FormulaKind::BestAverage) {
     const std::size_t comma = formula.find(',');
     formula = BestName + "(" + box.text + (comma == std::string::npos ? "" : formula.substr(comma));
   }
@@ -66,7 +66,7 @@ void Form2::Text4_Change() {
   if (DialogLoading) {
     return;
   }
-  Control& box = Ctl("Text4");
+  Control& box = *deviationBox_;
   KeepNumberCharacters(box);
   if (MeanAndDeviationOp(FormulaOp)) {
     std::string& formula = FormulaBox().text;
@@ -85,7 +85,7 @@ void Form2::Text5_KeyPress(int& KeyAscii) {
 
 void Form2::Text5_Change() {
   // Pasted text passes by the key filter; only a typed equation is the user's to change.
-  if (DialogLoading || FormulaOp != "Equation") {
+  if (DialogLoading || FormulaOp.kind != FormulaKind::Equation) {
     return;
   }
   Control& box = FormulaBox();

@@ -49,12 +49,12 @@ void Form2::Label9_Click(int Index) {
   }
   const auto k = static_cast<std::size_t>(Index);
   if (OutputChosen[k] != 0) {
-    SetChosen(Ctl("Label9", Index), OutputChosen[k], false);
+    SetChosen(*outputLabels_[k], OutputChosen[k], false);
     return;
   }
-  SetChosen(Ctl("Label9", LastOutputIndex), OutputChosen[static_cast<std::size_t>(LastOutputIndex)],
-            false);
-  SetChosen(Ctl("Label9", Index), OutputChosen[k], true);
+  SetChosen(*outputLabels_.at(static_cast<std::size_t>(LastOutputIndex)),
+            OutputChosen[static_cast<std::size_t>(LastOutputIndex)], false);
+  SetChosen(*outputLabels_[k], OutputChosen[k], true);
   LastOutputIndex = Index;
 }
 
@@ -64,46 +64,68 @@ void Form2::Label8_Click(int Index) {
   }
   const auto k = static_cast<std::size_t>(Index);
   if (InputChosen[k] != 0) {
-    SetChosen(Ctl("Label8", Index), InputChosen[k], false);
+    SetChosen(*inputLabels_[k], InputChosen[k], false);
   } else {
     if (!MultiInput) {
-      SetChosen(Ctl("Label8", LastInputIndex),
+      SetChosen(*inputLabels_.at(static_cast<std::size_t>(LastInputIndex)),
                 InputChosen[static_cast<std::size_t>(LastInputIndex)], false);
     }
-    SetChosen(Ctl("Label8", Index), InputChosen[k], true);
+    SetChosen(*inputLabels_[k], InputChosen[k], true);
     LastInputIndex = Index;
   }
 
   // Single-column operations name the clicked column, even when the click took it away.
   const std::string letters = NumberToLetter(Index + 1);
   std::string& formula = FormulaBox().text;
-  if (FormulaOp == "TransSpecify" || FormulaOp == "NormalizeSpecify") {
-    TransStuff();
-  } else if (FormulaOp == "Best" || FormulaOp == "BestAve") {
-    BestStuff();
-  } else if (FormulaOp == "Final" || FormulaOp == "Term") {
-    FinalStuff();
-  } else if (FormulaOp == "EAver") {
-    EAverStuff();
-  } else if (FormulaOp == "Select") {
+  if (FormulaOp.use == FormulaDialogUse::ColumnChoice) {
     PrintStuff();
-  } else if (FormulaOp == "Rank") {
-    formula = "Rank(" + letters + ")";
-  } else if (FormulaOp == "Round") {
-    formula = "Round(" + letters + ")";
-  } else if (FormulaOp == "Bump") {
-    formula = "Bump(" + letters + ")";
-  } else if (FormulaOp == "Percentile") {
-    formula = "Perc(" + letters + ")";
-  } else if (FormulaOp == "Percentage") {
-    formula = "Pera(" + letters + ")";
-  } else if (FormulaOp == "Letters") {
-    const std::string scheme = Ctl("Option2", 2).value != 0   ? ",60"
-                               : Ctl("Option2", 1).value != 0 ? ",50"
-                                                              : "";
-    formula = "Letters(" + letters + scheme + ")";
-  } else if (FormulaOp == "Pass/Fail") {
-    formula = "Pass/Fail(" + letters + FromFirst(formula, ',');
+    return;
+  }
+  switch (FormulaOp.kind) {
+    case FormulaKind::Standardize:
+    case FormulaKind::Normalize:
+      TransStuff();
+      break;
+    case FormulaKind::BestSum:
+    case FormulaKind::BestAverage:
+      BestStuff();
+      break;
+    case FormulaKind::Final:
+    case FormulaKind::Term:
+      FinalStuff();
+      break;
+    case FormulaKind::ExcusedAverage:
+      EAverStuff();
+      break;
+    case FormulaKind::Rank:
+      formula = "Rank(" + letters + ")";
+      break;
+    case FormulaKind::Round:
+      formula = "Round(" + letters + ")";
+      break;
+    case FormulaKind::Bump:
+      formula = "Bump(" + letters + ")";
+      break;
+    case FormulaKind::Percentile:
+      formula = "Perc(" + letters + ")";
+      break;
+    case FormulaKind::Percentage:
+      formula = "Pera(" + letters + ")";
+      break;
+    case FormulaKind::Letters: {
+      const std::string scheme = letterOptions_[2]->value != 0   ? ",60"
+                                 : letterOptions_[1]->value != 0 ? ",50"
+                                                                 : "";
+      formula = "Letters(" + letters + scheme + ")";
+      break;
+    }
+    case FormulaKind::PassFail:
+      formula = "Pass/Fail(" + letters + FromFirst(formula, ',');
+      break;
+    case FormulaKind::NoFormula:
+    case FormulaKind::IfThenElse:
+    case FormulaKind::Equation:
+      break;
   }
 }
 
@@ -127,19 +149,23 @@ std::string Form2::LowestInputLetters() const {
 }
 
 void Form2::TransStuff() {
-  const std::string name = FormulaOp.starts_with("Tran") ? "Stan(" : "Norm(";
+  const std::string name = FormulaOp.kind == FormulaKind::Standardize ? "Stan(" : "Norm(";
   FormulaBox().text =
-      name + LowestInputLetters() + ",u=" + Ctl("Text3").text + ",sd=" + Ctl("Text4").text + ")";
+      name + LowestInputLetters() + ",u=" + meanBox_->text + ",sd=" + deviationBox_->text + ")";
 }
 
 void Form2::BestStuff() {
-  FormulaBox().text = BestName + "(" + Ctl("Text3").text + "," + ColumnListText() + ")";
+  FormulaBox().text = BestName + "(" + meanBox_->text + "," + ColumnListText() + ")";
 }
 
 void Form2::FinalStuff() {
   // The option suffix after the first ")" is kept.
   std::string& formula = FormulaBox().text;
-  formula = FormulaOp + "(" + ColumnListText() + ")" + AfterFirst(formula, ')');
+  formula = FinalName() + "(" + ColumnListText() + ")" + AfterFirst(formula, ')');
+}
+
+std::string Form2::FinalName() const {
+  return FormulaOp.kind == FormulaKind::Term ? "Term" : "Final";
 }
 
 void Form2::EAverStuff() {

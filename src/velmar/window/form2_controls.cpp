@@ -39,6 +39,7 @@ void Form2::DeclareControls() {
   Control& frame = Add(ControlKind::Frame, "Frame1");
   frame.SetBounds(0, 0, kFormWidth - nonClientWidth, kFormHeight - nonClientHeight - 90);
   frame.tabStop = false;
+  frame_ = &frame;
   DeclareColumnRows();
   DeclareNumberAndFormulaRows();
   DeclarePassFailFrame();
@@ -49,18 +50,21 @@ void Form2::DeclareControls() {
 }
 
 void Form2::DeclareColumnRows() {
-  Control* frame = &Ctl("Frame1");
-  Caption(Add(ControlKind::Label, "Label3", kNoIndex, frame), "Select Input Column(s)")
-      .SetBounds(kRowLeft, 240, 6000, kLabelSize);
-  Caption(Add(ControlKind::Label, "Label4", kNoIndex, frame), "Select Output Column")
-      .SetBounds(kRowLeft, 1080, 6000, kLabelSize);
+  Control* frame = frame_;
+  inputHeading_ =
+      &Caption(Add(ControlKind::Label, "Label3", kNoIndex, frame), "Select Input Column(s)");
+  inputHeading_->SetBounds(kRowLeft, 240, 6000, kLabelSize);
+  outputHeading_ =
+      &Caption(Add(ControlKind::Label, "Label4", kNoIndex, frame), "Select Output Column");
+  outputHeading_->SetBounds(kRowLeft, 1080, 6000, kLabelSize);
   struct Row {
     const char* name;
     double top;
     ControlEvents::Plain click;
+    std::array<Control*, kColumns>& labels;
   };
-  const Row rows[] = {{"Label8", 480, [this](int index) { Label8_Click(index); }},
-                      {"Label9", 1320, [this](int index) { Label9_Click(index); }}};
+  const Row rows[] = {{"Label8", 480, [this](int index) { Label8_Click(index); }, inputLabels_},
+                      {"Label9", 1320, [this](int index) { Label9_Click(index); }, outputLabels_}};
   for (const Row& row : rows) {
     for (int k = 0; k < kColumns; ++k) {
       Control& label = Caption(Add(ControlKind::Label, row.name, k, frame), NumberToLetter(k + 1));
@@ -70,26 +74,28 @@ void Form2::DeclareColumnRows() {
       label.borderStyle = 1;
       label.alignment = 2;
       label.on.click = row.click;
+      row.labels[static_cast<std::size_t>(k)] = &label;
     }
   }
 }
 
 void Form2::DeclareNumberAndFormulaRows() {
-  Control* frame = &Ctl("Frame1");
-  Caption(Add(ControlKind::Label, "Label5", kNoIndex, frame), "Mean")
-      .SetBounds(kRowLeft, 1950, 600, kLabelSize);
+  Control* frame = frame_;
+  meanLabel_ = &Caption(Add(ControlKind::Label, "Label5", kNoIndex, frame), "Mean");
+  meanLabel_->SetBounds(kRowLeft, 1950, 600, kLabelSize);
   Control& mean = Add(ControlKind::TextBox, "Text3", kNoIndex, frame);
   mean.SetBounds(720, 1920, 855, kBoxHeight);
   mean.on.change = [this](int) { Text3_Change(); };
   mean.on.keyPress = [this](int, int& keyAscii) { Text3_KeyPress(keyAscii); };
-  Caption(Add(ControlKind::Label, "Label6", kNoIndex, frame), "Standard Deviation")
-      .SetBounds(1800, 1950, 1575, kLabelSize);
+  deviationLabel_ =
+      &Caption(Add(ControlKind::Label, "Label6", kNoIndex, frame), "Standard Deviation");
+  deviationLabel_->SetBounds(1800, 1950, 1575, kLabelSize);
   Control& deviation = Add(ControlKind::TextBox, "Text4", kNoIndex, frame);
   deviation.SetBounds(3420, 1920, 855, kBoxHeight);
   deviation.on.change = [this](int) { Text4_Change(); };
   deviation.on.keyPress = [this](int, int& keyAscii) { Text4_KeyPress(keyAscii); };
-  Caption(Add(ControlKind::Label, "Label7", kNoIndex, frame), "Formula")
-      .SetBounds(kRowLeft, 2670, 720, kLabelSize);
+  formulaLabel_ = &Caption(Add(ControlKind::Label, "Label7", kNoIndex, frame), "Formula");
+  formulaLabel_->SetBounds(kRowLeft, 2670, 720, kLabelSize);
   Control& formula = Add(ControlKind::TextBox, "Text5", kNoIndex, frame);
   formula.SetBounds(840, 2640, 5520, kBoxHeight);
   formula.locked = true;
@@ -101,13 +107,17 @@ void Form2::DeclareNumberAndFormulaRows() {
     box->borderStyle = 1;
     box->tabIndex = tab++;
   }
+  meanBox_ = &mean;
+  deviationBox_ = &deviation;
+  formulaBox_ = &formula;
 }
 
 void Form2::DeclarePassFailFrame() {
-  Control& frame = Add(ControlKind::Frame, "Frame2", kNoIndex, &Ctl("Frame1"));
+  Control& frame = Add(ControlKind::Frame, "Frame2", kNoIndex, frame_);
   frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kOptionFrameHeight);
   frame.visible = false;
   frame.tabStop = false;
+  passFailFrame_ = &frame;
   struct Part {
     const char* caption;
     double labelLeft;
@@ -129,15 +139,17 @@ void Form2::DeclarePassFailFrame() {
     list.listIndex = 0;
     list.backColor = kUnchosenColour;
     list.on.click = [this](int index) { List1_Click(index); };
+    passFailLists_.at(static_cast<std::size_t>(k)) = &list;
     ++k;
   }
 }
 
 void Form2::DeclareFinalTermFrame() {
-  Control& frame = Add(ControlKind::Frame, "Frame3", kNoIndex, &Ctl("Frame1"));
+  Control& frame = Add(ControlKind::Frame, "Frame3", kNoIndex, frame_);
   frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kOptionFrameHeight);
   frame.visible = false;
   frame.tabStop = false;
+  finalTermFrame_ = &frame;
   struct Option {
     const char* caption;
     double left;
@@ -154,15 +166,17 @@ void Form2::DeclareFinalTermFrame() {
     button.caption = option.caption;
     button.value = k == 0 ? 1 : 0;
     button.on.click = [this](int index) { Option1_Click(index); };
+    finalTermOptions_.at(static_cast<std::size_t>(k)) = &button;
     ++k;
   }
 }
 
 void Form2::DeclareIfFrame() {
-  Control& frame = Add(ControlKind::Frame, "Frame4", kNoIndex, &Ctl("Frame1"));
+  Control& frame = Add(ControlKind::Frame, "Frame4", kNoIndex, frame_);
   frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kOptionFrameHeight);
   frame.visible = false;
   frame.tabStop = false;
+  ifFrame_ = &frame;
   std::vector<std::string> operands = {"0.0"};
   for (int c = 1; c <= kColumns; ++c) {
     operands.push_back(NumberToLetter(c));
@@ -187,6 +201,8 @@ void Form2::DeclareIfFrame() {
     box.on.click = [this](int index) { Text1_Click(index); };
     box.on.change = [this](int index) { Text1_Change(index); };
     box.on.keyPress = [this](int index, int& keyAscii) { Text1_KeyPress(index, keyAscii); };
+    ifLists_.at(static_cast<std::size_t>(k)) = &list;
+    ifBoxes_.at(static_cast<std::size_t>(k)) = &box;
   }
   struct Word {
     const char* caption;
@@ -202,10 +218,11 @@ void Form2::DeclareIfFrame() {
 void Form2::DeclareLettersFrame() {
   // Each scheme in two short rows, its description and under it its scale, so that the frame
   // is no taller than the others and the formula row stays below it.
-  Control& frame = Add(ControlKind::Frame, "Frame5", kNoIndex, &Ctl("Frame1"));
+  Control& frame = Add(ControlKind::Frame, "Frame5", kNoIndex, frame_);
   frame.SetBounds(kRowLeft, kOptionFrameTop, kOptionFrameWidth, kOptionFrameHeight);
   frame.visible = false;
   frame.tabStop = false;
+  lettersFrame_ = &frame;
   struct Scheme {
     const char* description;
     std::vector<std::string> scale;
@@ -244,12 +261,13 @@ void Form2::DeclareLettersFrame() {
     scale.list = scheme.scale;
     scale.listIndex = 0;
     scale.text = scheme.scale.front();
+    letterOptions_.at(static_cast<std::size_t>(k)) = &option;
     ++k;
   }
 }
 
 void Form2::DeclareButtons() {
-  Control* frame = &Ctl("Frame1");
+  Control* frame = frame_;
   Control& ok = Add(ControlKind::CommandButton, "Command2", 0, frame);
   ok.SetBounds(1800, 3240, 1215, 375);
   ok.caption = "OK";
@@ -260,6 +278,7 @@ void Form2::DeclareButtons() {
   cancel.caption = "Cancel";
   cancel.tabIndex = 4;
   cancel.on.click = [this](int index) { Command2_Click(index); };
+  buttons_ = {&ok, &cancel};
 }
 
 }  // namespace velmar

@@ -82,22 +82,22 @@ std::string ReplaceIfPart(const std::string& f, int which, const std::string& pa
 }  // namespace
 
 void Form2::LockIfBox(int Index) {
-  Ctl("Text1", Index).locked = Index == 1 || Ctl("List2", Index).listIndex != 0;
+  IfBox(Index).locked = Index == 1 || IfList(Index).listIndex != 0;
 }
 
 void Form2::List2_Click(int Index) {
-  Control& list = Ctl("List2", Index);
+  Control& list = IfList(Index);
   if (list.listIndex < 0 || list.listIndex >= list.ListCount()) {
     return;
   }
-  Control& box = Ctl("Text1", Index);
+  Control& box = IfBox(Index);
   LockIfBox(Index);
   SetText(box, list.list[static_cast<std::size_t>(list.listIndex)]);
   box.visible = true;
 }
 
 void Form2::List2_Scroll(int Index) {
-  Ctl("Text1", Index).visible = false;
+  IfBox(Index).visible = false;
 }
 
 void Form2::Text1_Click(int Index) {
@@ -105,7 +105,7 @@ void Form2::Text1_Click(int Index) {
 }
 
 void Form2::Text1_KeyPress(int Index, int& KeyAscii) {
-  if (!KeyAllowed(KeyAscii, Ctl("Text1", Index).text.empty())) {
+  if (!KeyAllowed(KeyAscii, IfBox(Index).text.empty())) {
     KeyAscii = 0;
   }
 }
@@ -114,7 +114,7 @@ void Form2::Text1_Change(int Index) {
   if (DialogLoading) {
     return;
   }
-  Control& box = Ctl("Text1", Index);
+  Control& box = IfBox(Index);
   // Pasted text passes by the key filter: keep what the keys would have let through. A locked
   // box holds what its list chose.
   if (!box.locked) {
@@ -134,8 +134,8 @@ void Form2::Text1_Change(int Index) {
 }
 
 void Form2::SetIfPart(const std::string& part, int which) {
-  Control& list = Ctl("List2", which);
-  Control& box = Ctl("Text1", which);
+  Control& list = IfList(which);
+  Control& box = IfBox(which);
   if (IsNumeric(part) && which != 1) {
     box.text = part;
     list.listIndex = 0;

@@ -11,17 +11,17 @@ namespace {
 
 // The formula box at load of the operations that need no more than it.
 struct Starter {
-  const char* op;
+  FormulaKind kind;
   const char* formula;
 };
 constexpr Starter kSingleColumnStarters[] = {
-    {"Rank", "Rank(?)"},
-    {"Round", "Round(?)"},
-    {"Bump", "Bump(?)"},
-    {"Percentage", "Pera(?)"},
-    {"Percentile", "Perc(?)"},
-    {"Letters", "Letters(?)"},
-    {"Pass/Fail", "Pass/Fail(?,PASS=50%,HONOURS=NotUsed)"},
+    {FormulaKind::Rank, "Rank(?)"},
+    {FormulaKind::Round, "Round(?)"},
+    {FormulaKind::Bump, "Bump(?)"},
+    {FormulaKind::Percentage, "Pera(?)"},
+    {FormulaKind::Percentile, "Perc(?)"},
+    {FormulaKind::Letters, "Letters(?)"},
+    {FormulaKind::PassFail, "Pass/Fail(?,PASS=50%,HONOURS=NotUsed)"},
 };
 
 }  // namespace
@@ -29,8 +29,8 @@ constexpr Starter kSingleColumnStarters[] = {
 void Form2::Form_Load() {
   DialogLoading = true;
   for (int k = 0; k < 5; ++k) {
-    Control& list = Ctl("List2", k);
-    Control& box = Ctl("Text1", k);
+    Control& list = IfList(k);
+    Control& box = IfBox(k);
     box.top = list.top;
     box.text = list.list.front();
     list.listIndex = 0;
@@ -42,7 +42,7 @@ void Form2::Form_Load() {
   LastOutputIndex = 0;
 
   const FormulaDialogRequest request = FormulaDialogRequest::Read(tag);
-  FormulaOp = request.op;
+  FormulaOp = FormulaDialogOp::Read(request.op);
   if (request.presetPutCol >= 1) {
     Label9_Click(request.presetPutCol - 1);
   }
@@ -53,71 +53,74 @@ void Form2::Form_Load() {
 }
 
 void Form2::HideMeanAndDeviation() {
-  for (const char* name : {"Label5", "Label6", "Text3", "Text4"}) {
-    Ctl(name).visible = false;
+  for (Control* control : {meanLabel_, deviationLabel_, meanBox_, deviationBox_}) {
+    control->visible = false;
   }
 }
 
 void Form2::LayOut(const std::string& passedFormula) {
   Control& formula = FormulaBox();
-  if (FormulaOp == "Best" || FormulaOp == "BestAve") {
-    BestName = FormulaOp;
-    MultiInput = true;
-    Ctl("Label5").caption = BestName;
-    if (FormulaOp == "BestAve") {
-      Ctl("Label5").width += 250;
-      Ctl("Text3").left += 250;
+  const FormulaKind kind = FormulaOp.kind;
+  if (FormulaOp.use == FormulaDialogUse::ColumnChoice) {
+    LayOutColumnChoice(FormulaOp.multipleColumns);
+  } else if (FormulaOp.use == FormulaDialogUse::Correlation ||
+             FormulaOp.use == FormulaDialogUse::TTest) {
+    // Its kind is Bump: the columns clicked answer as a "Bump" formula would.
+    inputHeading_->caption = FormulaOp.use == FormulaDialogUse::Correlation
+                                 ? "Select Two Columns for Pearson Correlation Coefficient"
+                                 : "Select Two Columns for t-Test on Correlated Means";
+    for (Control* control : {outputHeading_, meanLabel_, deviationLabel_, formulaLabel_, meanBox_,
+                             deviationBox_, formulaBox_}) {
+      control->visible = false;
     }
-    Ctl("Text3").text = "1";
-    Ctl("Label6").visible = false;
-    Ctl("Text4").visible = false;
-    formula.text = BestName + "(1,)";
-  } else if (FormulaOp == "Final" || FormulaOp == "Term") {
-    Ctl("Frame3").visible = true;
+  } else if (kind == FormulaKind::BestSum || kind == FormulaKind::BestAverage) {
+    BestName = kind == FormulaKind::BestAverage ? "BestAve" : "Best";
     MultiInput = true;
-    Ctl("Label7").top += 150;
+    meanLabel_->caption = BestName;
+    if (kind == FormulaKind::BestAverage) {
+      meanLabel_->width += 250;
+      meanBox_->left += 250;
+    }
+    meanBox_->text = "1";
+    deviationLabel_->visible = false;
+    deviationBox_->visible = false;
+    formula.text = BestName + "(1,)";
+  } else if (kind == FormulaKind::Final || kind == FormulaKind::Term) {
+    finalTermFrame_->visible = true;
+    MultiInput = true;
+    formulaLabel_->top += 150;
     formula.top += 150;
     HideMeanAndDeviation();
-    formula.text = FormulaOp + "()";
-  } else if (FormulaOp == "EAver") {
+    formula.text = FinalName() + "()";
+  } else if (kind == FormulaKind::ExcusedAverage) {
     MultiInput = true;
     HideMeanAndDeviation();
     formula.text = "EAver()";
-  } else if (FormulaOp == "Select" || FormulaOp == "SSelect") {
-    LayOutColumnChoice(FormulaOp == "Select");
-  } else if (FormulaOp == "TransSpecify" || FormulaOp == "NormalizeSpecify") {
-    Ctl("Label5").caption = "Mean";
-    Ctl("Text3").text = "65.0";
-    Ctl("Text4").text = "10.0";
+  } else if (kind == FormulaKind::Standardize || kind == FormulaKind::Normalize) {
+    meanLabel_->caption = "Mean";
+    meanBox_->text = "65.0";
+    deviationBox_->text = "10.0";
     formula.text =
-        FormulaOp == "TransSpecify" ? "Stan(?,u=65.0,sd=10.0)" : "Norm(?,u=65.0,sd=10.0)";
-  } else if (FormulaOp == "Equation") {
-    for (Control* label : Array("Label8")) {
+        kind == FormulaKind::Standardize ? "Stan(?,u=65.0,sd=10.0)" : "Norm(?,u=65.0,sd=10.0)";
+  } else if (kind == FormulaKind::Equation) {
+    for (Control* label : inputLabels_) {
       label->visible = false;
     }
-    Ctl("Label3").caption = "Enter a Formula below, eg. (A+B+C+D)/4";
+    inputHeading_->caption = "Enter a Formula below, eg. (A+B+C+D)/4";
     HideMeanAndDeviation();
     formula.text = passedFormula;
     formula.locked = false;
-  } else if (FormulaOp == "IfThenElse") {
+  } else if (kind == FormulaKind::IfThenElse) {
     LayOutIfThenElse(passedFormula);
-  } else if (FormulaOp == "PMCorr" || FormulaOp == "tTest") {
-    Ctl("Label3").caption = FormulaOp == "PMCorr"
-                                ? "Select Two Columns for Pearson Correlation Coefficient"
-                                : "Select Two Columns for t-Test on Correlated Means";
-    FormulaOp = "Bump";
-    for (const char* name : {"Label4", "Label5", "Label6", "Label7", "Text3", "Text4", "Text5"}) {
-      Ctl(name).visible = false;
-    }
   } else {
     for (const Starter& starter : kSingleColumnStarters) {
-      if (FormulaOp == starter.op) {
+      if (kind == starter.kind) {
         HideMeanAndDeviation();
         formula.text = starter.formula;
-        if (FormulaOp == "Letters") {
-          Ctl("Frame5").visible = true;
-        } else if (FormulaOp == "Pass/Fail") {
-          Ctl("Frame2").visible = true;
+        if (kind == FormulaKind::Letters) {
+          lettersFrame_->visible = true;
+        } else if (kind == FormulaKind::PassFail) {
+          passFailFrame_->visible = true;
         }
       }
     }
@@ -130,19 +133,18 @@ void Form2::LayOutColumnChoice(bool multiple) {
   constexpr double kColumnsBelowRows = 700;
   constexpr double kButtonsBelowColumns = 500;
   height = kFormHeight;
-  Ctl("Frame1").height = kFrameHeight;
-  Control& columns = Ctl("Label7");
+  frame_->height = kFrameHeight;
+  Control& columns = *formulaLabel_;
   columns.caption = "Columns";
-  columns.top = Ctl("Label8", 26).top + kColumnsBelowRows;
+  columns.top = inputLabels_[26]->top + kColumnsBelowRows;
   FormulaBox().top = columns.top;
-  for (Control* button : Array("Command2")) {
+  for (Control* button : buttons_) {
     button->top = columns.top + kButtonsBelowColumns;
   }
   MultiInput = multiple;
-  FormulaOp = "Select";
-  Ctl("Label3").caption = "Select Column(s)";
-  Ctl("Label4").visible = false;
-  for (Control* label : Array("Label9")) {
+  inputHeading_->caption = "Select Column(s)";
+  outputHeading_->visible = false;
+  for (Control* label : outputLabels_) {
     label->visible = false;
   }
   HideMeanAndDeviation();
@@ -150,12 +152,12 @@ void Form2::LayOutColumnChoice(bool multiple) {
 }
 
 void Form2::LayOutIfThenElse(const std::string& passedFormula) {
-  for (Control* label : Array("Label8")) {
+  for (Control* label : inputLabels_) {
     label->visible = false;
   }
-  Ctl("Label3").caption = "Enter Conditional, eg. IF(A > 50 then B else C)";
+  inputHeading_->caption = "Enter Conditional, eg. IF(A > 50 then B else C)";
   HideMeanAndDeviation();
-  Ctl("Frame4").visible = true;
+  ifFrame_->visible = true;
   // A passed text that is no IF formula (an equation, "Pera(C)") gets the template.
   std::optional<std::string> parts[5];
   bool whole = !passedFormula.empty();

@@ -39,7 +39,7 @@ void Form2::Option1_Click(int Index) {
         break;
       }
       Message(kIllegalSyntax, MsgStyle::kQuestion, kApplicationTitle);
-      Control& standard = Ctl("Option1", 0);
+      Control& standard = *finalTermOptions_[0];
       SetValue(standard, 1);
       SetFocus(standard);
       formula = head;
@@ -91,7 +91,7 @@ void Form2::Option2_Click(int Index) {
 }
 
 void Form2::List1_Click(int Index) {
-  const Control& list = Ctl("List1", Index);
+  const Control& list = *passFailLists_.at(static_cast<std::size_t>(Index));
   if (list.listIndex < 0 || list.listIndex >= list.ListCount()) {
     return;
   }

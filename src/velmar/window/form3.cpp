@@ -27,6 +27,7 @@ Form3::Form3(Form3Services services) : Form("Form3"), services_(services) {
   combo.comboStyle = 2;
   combo.tabIndex = 0;
   combo.backColor = 0xFFFFFF;
+  printerList_ = &combo;
 
   Control& orientation = Add(ControlKind::Frame, "Frame1", 1, &selection);
   orientation.SetBounds(240, 840, 2010, 1215);
@@ -38,6 +39,9 @@ Form3::Form3(Form3Services services) : Form("Form3"), services_(services) {
     option.caption = orientations[i];
     option.value = i == 0 ? 1 : 0;
     option.tabIndex = 1 + i;
+    if (i == 0) {
+      portrait_ = &option;
+    }
   }
   Control& paper = Add(ControlKind::Frame, "Frame1", 2, &selection);
   paper.SetBounds(2490, 840, 2010, 1215);
@@ -49,6 +53,9 @@ Form3::Form3(Form3Services services) : Form("Form3"), services_(services) {
     option.caption = papers[i];
     option.value = i == 0 ? 1 : 0;
     option.tabIndex = 3 + i;
+    if (i == 0) {
+      letter_ = &option;
+    }
   }
   const char* buttons[] = {"OK", "Cancel"};
   for (int i = 0; i < 2; ++i) {
@@ -68,7 +75,7 @@ void Form3::Form_Activate() {
   activated_ = true;
   tag = PrinterDialogAnswer(false);
   CurrentPrinterIndex = -1;
-  Control& combo = Ctl("Combo1");
+  Control& combo = *printerList_;
   try {
     const std::vector<std::string> names = services_.printers.DeviceNames();
     if (names.empty()) {
@@ -122,7 +129,7 @@ void Form3::Command1_Click(int Index) {
     RequestUnload();
     return;
   }
-  const Control& combo = Ctl("Combo1");
+  const Control& combo = *printerList_;
   const std::string name = combo.listIndex >= 0 && combo.listIndex < combo.ListCount()
                                ? combo.list[combo.listIndex]
                                : combo.text;
@@ -133,8 +140,8 @@ void Form3::Command1_Click(int Index) {
   try {
     services_.printers.Choose(name);
     PageSurface& printer = services_.printers.Current();
-    printer.SetOrientation(Ctl("Option1", 0).value ? 1 : 2);
-    printer.SetPaperSize(Ctl("Option2", 0).value ? 1 : 5);
+    printer.SetOrientation(portrait_->value ? 1 : 2);
+    printer.SetPaperSize(letter_->value ? 1 : 5);
     tag = PrinterDialogAnswer(true);
   } catch (const std::exception&) {
     services_.ui.MessageBox(kPrinterRefusedText, MsgStyle::kOk, "");

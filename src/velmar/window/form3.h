@@ -43,6 +43,10 @@ class Form3 : public Form {
 
   Form3Services services_;
   bool activated_ = false;
+  // The controls the procedures read, kept as they are declared.
+  Control* printerList_ = nullptr;  // Combo1
+  Control* portrait_ = nullptr;     // Option1(0)
+  Control* letter_ = nullptr;       // Option2(0)
 };
 
 }  // namespace velmar

@@ -126,6 +126,13 @@ class Form4 : public Form, private SmtpSocketEvents {
   std::unique_ptr<SmtpDialogue> dialogue_;
   SmtpReplyReader reader_;
   unsigned connection_ = 0;  // which connection the events belong to
+
+  // The controls the run writes, kept as they are declared (form4_controls.cpp).
+  Control* current_ = nullptr;   // Label1(1): the message being sent, or the failure
+  Control* progress_ = nullptr;  // ProgressBar1
+  Control* report_ = nullptr;    // Label2
+  Control* folder_ = nullptr;    // Label3
+  Control* button_ = nullptr;    // Command1: Cancel, then OK
 };
 
 }  // namespace velmar

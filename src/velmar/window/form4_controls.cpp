@@ -57,6 +57,11 @@ Form4::Form4(Form4Services services) : Form("Form4"), services_(std::move(servic
   for (const auto& c : Controls()) {
     c->tabStop = c->kind == ControlKind::CommandButton;
   }
+  current_ = &current;
+  progress_ = &progress;
+  report_ = &report;
+  folder_ = &folder;
+  button_ = &button;
 }
 
 Form4::~Form4() {

@@ -76,7 +76,7 @@ void Form4::StartRun() {
     queueFiles_ = ListQueueFiles(copiesFolder_, pattern);
     messageCount_ = static_cast<int>(queueFiles_.size());
   }
-  Control& progress = Ctl("ProgressBar1");
+  Control& progress = *progress_;
   progress.max = messageCount_ - 1 > 0 ? messageCount_ - 1 : 1;
   progress.value = 0;
 
@@ -100,14 +100,14 @@ void Form4::SendMessage(int& Control) {
       }
       ++errorCount_;
       if (Control == SendControl::kFailed)
-        Ctl("Label1", 1).caption = errorText_;
+        current_->caption = errorText_;
       CloseWinsock();
       Control = SendControl::kNext;
     }
     if (Control == SendControl::kNext) {
       ++messageIndex_;
       if (messageIndex_ < messageCount_) {
-        Ctl("ProgressBar1").value = messageIndex_;
+        progress_->value = messageIndex_;
         if (!PrepareMessage()) {
           Control = SendControl::kFailed;
           continue;
@@ -122,7 +122,7 @@ void Form4::SendMessage(int& Control) {
     // SendControl::kHalt
     ++errorCount_;
     CloseWinsock();
-    Ctl("Label1", 1).caption = errorText_;
+    current_->caption = errorText_;
     EndRun("Fatal Error..");
     return;
   }
@@ -132,7 +132,7 @@ bool Form4::PrepareMessage() {
   if (gradeSubmitMode_) {
     messageBody_.clear();
     recipient_ = services_.settings.gradeSubmitRecipient;
-    Ctl("Label1", 1).caption = "Encrypted Grade File";
+    current_->caption = "Encrypted Grade File";
   } else {
     QueuedMail mail;
     try {
@@ -142,7 +142,7 @@ bool Form4::PrepareMessage() {
       return false;
     }
     recipient_ = mail.recipient;
-    Ctl("Label1", 1).caption = recipient_;
+    current_->caption = recipient_;
     messageBody_ = std::move(mail.body);
   }
   if (!IsSafeRecipient(recipient_)) {
@@ -177,7 +177,7 @@ void Form4::CloseWinsock() {
 void Form4::EndRun(const std::string& closingText) {
   ended_ = true;
   ++connection_;
-  Ctl("Command1").caption = "OK";
+  button_->caption = "OK";
   ReportStuff(closingText + kCrLf);
 }
 
@@ -188,13 +188,13 @@ void Form4::ReportStuff(const std::string& arg) {
   report += "Mail send errors: " + Format(errorCount_, "###0") + kCrLf;
   if (notRenamed_ > 0)
     report += "Sent but not renamed: " + Format(notRenamed_, "###0") + kCrLf;
-  Ctl("Label2").caption = report;
+  report_->caption = report;
   // The label shows "&&" as one "&".
-  Ctl("Label3").caption = "Mail copies folder: " + Replace(copiesFolder_, "&", "&&");
+  folder_->caption = "Mail copies folder: " + Replace(copiesFolder_, "&", "&&");
 }
 
 void Form4::Command1_Click() {
-  Control& button = Ctl("Command1");
+  Control& button = *button_;
   if (button.caption == "OK") {
     for (const std::string& path : attachPaths_) {
       if (!path.empty()) {

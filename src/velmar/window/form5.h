@@ -10,6 +10,7 @@
 //   form5_checks.cpp   Check1_Click: the grade choice and the attachments, clearing a box
 //   form5_send.cpp     Command1_Click, CancelCleanUp, the answer
 
+#include <array>
 #include <string>
 
 #include "forms/form.h"
@@ -68,10 +69,21 @@ class Form5 : public Form {
   // Shows form N with the request in a Tag of its own and returns its answer.
   std::string ShowDialog(int formNumber, const std::string& request);
   int Message(const std::string& text);
-  Control& PathBox(int k) const { return Ctl("Text2", k); }
-  Control& MessageBox() const { return Ctl("Text1"); }
+  // Box k (0 .. kGradesBox) of the attachments and the grades, and its check box;
+  // std::out_of_range beyond.
+  Control& PathBox(int k) const { return *pathBoxes_.at(static_cast<std::size_t>(k)); }
+  Control& Check(int k) const { return *checks_.at(static_cast<std::size_t>(k)); }
+  Control& MessageBox() const { return *message_; }
 
   Form5Services services_;
+
+  // The controls, kept as they are declared (form5_controls.cpp).
+  Control* instruction_ = nullptr;                    // Label1
+  Control* from_ = nullptr;                           // Text2(4)
+  Control* subject_ = nullptr;                        // Text2(5)
+  Control* message_ = nullptr;                        // Text1
+  std::array<Control*, kGradesBox + 1> checks_{};     // Check1
+  std::array<Control*, kGradesBox + 1> pathBoxes_{};  // Text2(0 .. kGradesBox)
 };
 
 }  // namespace velmar

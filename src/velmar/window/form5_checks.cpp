@@ -13,7 +13,7 @@ void Form5::Check1_Click(int Index) {
   if (CheckGuard || Index < 0 || Index > kGradesBox) {
     return;
   }
-  if (Ctl("Check1", Index).value == 0) {
+  if (Check(Index).value == 0) {
     ClearBox(Index);
   } else if (Index == kGradesBox) {
     ChooseGrades();
@@ -65,7 +65,7 @@ void Form5::ClearBox(int Index) {
   }
   PathBox(Index).text.clear();
   CheckGuard = true;
-  SetValue(Ctl("Check1", Index), 0);
+  SetValue(Check(Index), 0);
   CheckGuard = false;
 }
 

@@ -84,10 +84,12 @@ Form5::Form5(Form5Services services) : Form("Form5"), services_(std::move(servic
     check.font = Bold(8.25);
     check.tabIndex = 3 + (k + 1) % 4;
     check.on.click = [this](int index) { Check1_Click(index); };
+    checks_[static_cast<std::size_t>(k)] = &check;
     Control& shown = Add(ControlKind::TextBox, "Text2", k, &frame);
     shown.SetBounds(1680, tops[k], 6255, 285);
     shown.locked = true;
     shown.tabStop = false;
+    pathBoxes_[static_cast<std::size_t>(k)] = &shown;
   }
   for (const auto& control : Controls()) {
     if (control->kind == ControlKind::TextBox) {
@@ -95,6 +97,10 @@ Form5::Form5(Form5Services services) : Form("Form5"), services_(std::move(servic
       control->borderStyle = 1;
     }
   }
+  instruction_ = &instruction;
+  from_ = &from;
+  subject_ = &subject;
+  message_ = &message;
 }
 
 }  // namespace velmar

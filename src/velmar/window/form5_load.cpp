@@ -17,9 +17,9 @@ void Form5::Form_Load() {
   StartFolder = request.startFolder;
   ComposeAuth = request.auth;
   caption = services_.ownerCaption;
-  Ctl("Text2", 4).text = request.from;
-  Ctl("Text2", 5).text = request.subject;
-  Ctl("Label1").caption =
+  from_->text = request.from;
+  subject_->text = request.subject;
+  instruction_->caption =
       "Type a common message in the compose area below to be sent to every\r\n"
       "student. Individual scores and exam stat information will be included when\r\n"
       "requested. Optional file attachments may be included with the e-mail.";

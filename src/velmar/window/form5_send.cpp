@@ -16,7 +16,7 @@ void Form5::Command1_Click(int Index) {
     CancelCleanUp();
     return;
   }
-  const std::string from = Ctl("Text2", 4).text;
+  const std::string from = from_->text;
   if (!FromAcceptable(from)) {
     Message(kInvalidFromAddress);
     return;
@@ -45,7 +45,7 @@ void Form5::Command1_Click(int Index) {
   answer.user64 = ComposeUser64;
   answer.password64 = ComposePassword64;
   answer.from = from;
-  answer.subject = Ctl("Text2", 5).text;
+  answer.subject = subject_->text;
   answer.gradeChoice = GradeChoice;
   answer.postingChoice = PostingChoice;
   for (int k = 0; k < 3; ++k) {
@@ -65,7 +65,7 @@ void Form5::Command1_Click(int Index) {
 void Form5::CancelCleanUp() {
   tag.clear();
   for (int k = 0; k < 3; ++k) {
-    if (!PathBox(k).text.empty() && Ctl("Check1", k).value != 0) {
+    if (!PathBox(k).text.empty() && Check(k).value != 0) {
       try {
         std::error_code ignored;
         std::filesystem::remove(Base64TempFile(PathBox(k).text), ignored);

@@ -21,6 +21,7 @@ Form6::Form6() : Form("Form6") {
     box.caption = captions[i];
     box.value = 0;
     box.tabIndex = i;
+    (i == 0 ? substituteF_ : omitStats_) = &box;
   }
   Control& ok = Add(ControlKind::CommandButton, "Command1", kNoIndex, &frame);
   ok.SetBounds(1920, 1260, 1275, 435);
@@ -31,7 +32,7 @@ Form6::Form6() : Form("Form6") {
 }
 
 void Form6::ReportOptions() {
-  tag = PostingOptionsAnswer(Ctl("Check1", 0).value == 1, Ctl("Check1", 1).value == 1);
+  tag = PostingOptionsAnswer(substituteF_->value == 1, omitStats_->value == 1);
 }
 
 void Form6::Command1_Click() {

@@ -19,6 +19,11 @@ class Form6 : public Form {
   void Command1_Click();
   // Puts the answer of the two boxes in `tag`.
   void ReportOptions();
+
+ private:
+  // Check1(0) and Check1(1), kept as they are declared.
+  Control* substituteF_ = nullptr;
+  Control* omitStats_ = nullptr;
 };
 
 }  // namespace velmar

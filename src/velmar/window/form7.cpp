@@ -73,6 +73,7 @@ Form7::Form7(Ui& ui) : Form("Form7"), ui_(ui) {
   list.SetBounds(240, 480, 3855, 1230);
   list.backColor = 0xFFFFFF;
   list.tabIndex = 0;
+  columns_ = &list;
 
   const char* buttons[] = {"OK", "Cancel"};
   for (int i = 0; i < 2; ++i) {
@@ -85,7 +86,7 @@ Form7::Form7(Ui& ui) : Form("Form7"), ui_(ui) {
 }
 
 void Form7::Form_Load() {
-  Control& list = Ctl("List1");
+  Control& list = *columns_;
   ClearList(list);
   const CsvColumnRequest request = CsvColumnRequest::Parse(tag);
   CsvKeyName = request.keyName;
@@ -131,7 +132,7 @@ void Form7::Command1_Click(int Index) {
     RequestUnload();
     return;
   }
-  const int row = Ctl("List1").listIndex;
+  const int row = columns_->listIndex;
   const int p = row + 1;
   if (p == KeyFieldIndex) {
     MessageBox(ui_, CsvKeyName + " is used for matching\r\nPlease select a grade column",

@@ -55,6 +55,7 @@ class Form7 : public Form {
   bool Abandon(const std::string& text, const std::string& record);
 
   Ui& ui_;
+  Control* columns_ = nullptr;  // List1, kept as it is declared
 };
 
 }  // namespace velmar

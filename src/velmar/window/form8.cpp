@@ -115,6 +115,15 @@ Form8::Form8(Ui& ui) : Form("Form8"), ui_(ui) {
   lock.SetBounds(240, 2300, 480, 480);
   lock.visible = false;
   lock.tabStop = false;
+
+  heading_ = &heading;
+  userLabel_ = &userLabel;
+  passwordLabel_ = &passwordLabel;
+  revealLabel_ = &revealLabel;
+  boxes_ = {&box0, &box1, &box2};
+  ok_ = &ok;
+  cancel_ = &cancel;
+  lock_ = &lock;
 }
 
 int Form8::Message(const std::string& text, int style) {
@@ -125,16 +134,16 @@ void Form8::Form_Load() {
   ui_.SetBusy(false);
   request_ = AuthenticateRequest::Decode(tag);
   pinMode_ = request_.PinMode();
-  Ctl("Label3", 0).caption = request_.prompt;
+  heading_->caption = request_.prompt;
 
-  Control& lock = Ctl("Image1");
+  Control& lock = *lock_;
   if (request_.ShowsLock()) {
     lock.picture = LockPicture();
     lock.visible = true;
   }
 
-  Control& userLabel = Ctl("Label3", 1);
-  Control& passwordLabel = Ctl("Label3", 2);
+  Control& userLabel = *userLabel_;
+  Control& passwordLabel = *passwordLabel_;
   if (request_.GetPassword()) {
     userLabel.visible = false;
     Box(0).visible = false;
@@ -150,14 +159,14 @@ void Form8::Form_Load() {
     passwordLabel.caption = "Verify";
   }
 
-  Control& ok = Ctl("Command2", 0);
-  Control& cancel = Ctl("Command2", 1);
+  Control& ok = *ok_;
+  Control& cancel = *cancel_;
   if (!request_.AsksUsername()) {
     height -= kNoUsernameShrink;
     ok.top = passwordLabel.top + passwordLabel.height + kGapAboveButtons;
     cancel.top = ok.top;
   } else {
-    Ctl("Label3", 3).visible = true;
+    revealLabel_->visible = true;
     Box(2).visible = true;
     Box(0).text = request_.oldPin;
     Box(1).text = request_.oldPin;

@@ -5,6 +5,8 @@
 // (AuthenticateRequest), answer in `tag` when it unloads (AuthenticateAnswer; "CANCEL" unless
 // "Ok" accepted the entries).
 
+#include <array>
+
 #include "forms/form.h"
 #include "platform/ui.h"
 #include "velmar/window/authenticate_request.h"
@@ -28,7 +30,7 @@ class Form8 : public Form {
   bool PinMode() const { return pinMode_; }
 
  private:
-  Control& Box(int index) const { return Ctl("Text3", index); }
+  Control& Box(int index) const { return *boxes_.at(static_cast<std::size_t>(index)); }
   int Message(const std::string& text, int style);
   // Empties the entry and verify boxes and sends the focus back to the entry box.
   void EnterAgain();
@@ -41,6 +43,16 @@ class Form8 : public Form {
   Ui& ui_;
   AuthenticateRequest request_;
   bool pinMode_ = false;
+
+  // The controls Form_Load lays out, kept as they are declared.
+  Control* heading_ = nullptr;        // Label3(0)
+  Control* userLabel_ = nullptr;      // Label3(1)
+  Control* passwordLabel_ = nullptr;  // Label3(2)
+  Control* revealLabel_ = nullptr;    // Label3(3)
+  std::array<Control*, 3> boxes_{};   // Text3: user name or PIN, password or verify, reveal name
+  Control* ok_ = nullptr;             // Command2(0)
+  Control* cancel_ = nullptr;         // Command2(1)
+  Control* lock_ = nullptr;           // Image1
 };
 
 // The small padlock shown in login mode.

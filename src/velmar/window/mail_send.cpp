@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/conversions.h"
+#include "common/scope_exit.h"
 #include "common/tag_field.h"
 #include "common/text.h"
 #include "platform/dialog_runner.h"
@@ -28,21 +29,6 @@
 namespace velmar {
 
 namespace {
-
-// Forgets the SMTP credentials on every way out of a run: they live only as long as it does.
-class CredentialScope {
- public:
-  explicit CredentialScope(MailRun& mail) : mail_(mail) {}
-  ~CredentialScope() {
-    mail_.SmtpUser.clear();
-    mail_.SmtpPassword.clear();
-  }
-  CredentialScope(const CredentialScope&) = delete;
-  CredentialScope& operator=(const CredentialScope&) = delete;
-
- private:
-  MailRun& mail_;
-};
 
 void ReportRefused(Ui& ui, const TagFieldError& error) {
   MessageBox(ui, std::string(error.what()) + "\r\nE-mail Cancelled", MsgStyle::kExclamation);
@@ -138,7 +124,11 @@ void MailCommands::Send() {
     ReportRefused(s_.ui, error);
     return;
   }
-  CredentialScope credentials(s_.mail);
+  // The SMTP credentials live only as long as the run does.
+  ScopeExit forgetCredentials([this] {
+    s_.mail.SmtpUser.clear();
+    s_.mail.SmtpPassword.clear();
+  });
   s_.dialogs.ShowForm(kComposeMailForm, tag);
   if (tag.empty()) {
     return;

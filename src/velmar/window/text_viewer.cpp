@@ -17,6 +17,7 @@ TextViewer::TextViewer() : Form("TextViewer") {
   text.font.name = "Courier New";
   text.font.size = 10;
   text.tabIndex = 1;
+  text_ = &text;
   Control& ok = Add(ControlKind::CommandButton, "Command1");
   ok.SetBounds(4080, 4920, 1395, 435);
   ok.caption = "OK";
@@ -29,17 +30,17 @@ TextViewer::TextViewer() : Form("TextViewer") {
 void TextViewer::Form_Load() {
   const size_t end = tag.find("\r\n");
   if (end == std::string::npos) {
-    Ctl("Text1").text = tag;
+    text_->text = tag;
   } else {
     caption = tag.substr(0, end);
-    Ctl("Text1").text = tag.substr(end + 2);
+    text_->text = tag.substr(end + 2);
   }
   // The text stays in this window only.
   tag.clear();
 }
 
 void TextViewer::Command1_Click() {
-  Ctl("Text1").text.clear();
+  text_->text.clear();
   RequestUnload();
 }
 

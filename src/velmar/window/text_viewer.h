@@ -12,6 +12,9 @@ class TextViewer : public Form {
   TextViewer();
   void Form_Load() override;
   void Command1_Click();
+
+ private:
+  Control* text_ = nullptr;  // Text1, kept as it is declared
 };
 
 }  // namespace velmar
