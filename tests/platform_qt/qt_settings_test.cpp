@@ -60,8 +60,8 @@ TEST_F(QtSettingsTest, MainWindowSettingsSurviveARestart) {
     Form1 f(services, "");
     f.Form_Initialize();
     f.Form_Load();
-    f.UpdateMenu("/data/a.vlm");
-    f.UpdateMenu("/data/b.vlm");
+    f.Commands().files.UpdateMenu("/data/a.vlm");
+    f.Commands().files.UpdateMenu("/data/b.vlm");
     f.ViewDisplay_Click(1);
     f.GraphView = 3;
     int cancel = 0;

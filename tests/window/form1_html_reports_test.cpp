@@ -69,7 +69,7 @@ TEST_F(Form1HtmlReportsTest, AMailRunFilledAsTheSendCommandDoes) {
   MailRun& run = f.Mail();
   run.MailContentType = "text/html";
   run.MailMessage = "Hello";
-  const ReportRunOutcome outcome = f.HTMLpostit_Click(4);
+  const ReportRunOutcome outcome = f.Commands().HTMLpostit_Click(4);
   EXPECT_EQ(outcome.End, ReportRunEnd::kFinished);
   EXPECT_EQ(run.MailCount, 2);
   EXPECT_EQ(run.MailStepStatus, kMailStepDone);

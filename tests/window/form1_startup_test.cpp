@@ -110,7 +110,7 @@ TEST_F(Form1Test, RecentFileKeysRoundTrip) {
   settings.values[{"FilesLastUsed", " 3"}] = "/data/c.vlm";
   Form1& f = Start();
   ASSERT_EQ(f.NumLastUsed, 3);
-  f.UpdateMenu("/data/d.vlm");
+  f.Commands().files.UpdateMenu("/data/d.vlm");
   int cancel = 0;
   f.Form_QueryUnload(cancel, UnloadMode::kControlMenu);
   EXPECT_EQ(cancel, 0);

@@ -7,6 +7,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -17,7 +18,6 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_layout.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_pages.h"
 
 namespace velmar {
@@ -102,7 +102,7 @@ MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames,
   return part;
 }
 
-ColumnReports::ColumnReports(const Gradebook& book, ReportWindow& window, PrintFrame& frame,
+ColumnReports::ColumnReports(const Gradebook& book, ColumnChoice& window, PrintFrame& frame,
                              PrintState& state, Ui& ui, Clock& clock, LabelCaptionSource captions)
     : book_(book),
       window_(window),

@@ -14,7 +14,7 @@ namespace velmar {
 struct Gradebook;
 class Clock;
 class PrintFrame;
-class ReportWindow;
+class ColumnChoice;
 class Ui;
 struct PrintState;
 
@@ -31,7 +31,7 @@ MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames,
 class ColumnReports {
  public:
   // All references must outlive the object.
-  ColumnReports(const Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
+  ColumnReports(const Gradebook& book, ColumnChoice& window, PrintFrame& frame, PrintState& state,
                 Ui& ui, Clock& clock, LabelCaptionSource captions);
 
   // pnames: with the students' names; the switches PrintFlaggedOnly and PrintStatsOnly of the
@@ -40,7 +40,7 @@ class ColumnReports {
 
  private:
   const Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& window_;
   PrintFrame& frame_;
   PrintState& state_;
   Ui& ui_;

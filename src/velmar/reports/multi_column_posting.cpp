@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/student_sorts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -12,11 +13,10 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/printer_font_check.h"
-#include "velmar/reports/report_window.h"
 
 namespace velmar {
 
-MultiColumnPosting::MultiColumnPosting(Gradebook& book, ReportWindow& window, PrintFrame& frame,
+MultiColumnPosting::MultiColumnPosting(Gradebook& book, ColumnChoice& window, PrintFrame& frame,
                                        PrintState& state, StudentSorts& sorts, Ui& ui, Clock& clock)
     : book_(book),
       window_(window),

@@ -1,16 +1,16 @@
 #include "velmar/reports/posting_list_commands.h"
 
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/student_sorts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/my_date.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 
 namespace velmar {
 
-PostingListCommands::PostingListCommands(Gradebook& book, ReportWindow& window, PrintFrame& frame,
+PostingListCommands::PostingListCommands(Gradebook& book, ColumnChoice& window, PrintFrame& frame,
                                          PrintState& state, StudentSorts& sorts, Clock& clock)
     : book_(book), window_(window), frame_(frame), state_(state), sorts_(sorts), clock_(clock) {}
 

@@ -9,14 +9,14 @@ namespace velmar {
 struct Gradebook;
 class Clock;
 class PrintFrame;
-class ReportWindow;
+class ColumnChoice;
 class StudentSorts;
 struct PrintState;
 
 class PostingListCommands {
  public:
   // All references must outlive the object.
-  PostingListCommands(Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
+  PostingListCommands(Gradebook& book, ColumnChoice& window, PrintFrame& frame, PrintState& state,
                       StudentSorts& sorts, Clock& clock);
 
   // Entry 0, masked ids, sorted by the masked number.
@@ -28,7 +28,7 @@ class PostingListCommands {
   void PrintPostingList(bool masked);
 
   Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& window_;
   PrintFrame& frame_;
   PrintState& state_;
   StudentSorts& sorts_;

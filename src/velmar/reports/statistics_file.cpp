@@ -6,6 +6,7 @@
 
 #include "common/text_file.h"
 #include "platform/ui.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
@@ -15,7 +16,6 @@
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/report_marks.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_table.h"
 
 namespace velmar {
@@ -33,7 +33,7 @@ std::string StatisticsFileText(const Gradebook& book, const ColumnList& columns,
   return text;
 }
 
-StatisticsFile::StatisticsFile(const Gradebook& book, ReportWindow& window, PrintState& state,
+StatisticsFile::StatisticsFile(const Gradebook& book, ColumnChoice& window, PrintState& state,
                                Ui& ui, Clock& clock)
     : book_(book), window_(window), state_(state), ui_(ui), clock_(clock) {}
 

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/my_date.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/summary_pages.h"
 
 namespace velmar {
 
-SummaryCommand::SummaryCommand(Gradebook& book, ReportWindow& window, PrintFrame& frame,
+SummaryCommand::SummaryCommand(Gradebook& book, ColumnChoice& window, PrintFrame& frame,
                                PrintState& state, Ui& ui, Clock& clock)
     : book_(book), window_(window), frame_(frame), state_(state), ui_(ui), clock_(clock) {}
 
