@@ -14,6 +14,7 @@
 #include "velmar/calc/calculator.h"
 #include "velmar/model/message_box.h"
 #include "velmar/reports/print_frame.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -17,7 +17,6 @@
 #include "platform/fake/recording_launcher.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/window/form1.h"
-#include "velmar/window/main_commands.h"
 
 namespace velmar {
 

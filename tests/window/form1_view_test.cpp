@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -2,14 +2,14 @@
 
 #include "platform/program_files.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/file_viewer.h"
 #include "velmar/window/form1.h"
-#include "velmar/window/main_commands.h"
 
 namespace velmar {
 
 void Form1::OpenWithViewer(const std::string& path) {
   const std::string viewer = ViewerProgram(services_.site);
-  if (!StartViewer(services_, path)) {
+  if (!StartViewer(services_.launcher, services_.site, path)) {
     MessageBox(services_.ui, "Unable to start the viewer " + viewer + " to open\r\n" + path,
                MsgStyle::kOk + MsgStyle::kExclamation);
   }

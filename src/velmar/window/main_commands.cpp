@@ -2,6 +2,7 @@
 
 #include "common/flag_scope.h"
 #include "velmar/calc/calc_window.h"
+#include "velmar/window/file_viewer.h"
 #include "velmar/window/form.h"
 #include "velmar/window/pin_commands.h"
 #include "velmar/window/student_commands_window.h"
@@ -139,19 +140,11 @@ void MainCommands::UncheckLastUsed() {
 }
 
 void MainCommands::ViewFile(const std::string& path) {
-  StartViewer(services_, path);
+  StartViewer(services_.launcher, services_.site, path);
 }
 
 int MainCommands::RequestOneColumn() {
   return calc.RequestOneColumn();
-}
-
-std::string ViewerProgram(const SiteConfig& site) {
-  return site.Value("HelpViewer", kDefaultViewer);
-}
-
-bool StartViewer(const Form1Services& services, const std::string& path) {
-  return services.launcher.StartDetached(ViewerProgram(services.site), {path});
 }
 
 }  // namespace velmar

@@ -144,13 +144,4 @@ class MainCommands : public FileCommandsWindow,
   Printers& PrinterList() { return services_.printers ? *services_.printers : noPrinters_; }
 };
 
-// The program that opens the help file, the updates page and the files a command shows,
-// unless the site names another.
-inline constexpr const char* kDefaultViewer = "xdg-open";
-
-// Starts the site's viewer (HelpViewer) on path, with an argument list, never through a shell;
-// false when it could not be started.
-bool StartViewer(const Form1Services& services, const std::string& path);
-std::string ViewerProgram(const SiteConfig& site);
-
 }  // namespace velmar
