@@ -102,10 +102,10 @@ MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames,
   return part;
 }
 
-ColumnReports::ColumnReports(const Gradebook& book, ColumnChoice& window, PrintFrame& frame,
+ColumnReports::ColumnReports(const Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
                              PrintState& state, Ui& ui, Clock& clock, LabelCaptionSource captions)
     : book_(book),
-      window_(window),
+      columnChoice_(columnChoice),
       frame_(frame),
       state_(state),
       ui_(ui),
@@ -113,7 +113,7 @@ ColumnReports::ColumnReports(const Gradebook& book, ColumnChoice& window, PrintF
       captions_(std::move(captions)) {}
 
 void ColumnReports::PrintCols(bool pnames) {
-  const std::optional<ColumnList> columns = ColumnList::Of(window_.RequestSeveralColumns());
+  const std::optional<ColumnList> columns = ColumnList::Of(columnChoice_.RequestSeveralColumns());
   if (!columns || columns->Count() < 1) {
     return;
   }

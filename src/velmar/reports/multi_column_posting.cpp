@@ -16,10 +16,11 @@
 
 namespace velmar {
 
-MultiColumnPosting::MultiColumnPosting(Gradebook& book, ColumnChoice& window, PrintFrame& frame,
-                                       PrintState& state, StudentSorts& sorts, Ui& ui, Clock& clock)
+MultiColumnPosting::MultiColumnPosting(Gradebook& book, ColumnChoice& columnChoice,
+                                       PrintFrame& frame, PrintState& state, StudentSorts& sorts,
+                                       Ui& ui, Clock& clock)
     : book_(book),
-      window_(window),
+      columnChoice_(columnChoice),
       frame_(frame),
       state_(state),
       sorts_(sorts),
@@ -27,7 +28,7 @@ MultiColumnPosting::MultiColumnPosting(Gradebook& book, ColumnChoice& window, Pr
       clock_(clock) {}
 
 void MultiColumnPosting::PrintColsPostIt() {
-  const std::vector<int> columns = window_.RequestSeveralColumns();
+  const std::vector<int> columns = columnChoice_.RequestSeveralColumns();
   if (columns.empty()) {
     return;
   }

@@ -16,14 +16,14 @@ struct PrintState;
 class MultiColumnPosting {
  public:
   // All references must outlive the object.
-  MultiColumnPosting(Gradebook& book, ColumnChoice& window, PrintFrame& frame, PrintState& state,
-                     StudentSorts& sorts, Ui& ui, Clock& clock);
+  MultiColumnPosting(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
+                     PrintState& state, StudentSorts& sorts, Ui& ui, Clock& clock);
 
   void PrintColsPostIt();
 
  private:
   Gradebook& book_;
-  ColumnChoice& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   StudentSorts& sorts_;

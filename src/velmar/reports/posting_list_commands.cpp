@@ -10,9 +10,15 @@
 
 namespace velmar {
 
-PostingListCommands::PostingListCommands(Gradebook& book, ColumnChoice& window, PrintFrame& frame,
-                                         PrintState& state, StudentSorts& sorts, Clock& clock)
-    : book_(book), window_(window), frame_(frame), state_(state), sorts_(sorts), clock_(clock) {}
+PostingListCommands::PostingListCommands(Gradebook& book, ColumnChoice& columnChoice,
+                                         PrintFrame& frame, PrintState& state, StudentSorts& sorts,
+                                         Clock& clock)
+    : book_(book),
+      columnChoice_(columnChoice),
+      frame_(frame),
+      state_(state),
+      sorts_(sorts),
+      clock_(clock) {}
 
 void PostingListCommands::PrintPostItFIPA() {
   PrintPostingList(true);
@@ -23,7 +29,7 @@ void PostingListCommands::PrintPostIt() {
 }
 
 void PostingListCommands::PrintPostingList(bool masked) {
-  const int column = window_.RequestOneColumn();
+  const int column = columnChoice_.RequestOneColumn();
   if (column < 1 || column > kNumColumns) {
     return;
   }

@@ -16,8 +16,8 @@ struct PrintState;
 class PostingListCommands {
  public:
   // All references must outlive the object.
-  PostingListCommands(Gradebook& book, ColumnChoice& window, PrintFrame& frame, PrintState& state,
-                      StudentSorts& sorts, Clock& clock);
+  PostingListCommands(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
+                      PrintState& state, StudentSorts& sorts, Clock& clock);
 
   // Entry 0, masked ids, sorted by the masked number.
   void PrintPostItFIPA();
@@ -28,7 +28,7 @@ class PostingListCommands {
   void PrintPostingList(bool masked);
 
   Gradebook& book_;
-  ColumnChoice& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   StudentSorts& sorts_;

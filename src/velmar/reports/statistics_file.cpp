@@ -33,12 +33,12 @@ std::string StatisticsFileText(const Gradebook& book, const ColumnList& columns,
   return text;
 }
 
-StatisticsFile::StatisticsFile(const Gradebook& book, ColumnChoice& window, PrintState& state,
+StatisticsFile::StatisticsFile(const Gradebook& book, ColumnChoice& columnChoice, PrintState& state,
                                Ui& ui, Clock& clock)
-    : book_(book), window_(window), state_(state), ui_(ui), clock_(clock) {}
+    : book_(book), columnChoice_(columnChoice), state_(state), ui_(ui), clock_(clock) {}
 
 void StatisticsFile::Run() {
-  const std::optional<ColumnList> columns = ColumnList::Of(window_.RequestSeveralColumns());
+  const std::optional<ColumnList> columns = ColumnList::Of(columnChoice_.RequestSeveralColumns());
   if (!columns || columns->Count() < 1) {
     return;
   }

@@ -26,7 +26,7 @@ std::string StatisticsFileText(const Gradebook& book, const ColumnList& columns,
 class StatisticsFile {
  public:
   // All references must outlive the object.
-  StatisticsFile(const Gradebook& book, ColumnChoice& window, PrintState& state, Ui& ui,
+  StatisticsFile(const Gradebook& book, ColumnChoice& columnChoice, PrintState& state, Ui& ui,
                  Clock& clock);
 
   // The column choice, the save dialog, the file at the chosen path, and a box naming it; a
@@ -35,7 +35,7 @@ class StatisticsFile {
 
  private:
   const Gradebook& book_;
-  ColumnChoice& window_;
+  ColumnChoice& columnChoice_;
   PrintState& state_;
   Ui& ui_;
   Clock& clock_;

@@ -14,15 +14,20 @@
 
 namespace velmar {
 
-SummaryCommand::SummaryCommand(Gradebook& book, ColumnChoice& window, PrintFrame& frame,
+SummaryCommand::SummaryCommand(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
                                PrintState& state, Ui& ui, Clock& clock)
-    : book_(book), window_(window), frame_(frame), state_(state), ui_(ui), clock_(clock) {}
+    : book_(book),
+      columnChoice_(columnChoice),
+      frame_(frame),
+      state_(state),
+      ui_(ui),
+      clock_(clock) {}
 
 void SummaryCommand::PrintSummary() {
   if (MessageBox(ui_, kSummaryWarningText, MsgStyle::kOkCancel) == MsgAnswer::kCancel) {
     return;
   }
-  const std::vector<int> columns = window_.RequestSeveralColumns();
+  const std::vector<int> columns = columnChoice_.RequestSeveralColumns();
   if (columns.empty()) {
     return;
   }

@@ -15,14 +15,14 @@ struct PrintState;
 class SummaryCommand {
  public:
   // All references must outlive the object.
-  SummaryCommand(Gradebook& book, ColumnChoice& window, PrintFrame& frame, PrintState& state,
+  SummaryCommand(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame, PrintState& state,
                  Ui& ui, Clock& clock);
 
   void PrintSummary();
 
  private:
   Gradebook& book_;
-  ColumnChoice& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   Ui& ui_;

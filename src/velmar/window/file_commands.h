@@ -30,7 +30,7 @@ inline constexpr const char* kFileNotSavedHeader =
     "VLM files must first have a PIN, see menu\r\n\r\n"
     "File > PIN(s)...";
 
-// What the file commands start in other parts of the main window.
+// What the file commands start in other commands. MainCommands implements it.
 class FileCommandsWindow {
  public:
   virtual ~FileCommandsWindow() = default;
