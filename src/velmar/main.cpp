@@ -24,6 +24,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/ssh/ssh_remote_login.h"
 #include "velmar/calc/formula_dialog.h"
+#include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/smtp_settings.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"

@@ -25,6 +25,7 @@
 #include "velmar/exchange/smtp_settings.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form4.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

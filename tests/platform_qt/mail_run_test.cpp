@@ -34,6 +34,7 @@
 #include "velmar/window/form1.h"
 #include "velmar/window/form4.h"
 #include "velmar/window/form5.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {
@@ -60,8 +61,8 @@ TEST_F(QtSettingsTest, MainWindowSettingsSurviveARestart) {
     Form1 f(services, "");
     f.Form_Initialize();
     f.Form_Load();
-    f.UpdateMenu("/data/a.vlm");
-    f.UpdateMenu("/data/b.vlm");
+    f.Commands().files.UpdateMenu("/data/a.vlm");
+    f.Commands().files.UpdateMenu("/data/b.vlm");
     f.ViewDisplay_Click(1);
     f.GraphView = 3;
     int cancel = 0;

@@ -13,21 +13,22 @@
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 #include "velmar/reports/column_reports.h"
 #include "velmar/reports/multi_column_geometry.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 
 namespace velmar {
 namespace {
 
-class ChosenColumns : public ReportWindow {
+class ChosenColumns : public ColumnChoice {
  public:
   int RequestOneColumn() override { return 0; }
   std::vector<int> RequestSeveralColumns() override { return answer; }
+  int LastChosenColumn() const override { return 0; }
   std::vector<int> answer = {1, 2};
 };
 

@@ -16,12 +16,12 @@
 #include "platform/fake/scripted_ui.h"
 #include "support/crlf_lines.h"
 #include "support/small_file_system.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_file.h"
 
 namespace velmar {
@@ -33,7 +33,7 @@ void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class ChosenColumns : public ReportWindow {
+class ChosenColumns : public ColumnChoice {
  public:
   int RequestOneColumn() override {
     ADD_FAILURE() << "one column asked for";
@@ -43,6 +43,7 @@ class ChosenColumns : public ReportWindow {
     ++requests;
     return answer;
   }
+  int LastChosenColumn() const override { return 0; }
   std::vector<int> answer;
   int requests = 0;
 };

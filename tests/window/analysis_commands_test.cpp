@@ -8,6 +8,7 @@
 
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/calc/formula_dialog.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

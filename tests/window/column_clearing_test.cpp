@@ -37,7 +37,7 @@ struct ClearingTest : ::testing::Test {
   std::unique_ptr<Gradebook> book = ClassOf({{"A", "", "1", ""}, {"B", "", "2", ""}});
   RecordingStudentWindow window;
   ScriptedUi ui;
-  ColumnClearing clearing{*book, window, window, ui};
+  ColumnClearing clearing{*book, window, window, window, ui};
 
   void SetUp() override {
     for (int c = 1; c <= 3; ++c) {

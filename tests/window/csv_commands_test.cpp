@@ -15,6 +15,7 @@
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/main_commands.h"
 #include "window/exchange_fixture.h"
 
 namespace velmar {

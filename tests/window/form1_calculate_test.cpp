@@ -14,6 +14,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "velmar/model/gradebook.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -25,6 +25,7 @@
 #include "velmar/calc/calculator.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/main_commands.h"
 #include "velmar/window/pin_commands.h"
 #include "window/form1_test_support.h"
 

@@ -11,6 +11,7 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_flags.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {
@@ -69,7 +70,7 @@ TEST_F(Form1HtmlReportsTest, AMailRunFilledAsTheSendCommandDoes) {
   MailRun& run = f.Mail();
   run.MailContentType = "text/html";
   run.MailMessage = "Hello";
-  const ReportRunOutcome outcome = f.HTMLpostit_Click(4);
+  const ReportRunOutcome outcome = f.Commands().HTMLpostit_Click(4);
   EXPECT_EQ(outcome.End, ReportRunEnd::kFinished);
   EXPECT_EQ(run.MailCount, 2);
   EXPECT_EQ(run.MailStepStatus, kMailStepDone);

@@ -14,6 +14,7 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/printer_font_check.h"
 #include "velmar/reports/summary_pages.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

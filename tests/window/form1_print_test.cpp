@@ -14,6 +14,7 @@
 #include "velmar/calc/calculator.h"
 #include "velmar/model/message_box.h"
 #include "velmar/reports/print_frame.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {
@@ -44,7 +45,7 @@ TEST_F(Form1PrintTest, EveryEntryRefusesWhileCalculateIsRecommended) {
   f.book.Settings.CalculateRecommended = true;
   for (int entry : {0, 2, 5, 6, 9}) {
     ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
-    f.PrintColumns_Click(entry);
+    f.Commands().PrintColumns_Click(entry);
   }
   EXPECT_TRUE(scripted.ShownForms().empty());
 }
@@ -56,10 +57,10 @@ TEST_F(Form1PrintTest, TheStatisticsEntriesPassAfterAFlaggedOrFortyPercentRun) {
     f.book.FlaggedOnlyStatsDone = flagged;
     f.book.Substitute40StatsDone = !flagged;
     scripted.Expect(2, "Select", "CANCEL").Expect(2, "Select", "CANCEL");
-    f.PrintColumns_Click(5);
-    f.PrintColumns_Click(6);
+    f.Commands().PrintColumns_Click(5);
+    f.Commands().PrintColumns_Click(6);
     ui.ExpectMessage(kCalcWarningText, MsgStyle::kInformation, kMessageBoxTitle, MsgAnswer::kOk);
-    f.PrintColumns_Click(0);
+    f.Commands().PrintColumns_Click(0);
     ui.VerifyAndClear();
   }
 }
@@ -134,10 +135,10 @@ TEST_F(Form1PrintTest, TheStatisticsFileEntryWritesTheChosenFile) {
 TEST_F(Form1PrintTest, CancellingTheColumnChoiceOrThePrinterDialogPrintsNothing) {
   Form1& f = StartPrinting();
   scripted.Expect(2, "SSelect", "CANCEL");
-  f.PrintColumns_Click(2);
+  f.Commands().PrintColumns_Click(2);
   scripted.Expect(2, "SSelect", "1p52|Select(A)").Expect(3, "", "False");
   ui.ExpectMessage(kPostingQuestionText, 36, "Posting Option", MsgAnswer::kNo);
-  f.PrintColumns_Click(2);
+  f.Commands().PrintColumns_Click(2);
   EXPECT_TRUE(printers.Recorder("Recorder").Log().empty());
 }
 

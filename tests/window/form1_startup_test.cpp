@@ -5,6 +5,7 @@
 
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook_lock.h"
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {
@@ -110,7 +111,7 @@ TEST_F(Form1Test, RecentFileKeysRoundTrip) {
   settings.values[{"FilesLastUsed", " 3"}] = "/data/c.vlm";
   Form1& f = Start();
   ASSERT_EQ(f.NumLastUsed, 3);
-  f.UpdateMenu("/data/d.vlm");
+  f.Commands().files.UpdateMenu("/data/d.vlm");
   int cancel = 0;
   f.Form_QueryUnload(cancel, UnloadMode::kControlMenu);
   EXPECT_EQ(cancel, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "velmar/window/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {
@@ -181,16 +182,16 @@ TEST_F(Form1Test, SiteNamesTheViewer) {
 
 TEST_F(Form1Test, UpdateMenuKeepsTheLastThree) {
   Form1& f = Start();
-  f.UpdateMenu("/a.vlm");
-  f.UpdateMenu("/b.vlm");
-  f.UpdateMenu("/c.vlm");
+  f.Commands().files.UpdateMenu("/a.vlm");
+  f.Commands().files.UpdateMenu("/b.vlm");
+  f.Commands().files.UpdateMenu("/c.vlm");
   EXPECT_EQ(f.NumLastUsed, 3);
   // [C, B, A]: opening A swaps it with the first.
-  f.UpdateMenu("/a.vlm");
+  f.Commands().files.UpdateMenu("/a.vlm");
   EXPECT_EQ(f.Menu("LastUsed", 1).caption, "/a.vlm");
   EXPECT_EQ(f.Menu("LastUsed", 2).caption, "/b.vlm");
   EXPECT_EQ(f.Menu("LastUsed", 3).caption, "/c.vlm");
-  f.UpdateMenu("/d.vlm");
+  f.Commands().files.UpdateMenu("/d.vlm");
   EXPECT_EQ(f.Menu("LastUsed", 1).caption, "/d.vlm");
   EXPECT_EQ(f.Menu("LastUsed", 2).caption, "/a.vlm");
   EXPECT_EQ(f.Menu("LastUsed", 3).caption, "/b.vlm");

@@ -16,6 +16,7 @@
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_reader.h"
 #include "velmar/model/mail_run.h"
+#include "velmar/reports/mail_file_writer.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/window/mail_commands.h"
 
@@ -26,7 +27,7 @@ using namespace std::string_literals;
 
 constexpr const char* kTitle = "Velmar System";
 
-class MailSendTest : public testing::TempHome {
+class MailSendTest : public testing::TempHome, public MailFileWriter {
  protected:
   void SetUp() override {
     TempHome::SetUp();
@@ -76,6 +77,8 @@ class MailSendTest : public testing::TempHome {
   }
   void Mail(int k) { mail.MailSend_Click(k); }
 
+  void WriteMailFiles(int index) override { Writer(index); }
+
   // The writer as the mail-file issue's writer reports back.
   void Writer(int index) {
     written.push_back(index);
@@ -94,9 +97,7 @@ class MailSendTest : public testing::TempHome {
   std::vector<int> written;
   std::vector<std::string> messages;
   bool breakOff = false;
-  MailCommands mail{
-      book, window,
-      MailCommandsServices{ui, dialogs, calc, printing, run, [this](int index) { Writer(index); }}};
+  MailCommands mail{book, window, MailCommandsServices{ui, dialogs, calc, printing, run, *this}};
 
  private:
   std::filesystem::path saved_;

@@ -2,11 +2,14 @@
 
 // A small class and a recording main window for the sort, search, flag and column commands.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/fake/scripted_ui.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/message_box.h"
@@ -14,8 +17,11 @@
 
 namespace velmar {
 
-// Both window interfaces in one object, as the main window implements them.
-class RecordingStudentWindow : public GradebookWindow, public StudentCommandsWindow {
+// Both window interfaces in one object, as the main window implements them, and the column
+// choice the Calculator answers.
+class RecordingStudentWindow : public GradebookWindow,
+                               public StudentCommandsWindow,
+                               public ColumnChoice {
  public:
   std::vector<std::string> calls;
   bool selected = false;
@@ -27,7 +33,7 @@ class RecordingStudentWindow : public GradebookWindow, public StudentCommandsWin
   float rowHeight = 240;
   std::string photoFolder;
 
-  // StudentCommandsWindow.
+  // StudentCommandsWindow and ColumnChoice.
   bool StudentSelected() const override { return selected; }
   int CurrentStudent() const override { return current; }
   void TurnOffText1and4() override {
@@ -46,7 +52,11 @@ class RecordingStudentWindow : public GradebookWindow, public StudentCommandsWin
     }
     return answer;
   }
-  int UseCol() const override { return useCol; }
+  std::vector<int> RequestSeveralColumns() override {
+    ADD_FAILURE() << "several columns asked for";
+    return {};
+  }
+  int LastChosenColumn() const override { return useCol; }
   float StudentRowHeight() const override { return rowHeight; }
   void ClickStudentPane(float x, float y) override {
     calls.push_back("Click(" + std::to_string(static_cast<int>(x)) + "," +

@@ -171,7 +171,7 @@ TEST_F(SortsTest, TextSortsOfTheClass) {
 
 TEST_F(SortsTest, SortCommandsMarkTheBookAndGoToTheTop) {
   auto book = ClassOf({{"b", "", "2", ""}, {"a", "", "1", ""}});
-  SortCommands commands(*book, window, window, ui, values);
+  SortCommands commands(*book, window, window, window, ui, values);
   commands.SortNameNumberSection_Click(1);
   EXPECT_EQ(SlotColumn(*book, Slot::LastName), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(book->Modified);
@@ -181,7 +181,7 @@ TEST_F(SortsTest, SortCommandsMarkTheBookAndGoToTheTop) {
 
 TEST_F(SortsTest, GradeColumnSortsAskForTheColumn) {
   auto book = ColumnClass({"b", "A", "c"});
-  SortCommands commands(*book, window, window, ui, values);
+  SortCommands commands(*book, window, window, window, ui, values);
 
   // Cancelled, then a column not in use: nothing changes and no hourglass.
   window.columnAnswers = {0, 7};
@@ -206,7 +206,7 @@ TEST_F(SortsTest, NumericColumnSortCommand) {
   auto book = ColumnClass({"72", "B", "NGR"});
   book->Grades[1][2] = "1";
   book->ColInUse[2] = kColumnInUse;
-  SortCommands commands(*book, window, window, ui, values);
+  SortCommands commands(*book, window, window, window, ui, values);
   window.columnAnswers = {1};
   commands.ColSort_Click(1);
   EXPECT_EQ(CellColumn(*book, 1), (std::vector<std::string>{"72", "B", "NGR"}));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "velmar/calc/class_rank.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/calc/formula_dispatch.h"
 #include "velmar/calc/statistics.h"
@@ -21,7 +22,7 @@ class CalcWindow;
 class DialogRunner;
 class Ui;
 
-class Calculator {
+class Calculator : public ColumnChoice {
  public:
   Calculator(Gradebook& book, CalcWindow& window, Ui& ui, DialogRunner& dialogs);
   Calculator(const Calculator&) = delete;
@@ -77,6 +78,10 @@ class Calculator {
   // (one). True when columns were chosen: UseCol holds the lowest, PutCol 52 and
   // SelectedCols the chosen columns. False on Cancel, with all three unchanged.
   bool RequestColumns(bool multiple);
+  // ColumnChoice: RequestColumns for one column (UseCol) or several (SelectedCols).
+  int RequestOneColumn() override;
+  std::vector<int> RequestSeveralColumns() override;
+  int LastChosenColumn() const override { return UseCol; }
 
   // Fills SelectedCols from the column names between the first "(" and ")" of arg. A bad
   // name is reported, resets the Formula row of `column` (the column whose formula arg is;

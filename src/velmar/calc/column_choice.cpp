@@ -31,6 +31,14 @@ bool Calculator::RequestColumns(bool multiple) {
   return true;
 }
 
+int Calculator::RequestOneColumn() {
+  return RequestColumns(false) ? UseCol : 0;
+}
+
+std::vector<int> Calculator::RequestSeveralColumns() {
+  return RequestColumns(true) ? SelectedCols.Columns() : std::vector<int>{};
+}
+
 bool Calculator::AskFormula(std::string& tag, FormulaDialogAnswer& answer) {
   window_.TurnOffText1and4();
   dialogs_.ShowForm(kFormulaBuilder, tag);

@@ -16,7 +16,8 @@
 
 namespace velmar {
 
-// What the load needs of the main window besides GradebookWindow.
+// What the load needs of the other commands besides GradebookWindow. MainCommands
+// implements it.
 class DpcLoadWindow {
  public:
   virtual ~DpcLoadWindow() = default;

@@ -4,7 +4,8 @@
 
 namespace velmar {
 
-// What the grade submission and the grade e-file ask of the main window. Form1 implements it.
+// What the grade submission and the grade e-file ask of the other commands. MainCommands
+// implements it.
 class GradeSubmitWindow {
  public:
   virtual ~GradeSubmitWindow() = default;

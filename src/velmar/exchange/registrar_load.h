@@ -16,7 +16,8 @@
 
 namespace velmar {
 
-// What the load needs of the main window besides GradebookWindow.
+// What the load needs of the other commands and the window besides GradebookWindow.
+// MainCommands implements it.
 class RegistrarLoadWindow {
  public:
   virtual ~RegistrarLoadWindow() = default;

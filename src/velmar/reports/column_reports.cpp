@@ -7,6 +7,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -17,7 +18,6 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_layout.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_pages.h"
 
 namespace velmar {
@@ -102,10 +102,10 @@ MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames,
   return part;
 }
 
-ColumnReports::ColumnReports(const Gradebook& book, ReportWindow& window, PrintFrame& frame,
+ColumnReports::ColumnReports(const Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
                              PrintState& state, Ui& ui, Clock& clock, LabelCaptionSource captions)
     : book_(book),
-      window_(window),
+      columnChoice_(columnChoice),
       frame_(frame),
       state_(state),
       ui_(ui),
@@ -113,7 +113,7 @@ ColumnReports::ColumnReports(const Gradebook& book, ReportWindow& window, PrintF
       captions_(std::move(captions)) {}
 
 void ColumnReports::PrintCols(bool pnames) {
-  const std::optional<ColumnList> columns = ColumnList::Of(window_.RequestSeveralColumns());
+  const std::optional<ColumnList> columns = ColumnList::Of(columnChoice_.RequestSeveralColumns());
   if (!columns || columns->Count() < 1) {
     return;
   }

@@ -14,7 +14,7 @@ namespace velmar {
 struct Gradebook;
 class Clock;
 class PrintFrame;
-class ReportWindow;
+class ColumnChoice;
 class Ui;
 struct PrintState;
 
@@ -31,8 +31,8 @@ MultiColumnStudentPart InstructorStudentPart(const Gradebook& book, bool pnames,
 class ColumnReports {
  public:
   // All references must outlive the object.
-  ColumnReports(const Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
-                Ui& ui, Clock& clock, LabelCaptionSource captions);
+  ColumnReports(const Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
+                PrintState& state, Ui& ui, Clock& clock, LabelCaptionSource captions);
 
   // pnames: with the students' names; the switches PrintFlaggedOnly and PrintStatsOnly of the
   // print state say which students and whether the statistics pages print instead.
@@ -40,7 +40,7 @@ class ColumnReports {
 
  private:
   const Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   Ui& ui_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "velmar/model/mail_run.h"
+#include "velmar/reports/mail_file_writer.h"
 #include "velmar/reports/report_file.h"
 
 namespace velmar {
@@ -58,13 +59,15 @@ struct HtmlReportServices {
 // The message when every numbered folder name is taken.
 std::string AllFoldersTakenText(const std::string& base, const std::string& directory);
 
-class HtmlReports {
+class HtmlReports : public MailFileWriter {
  public:
   // All references must outlive the object.
   explicit HtmlReports(HtmlReportServices services);
-  ~HtmlReports();
+  ~HtmlReports() override;
 
   ReportRunOutcome HTMLpostit_Click(int Index);
+  // The mail files of a mail run: HTMLpostit_Click(3) or (4).
+  void WriteMailFiles(int Index) override { HTMLpostit_Click(Index); }
 
  private:
   ReportRunOutcome Composite(GradeReportInput& in);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/student_sorts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
@@ -12,14 +13,14 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/printer_font_check.h"
-#include "velmar/reports/report_window.h"
 
 namespace velmar {
 
-MultiColumnPosting::MultiColumnPosting(Gradebook& book, ReportWindow& window, PrintFrame& frame,
-                                       PrintState& state, StudentSorts& sorts, Ui& ui, Clock& clock)
+MultiColumnPosting::MultiColumnPosting(Gradebook& book, ColumnChoice& columnChoice,
+                                       PrintFrame& frame, PrintState& state, StudentSorts& sorts,
+                                       Ui& ui, Clock& clock)
     : book_(book),
-      window_(window),
+      columnChoice_(columnChoice),
       frame_(frame),
       state_(state),
       sorts_(sorts),
@@ -27,7 +28,7 @@ MultiColumnPosting::MultiColumnPosting(Gradebook& book, ReportWindow& window, Pr
       clock_(clock) {}
 
 void MultiColumnPosting::PrintColsPostIt() {
-  const std::vector<int> columns = window_.RequestSeveralColumns();
+  const std::vector<int> columns = columnChoice_.RequestSeveralColumns();
   if (columns.empty()) {
     return;
   }

@@ -8,7 +8,7 @@ namespace velmar {
 struct Gradebook;
 class Clock;
 class PrintFrame;
-class ReportWindow;
+class ColumnChoice;
 class StudentSorts;
 class Ui;
 struct PrintState;
@@ -16,14 +16,14 @@ struct PrintState;
 class MultiColumnPosting {
  public:
   // All references must outlive the object.
-  MultiColumnPosting(Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
-                     StudentSorts& sorts, Ui& ui, Clock& clock);
+  MultiColumnPosting(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
+                     PrintState& state, StudentSorts& sorts, Ui& ui, Clock& clock);
 
   void PrintColsPostIt();
 
  private:
   Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   StudentSorts& sorts_;

@@ -1,18 +1,24 @@
 #include "velmar/reports/posting_list_commands.h"
 
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/student_sorts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/my_date.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 
 namespace velmar {
 
-PostingListCommands::PostingListCommands(Gradebook& book, ReportWindow& window, PrintFrame& frame,
-                                         PrintState& state, StudentSorts& sorts, Clock& clock)
-    : book_(book), window_(window), frame_(frame), state_(state), sorts_(sorts), clock_(clock) {}
+PostingListCommands::PostingListCommands(Gradebook& book, ColumnChoice& columnChoice,
+                                         PrintFrame& frame, PrintState& state, StudentSorts& sorts,
+                                         Clock& clock)
+    : book_(book),
+      columnChoice_(columnChoice),
+      frame_(frame),
+      state_(state),
+      sorts_(sorts),
+      clock_(clock) {}
 
 void PostingListCommands::PrintPostItFIPA() {
   PrintPostingList(true);
@@ -23,7 +29,7 @@ void PostingListCommands::PrintPostIt() {
 }
 
 void PostingListCommands::PrintPostingList(bool masked) {
-  const int column = window_.RequestOneColumn();
+  const int column = columnChoice_.RequestOneColumn();
   if (column < 1 || column > kNumColumns) {
     return;
   }

@@ -9,15 +9,15 @@ namespace velmar {
 struct Gradebook;
 class Clock;
 class PrintFrame;
-class ReportWindow;
+class ColumnChoice;
 class StudentSorts;
 struct PrintState;
 
 class PostingListCommands {
  public:
   // All references must outlive the object.
-  PostingListCommands(Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
-                      StudentSorts& sorts, Clock& clock);
+  PostingListCommands(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
+                      PrintState& state, StudentSorts& sorts, Clock& clock);
 
   // Entry 0, masked ids, sorted by the masked number.
   void PrintPostItFIPA();
@@ -28,7 +28,7 @@ class PostingListCommands {
   void PrintPostingList(bool masked);
 
   Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   StudentSorts& sorts_;

@@ -6,6 +6,7 @@
 
 #include "common/text_file.h"
 #include "platform/ui.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/column_list.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
@@ -15,7 +16,6 @@
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/reports/report_marks.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/statistics_table.h"
 
 namespace velmar {
@@ -33,12 +33,12 @@ std::string StatisticsFileText(const Gradebook& book, const ColumnList& columns,
   return text;
 }
 
-StatisticsFile::StatisticsFile(const Gradebook& book, ReportWindow& window, PrintState& state,
+StatisticsFile::StatisticsFile(const Gradebook& book, ColumnChoice& columnChoice, PrintState& state,
                                Ui& ui, Clock& clock)
-    : book_(book), window_(window), state_(state), ui_(ui), clock_(clock) {}
+    : book_(book), columnChoice_(columnChoice), state_(state), ui_(ui), clock_(clock) {}
 
 void StatisticsFile::Run() {
-  const std::optional<ColumnList> columns = ColumnList::Of(window_.RequestSeveralColumns());
+  const std::optional<ColumnList> columns = ColumnList::Of(columnChoice_.RequestSeveralColumns());
   if (!columns || columns->Count() < 1) {
     return;
   }

@@ -11,7 +11,7 @@ struct ColumnList;
 struct Gradebook;
 struct PrintState;
 class Clock;
-class ReportWindow;
+class ColumnChoice;
 class Ui;
 
 inline constexpr const char* kStatisticsFileFilter = "HTML Files (*.html);;All (*)";
@@ -26,7 +26,7 @@ std::string StatisticsFileText(const Gradebook& book, const ColumnList& columns,
 class StatisticsFile {
  public:
   // All references must outlive the object.
-  StatisticsFile(const Gradebook& book, ReportWindow& window, PrintState& state, Ui& ui,
+  StatisticsFile(const Gradebook& book, ColumnChoice& columnChoice, PrintState& state, Ui& ui,
                  Clock& clock);
 
   // The column choice, the save dialog, the file at the chosen path, and a box naming it; a
@@ -35,7 +35,7 @@ class StatisticsFile {
 
  private:
   const Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& columnChoice_;
   PrintState& state_;
   Ui& ui_;
   Clock& clock_;

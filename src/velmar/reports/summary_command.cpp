@@ -4,25 +4,30 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/my_date.h"
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
 #include "velmar/reports/summary_pages.h"
 
 namespace velmar {
 
-SummaryCommand::SummaryCommand(Gradebook& book, ReportWindow& window, PrintFrame& frame,
+SummaryCommand::SummaryCommand(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame,
                                PrintState& state, Ui& ui, Clock& clock)
-    : book_(book), window_(window), frame_(frame), state_(state), ui_(ui), clock_(clock) {}
+    : book_(book),
+      columnChoice_(columnChoice),
+      frame_(frame),
+      state_(state),
+      ui_(ui),
+      clock_(clock) {}
 
 void SummaryCommand::PrintSummary() {
   if (MessageBox(ui_, kSummaryWarningText, MsgStyle::kOkCancel) == MsgAnswer::kCancel) {
     return;
   }
-  const std::vector<int> columns = window_.RequestSeveralColumns();
+  const std::vector<int> columns = columnChoice_.RequestSeveralColumns();
   if (columns.empty()) {
     return;
   }

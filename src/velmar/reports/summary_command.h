@@ -8,21 +8,21 @@ namespace velmar {
 struct Gradebook;
 class Clock;
 class PrintFrame;
-class ReportWindow;
+class ColumnChoice;
 class Ui;
 struct PrintState;
 
 class SummaryCommand {
  public:
   // All references must outlive the object.
-  SummaryCommand(Gradebook& book, ReportWindow& window, PrintFrame& frame, PrintState& state,
+  SummaryCommand(Gradebook& book, ColumnChoice& columnChoice, PrintFrame& frame, PrintState& state,
                  Ui& ui, Clock& clock);
 
   void PrintSummary();
 
  private:
   Gradebook& book_;
-  ReportWindow& window_;
+  ColumnChoice& columnChoice_;
   PrintFrame& frame_;
   PrintState& state_;
   Ui& ui_;

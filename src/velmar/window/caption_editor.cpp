@@ -14,7 +14,7 @@ bool CaptionAllowed(const std::string& caption) {
          (caption.empty() || caption.back() != '|');
 }
 
-CaptionEditor::CaptionEditor(Form& form, Gradebook& book, Ui& ui, CaptionEditorWindow& window)
+CaptionEditor::CaptionEditor(Form& form, Gradebook& book, Ui& ui, EditorsWindow& window)
     : form_(form), book_(book), ui_(ui), window_(window) {}
 
 Control& CaptionEditor::Text4() const {

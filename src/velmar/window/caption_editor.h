@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "velmar/model/editors_window.h"
+
 namespace velmar {
 
 class Form;
@@ -20,18 +22,10 @@ inline constexpr const char* kCaptionBarsMessage =
 // True when a caption may be stored.
 bool CaptionAllowed(const std::string& caption);
 
-// What the caption editor needs of the main window.
-class CaptionEditorWindow {
- public:
-  virtual ~CaptionEditorWindow() = default;
-  // Commits and closes the in-cell and caption editors.
-  virtual void TurnOffText1and4() = 0;
-};
-
 class CaptionEditor {
  public:
   // All references must outlive the editor.
-  CaptionEditor(Form& form, Gradebook& book, Ui& ui, CaptionEditorWindow& window);
+  CaptionEditor(Form& form, Gradebook& book, Ui& ui, EditorsWindow& window);
 
   // A click on Label1(0) .. (4).
   void Label1_Click(int Index);
@@ -54,7 +48,7 @@ class CaptionEditor {
   Form& form_;
   Gradebook& book_;
   Ui& ui_;
-  CaptionEditorWindow& window_;
+  EditorsWindow& window_;
   bool refusing_ = false;  // the refusal message is up: focus changes are not commits
   bool refused_ = false;
 };

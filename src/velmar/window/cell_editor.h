@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/key_codes.h"
+#include "velmar/window/cell_editor_window.h"
 #include "velmar/window/cell_rules.h"
 #include "velmar/window/pane_geometry.h"
 
@@ -19,28 +20,6 @@ class Form;
 struct Control;
 struct Gradebook;
 class Ui;
-
-// What the editor needs of the main window besides its controls.
-class CellEditorWindow {
- public:
-  virtual ~CellEditorWindow() = default;
-  virtual int CurrentView() const = 0;
-  // Commits and closes the in-cell and caption editors.
-  virtual void TurnOffText1and4() = 0;
-  // Repaints pane 0, 1 or 2 from its table (GridFill).
-  virtual void RepaintPane(int Index) = 0;
-  virtual void GridRefresh(int direction) = 0;
-  virtual void SetVscrollMax() = 0;
-  virtual void LoadNotes() = 0;
-  virtual void LoadPhoto() = 0;
-  // The flag commands of a modified click: Alt flags or unflags, Ctrl begins and Shift ends a
-  // flag block (FlagUnflag_Click, BlockFromTo_Click).
-  virtual void GridFlagUnflag() = 0;
-  virtual void GridBlockFromTo(int Index) = 0;
-  virtual void ProcessPendingEvents() = 0;
-  // A click on a chart name: GraphView = 1 bar, 2 pie, 3 frequency, then GridRefresh(1).
-  virtual void ChooseChart(int graphView) = 0;
-};
 
 inline constexpr const char* kStudentLimitExceeded = "Error..VLM student limit exceeded";
 inline constexpr const char* kLocateInsertionPoint = "Click on a student to locate insertion point";

@@ -26,14 +26,14 @@ int FieldSlot(int Index) {
 
 ClipboardCommands::ClipboardCommands(Gradebook& book, Calculator& calc, GradebookWindow& window,
                                      Ui& ui, Clipboard& clipboard, const std::string& clipTempFile,
-                                     PairLoader loadPairs)
+                                     PairFileLoader& pairs)
     : book_(book),
       calc_(calc),
       window_(window),
       ui_(ui),
       clipboard_(clipboard),
       clipTempFile_(clipTempFile),
-      loadPairs_(std::move(loadPairs)) {}
+      pairs_(pairs) {}
 
 void ClipboardCommands::CopyClipBoard_Click(int Index) {
   std::string text;
@@ -161,7 +161,7 @@ void ClipboardCommands::CopyPastePairs_Click(int Index) {
   try {
     PrivateTempFolder();
     ReplacePrivateFile(path, clipboard_.GetText() + kCrLf);
-    loadPairs_(kIdStudentNumber, path);
+    pairs_.LoadPairFile(kIdStudentNumber, path);
   } catch (const std::exception&) {
     ui_.SetBusy(false);
     MessageBox(ui_, "Matched Paste Fatal Error..aborted", MsgStyle::kOk);

@@ -9,9 +9,9 @@
 #include "platform/clipboard.h"
 #include "platform/ui.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/exchange/pair_file_loader.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
-#include "velmar/window/csv_commands.h"
 
 namespace velmar {
 
@@ -21,7 +21,7 @@ class ClipboardCommands {
  public:
   // All references must outlive the object; clipTempFile is read at each command.
   ClipboardCommands(Gradebook& book, Calculator& calc, GradebookWindow& window, Ui& ui,
-                    Clipboard& clipboard, const std::string& clipTempFile, PairLoader loadPairs);
+                    Clipboard& clipboard, const std::string& clipTempFile, PairFileLoader& pairs);
 
   // 1 last names, 2 given names, 3 student numbers, 4 a grade column, 5 the column headers.
   void CopyClipBoard_Click(int Index);
@@ -41,7 +41,7 @@ class ClipboardCommands {
   Ui& ui_;
   Clipboard& clipboard_;
   const std::string& clipTempFile_;
-  PairLoader loadPairs_;
+  PairFileLoader& pairs_;
 };
 
 }  // namespace velmar

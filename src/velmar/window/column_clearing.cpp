@@ -5,6 +5,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "platform/ui.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/calc/forward_references.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/grade_codes.h"
@@ -31,15 +32,15 @@ std::string ConvertedCode(int Index, const std::string& cell) {
 }
 
 ColumnClearing::ColumnClearing(Gradebook& book, GradebookWindow& grid,
-                               StudentCommandsWindow& window, Ui& ui)
-    : book_(book), grid_(grid), window_(window), ui_(ui) {}
+                               StudentCommandsWindow& window, ColumnChoice& columns, Ui& ui)
+    : book_(book), grid_(grid), window_(window), columns_(columns), ui_(ui) {}
 
 void ColumnClearing::ClearColumn_Click(int Index) {
   if (Index < 0 || Index > 4) {
     return;
   }
   window_.TurnOffText1and4();
-  const int column = window_.RequestOneColumn();
+  const int column = columns_.RequestOneColumn();
   if (column < 1 || column > kNumColumns) {
     return;
   }

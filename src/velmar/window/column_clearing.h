@@ -8,6 +8,7 @@
 namespace velmar {
 
 struct Gradebook;
+class ColumnChoice;
 class GradebookWindow;
 class StudentCommandsWindow;
 class Ui;
@@ -15,7 +16,8 @@ class Ui;
 class ColumnClearing {
  public:
   // All references must outlive the object.
-  ColumnClearing(Gradebook& book, GradebookWindow& grid, StudentCommandsWindow& window, Ui& ui);
+  ColumnClearing(Gradebook& book, GradebookWindow& grid, StudentCommandsWindow& window,
+                 ColumnChoice& columns, Ui& ui);
 
   // 0 clear the grade column, 1 clear its formula, 2 to 4 convert codes (as ConvertCodes).
   void ClearColumn_Click(int Index);
@@ -28,6 +30,7 @@ class ColumnClearing {
   Gradebook& book_;
   GradebookWindow& grid_;
   StudentCommandsWindow& window_;
+  ColumnChoice& columns_;
   Ui& ui_;
 };
 

@@ -26,7 +26,7 @@ constexpr const char* kEmptyWebct = "Empty VLM...nothing to export or load into"
 
 CsvCommands::CsvCommands(Gradebook& book, Calculator& calc, Ui& ui, DialogRunner& dialogs,
                          Launcher& launcher, const SiteConfig& site,
-                         const std::string& clipTempFile, PairLoader loadPairs)
+                         const std::string& clipTempFile, PairFileLoader& pairs)
     : book_(book),
       calc_(calc),
       ui_(ui),
@@ -34,7 +34,7 @@ CsvCommands::CsvCommands(Gradebook& book, Calculator& calc, Ui& ui, DialogRunner
       launcher_(launcher),
       site_(site),
       clipTempFile_(clipTempFile),
-      loadPairs_(std::move(loadPairs)) {}
+      pairs_(pairs) {}
 
 void CsvCommands::ExportCSV_Click(int Index) {
   if (book_.NumStudents == 0) {
@@ -162,7 +162,7 @@ void CsvCommands::Import(int Index) {
     if (tag != "OK") {
       return;
     }
-    loadPairs_(webct ? kIdEmailUserId : kIdStudentNumber, pairFile);
+    pairs_.LoadPairFile(webct ? kIdEmailUserId : kIdStudentNumber, pairFile);
   } catch (const std::exception& e) {
     ui_.SetBusy(false);
     MessageBox(ui_, e.what(), MsgStyle::kInformation);

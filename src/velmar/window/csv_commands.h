@@ -4,7 +4,6 @@
 // chosen columns for the WebCT grade uploader (and its start), and the WebCT import. Both
 // imports go through the CSV column dialog (Form7) and then the pair loader.
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/launcher.h"
 #include "platform/ui.h"
 #include "velmar/calc/calculator.h"
+#include "velmar/exchange/pair_file_loader.h"
 #include "velmar/model/gradebook.h"
 
 namespace velmar {
@@ -22,14 +22,11 @@ inline constexpr const char* kGradeUploadPath = "/gradeupload/WebStart-GradeUplo
 inline constexpr const char* kDefaultGradeUploader = "javaws";
 inline constexpr const char* kCsvFileFilter = "(*.csv) (*.csv);;(*.*) (*)";
 
-// Loads the pair file `path` into a column of the user's choice, matching by `idType`.
-using PairLoader = std::function<void(const std::string& idType, const std::string& path)>;
-
 class CsvCommands {
  public:
   // All references must outlive the object; clipTempFile is read at each command.
   CsvCommands(Gradebook& book, Calculator& calc, Ui& ui, DialogRunner& dialogs, Launcher& launcher,
-              const SiteConfig& site, const std::string& clipTempFile, PairLoader loadPairs);
+              const SiteConfig& site, const std::string& clipTempFile, PairFileLoader& pairs);
 
   // 1 export every student and column to a CSV file; 2 the CSV import.
   void ExportCSV_Click(int Index);
@@ -58,7 +55,7 @@ class CsvCommands {
   Launcher& launcher_;
   const SiteConfig& site_;
   const std::string& clipTempFile_;
-  PairLoader loadPairs_;
+  PairFileLoader& pairs_;
 };
 
 }  // namespace velmar

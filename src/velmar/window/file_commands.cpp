@@ -76,7 +76,7 @@ void FileCommands::NewFile_Click() {
     file_.LockFnum.Close();
   }
   file_.CurrentFile.clear();
-  form_.Menu("LastUsed", 1).checked = false;
+  UncheckLastUsed();
   if (MessageBox(services_.ui, "Initialize Student Information from a Registrar Class List?",
                  MsgStyle::kYesNo + MsgStyle::kQuestion) == MsgAnswer::kYes) {
     hooks_.RegistrarLoad();
@@ -120,6 +120,10 @@ void FileCommands::OpenVLM_Click() {
   } catch (const std::exception&) {
     // A file that vanished after the dialog chose it: the command ends, nothing changed.
   }
+}
+
+void FileCommands::UncheckLastUsed() {
+  form_.Menu("LastUsed", 1).checked = false;
 }
 
 void FileCommands::LastUsed_Click(int Index) {

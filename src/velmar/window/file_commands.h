@@ -30,7 +30,7 @@ inline constexpr const char* kFileNotSavedHeader =
     "VLM files must first have a PIN, see menu\r\n\r\n"
     "File > PIN(s)...";
 
-// What the file commands start in other parts of the main window.
+// What the file commands start in other commands. MainCommands implements it.
 class FileCommandsWindow {
  public:
   virtual ~FileCommandsWindow() = default;
@@ -72,6 +72,8 @@ class FileCommands {
   // Puts a path at the top of the recent-file entries: a path already listed swaps places
   // with entry 1; a new one pushes the others down and the last falls off a full list.
   void UpdateMenu(const std::string& arg);
+  // Unchecks LastUsed(1): the class no longer belongs to that file.
+  void UncheckLastUsed();
 
  private:
   bool HasPin() const;

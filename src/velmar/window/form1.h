@@ -7,95 +7,40 @@
 //   form1_close.cpp     Form_QueryUnload, Form_Unload
 //   form1_resize.cpp    Form_Resize, ScreenRez, ViewDisplay_Click
 //   form1_window.cpp    what GridReset and the other book procedures ask of the window
-//   form1_file.cpp      the File menu (FileCommands, RegistrarLoad) and File > PIN(s)
-//                       (PinCommands)
+//   form1_commands.cpp  the MainCommands the menus and buttons run, built with the window
 //   form1_help.cpp      the Help menu
 // The panes are painted by GridPainter.
 //   form1_events.cpp    the scope every event runs in; the procedures are bound where
 //                       each control and menu entry is declared
 //   form1_calculate.cpp the Calculate button, the statistics runs, the re-entry rule and the
 //                       "** Calculate Recommended **" label
-//   form1_student_commands.cpp  sorts, search, flags, e-mail edit and column clearing
-//   form1_print.cpp     File > Print (PrintColumns) and the reports' print frame
+//   form1_student_commands.cpp  what the sorts, search, flags and column clearing ask of it
 //   form1_photos.cpp    the single photo, the class photo sheets and paging through them
 //   form1_photo_commands.cpp  the Student Photos menu: the photo folder and photo printing
-//   form1_html_reports.cpp  the HTML grade reports and the mail files (HTMLpostit_Click)
-//   form1_registrar_reports.cpp  File > Registrar Reports (GradeSubmitCommands)
-// The correlation, t-test and career-code profile commands are AnalysisCommands; Tools > Send
-// E-Mail is MailCommands; the CSV and WebCT exchange is CsvCommands, the clipboard
-// ClipboardCommands (form1_exchange.cpp).
+//   form1_exchange.cpp  the clipboard entries of the Edit menu, and the photo copy
+// Every command object (files, Calculate and formulas, sorts, reports, mail, the Registrar
+// exchange, CSV, clipboard, ...) is built and connected in MainCommands (main_commands.h).
 
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "common/clock.h"
-#include "common/site_config.h"
 #include "forms/form.h"
-#include "platform/child_process.h"
-#include "platform/clipboard.h"
-#include "platform/dialog_runner.h"
-#include "platform/directory.h"
-#include "platform/launcher.h"
-#include "platform/no_printers.h"
-#include "platform/remote_login.h"
-#include "platform/settings.h"
-#include "platform/ui.h"
+#include "platform/surface.h"
 #include "velmar/calc/calc_window.h"
-#include "velmar/calc/calculator.h"
-#include "velmar/exchange/dpc_load.h"
-#include "velmar/exchange/grade_submit_commands.h"
-#include "velmar/exchange/grade_submit_window.h"
-#include "velmar/exchange/registrar_load.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_window.h"
-#include "velmar/model/mail_run.h"
-#include "velmar/model/random_digit.h"
-#include "velmar/model/remote_authenticator.h"
-#include "velmar/reports/column_reports.h"
-#include "velmar/reports/html_postit.h"
-#include "velmar/reports/multi_column_posting.h"
-#include "velmar/reports/posting_list_commands.h"
-#include "velmar/reports/print_frame.h"
-#include "velmar/reports/print_state.h"
-#include "velmar/reports/report_window.h"
-#include "velmar/reports/statistics_file.h"
-#include "velmar/reports/summary_command.h"
-#include "velmar/window/analysis_commands.h"
 #include "velmar/window/caption_editor.h"
 #include "velmar/window/cell_editor.h"
-#include "velmar/window/clipboard_commands.h"
-#include "velmar/window/column_clearing.h"
-#include "velmar/window/csv_commands.h"
-#include "velmar/window/file_commands.h"
-#include "velmar/window/flag_commands.h"
+#include "velmar/window/cell_editor_window.h"
 #include "velmar/window/form1_layout.h"
+#include "velmar/window/form1_services.h"
 #include "velmar/window/grid_painter.h"
-#include "velmar/window/mail_commands.h"
 #include "velmar/window/pane_geometry.h"
-#include "velmar/window/sort_commands.h"
 #include "velmar/window/student_commands_window.h"
 #include "velmar/window/student_notes.h"
-#include "velmar/window/student_search.h"
 
 namespace velmar {
-
-// What the main window needs from outside. References must outlive the window.
-struct Form1Services {
-  Ui& ui;
-  DialogRunner& dialogs;
-  Settings& settings;
-  Launcher& launcher;
-  RemoteAuthenticator& authenticator;
-  Clock& clock;
-  RandomDigitSource& digits;  // the random prefixes of a saved file
-  Clipboard& clipboard;
-  RemoteLogin* sftp = nullptr;  // the login component, disconnected at unload
-  SiteConfig site;
-  std::string programFolder;            // the running executable's folder, ending in "/"
-  Printers* printers = nullptr;         // none: every print command finds no printer
-  ProcessStarter* processes = nullptr;  // none: programs start with posix_spawn
-  Directory* directory = nullptr;       // none: every directory check fails
-};
 
 // The settings the window keeps in application "VLM".
 namespace RegistryKey {
@@ -111,20 +56,21 @@ inline constexpr const char* kHelpFileName = "vlmhelp.html";
 inline constexpr const char* kUpdatesPageName = "UpdatesURL.html";
 // Shown for every student without a readable photo; found as the help page is.
 inline constexpr const char* kMissingPhotoName = "MissingPhoto.jpg";
-// The program that opens the help file and the updates page, unless the site names another.
-inline constexpr const char* kDefaultViewer = "xdg-open";
 
+class Calculator;
+class CsvCommands;
+class GradeSubmitCommands;
+class MainCommands;
+struct MailRun;
+struct PrintState;
+
+// The window implements only the interfaces about its own controls: CalcWindow (with
+// GradebookWindow, VerticalScrollBar and EditorsWindow), CellEditorWindow (with GridWindow) and
+// StudentCommandsWindow. What one command asks of another is MainCommands' business.
 class Form1 : public Form,
               public CalcWindow,
-              public GridWindow,
-              public FileCommandsWindow,
               public CellEditorWindow,
-              public CaptionEditorWindow,
-              public StudentCommandsWindow,
-              public ReportWindow,
-              public RegistrarLoadWindow,
-              public DpcLoadWindow,
-              public GradeSubmitWindow {
+              public StudentCommandsWindow {
  public:
   // commandLine: the gradebook named on the command line, as given ("" for none).
   Form1(Form1Services services, std::string commandLine);
@@ -160,7 +106,6 @@ class Form1 : public Form,
   void FormulaMenu_Click();
   void Help_Click();
   void VisitWebSite_Click();
-  void Exit_Click();
 
   // The small-screen check; sets ScreenRezText.
   void ScreenRez();
@@ -189,16 +134,6 @@ class Form1 : public Form,
   void PrintPhoto(PageSurface& printer, const Picture& Pic);
   void GraphControl(int pcolumn, int column) override;
 
-  // FileCommandsWindow.
-  void ShowPinReadMe() override { mnuPasswordType_Click(0); }
-  void RegistrarLoad() override;
-  // The save-first question: 6 saved, 7 not saved by choice, 2 cancel (also a failed save).
-  int FileLostWarning() override;
-
-  // File > Load Scan Exam Grades into Column...: id/grade pairs by student number.
-  void ScanexLoad_Click();
-  // The pair loader on a file the program wrote (the clipboard and CSV loads).
-  void LoadPairFile(const std::string& IdType, const std::string& path);
   // Edit > "Copy from VLM to ClipBoard" (0) or "Paste from ClipBoard to VLM" (1) opens: the
   // editors close (the Edit menu itself leaves them open).
   void CopyPasteMenu_Click(int Index);
@@ -207,18 +142,7 @@ class Form1 : public Form,
   void CopyClipBoard_Click(int Index);
   // Edit > "Match Copy ..." (1) and "Match Paste ..." (2).
   void CopyPastePairs_Click(int Index);
-  CsvCommands& Csv() { return csv_; }
-
-  // RegistrarLoadWindow and DpcLoadWindow (form1_file.cpp).
-  void StudentNumberSort() override;
-  void UncheckLastUsed() override;
-  void ViewFile(const std::string& path) override;
-  // Saves; index 0 is the silent save of the save-first question.
-  void SaveVLM_Click(int Index);
-  // File > PIN(s): 0 the read-me note, 1 the instructor PIN, 2 the department PIN.
-  void mnuPasswordType_Click(int Index);
-  // Puts a path at the top of the recent-file entries.
-  void UpdateMenu(const std::string& arg);
+  CsvCommands& Csv();
 
   // GradebookWindow.
   void SetVscrollMax() override;
@@ -238,40 +162,24 @@ class Form1 : public Form,
   // StudentCommandsWindow (form1_student_commands.cpp).
   bool StudentSelected() const override;
   int CurrentStudent() const override;
-  // The column choice through the formula builder (Calculator::RequestColumns): true when
-  // columns were chosen (UseCol, PutCol 52, SelectedCols).
-  bool RequestColumns(bool multiple);
-  // Its one-column form: the chosen column, or 0 when the user cancelled.
-  int RequestOneColumn() override;
-  // Its several-column form: SelectedCols, or none when the user cancelled.
-  std::vector<int> RequestSeveralColumns() override;
-  int UseCol() const override;
   float StudentRowHeight() const override;
   void ClickStudentPane(float x, float y) override;
   std::string ChosenPhotoFolder() const override { return PhotoFolder; }
   int VScrollMax() const override;
   void SetVScrollValue(int value) override;
 
-  // File > Print: the recalculation check, then the report of the entry (form1_print.cpp).
-  void PrintColumns_Click(int Index);
-  // The printed reports' shared variables (layout, posting options, switches).
-  PrintState& Printing() { return printing_; }
-  // The HTML grade reports (1 composite, 2 one file per student, both in the hidden menu group
-  // Tools > "HTML Grade Report Files") and the mail files of a mail run (3 with marks, 4 the
-  // message only), which read and fill Mail() (form1_html_reports.cpp).
-  ReportRunOutcome HTMLpostit_Click(int Index);
-  MailRun& Mail() { return mailRun_; }
-
-  // File > Registrar Reports (form1_registrar_reports.cpp).
-  GradeSubmitCommands& GradeSubmit() { return gradeSubmit_; }
-  void UnflagAllStudents() override;
+  // The commands of the menus and buttons, and the shared state the tests look at.
+  MainCommands& Commands() { return *commands_; }
+  PrintState& Printing();
+  MailRun& Mail();
+  GradeSubmitCommands& GradeSubmit();
 
   // CalcWindow (form1_calculate.cpp).
   int PresetPutCol() const override { return editor_.PresetPutCol; }
   void SetCalculateEnabled(bool enabled) override;
   void FocusCalculate() override;
   // Calculate, the statistics runs and the formula commands' shared state.
-  Calculator& Calc() { return calc_; }
+  Calculator& Calc();
 
   // The book and its file.
   Gradebook book;
@@ -333,70 +241,16 @@ class Form1 : public Form,
   void RestoreLastFolderAndBook();
   void ApplyLayout(const LayoutResult& layout);
   void SaveCloseSettings();
-  std::string Viewer() const;
   void OpenWithViewer(const std::string& path);
   // The printer dialog for photos: the chosen printer, or nullptr when cancelled.
   PageSurface* PhotoPrinter();
-  // Starts the viewer on path; false when it could not be started.
-  bool StartViewer(const std::string& path);
 
   Form1Services services_;
   GridPainter grid_;
-  FileCommands files_;
   CellEditor editor_{*this, book, Panes, EditPane, services_.ui, *this};
   CaptionEditor captions_{*this, book, services_.ui, *this};
   StudentNotes notes_{*this, book, Panes, NotesLoading};
-  Calculator calc_{book, *this, services_.ui, services_.dialogs};
-  SortCommands sorts_{book, *this, *this, services_.ui, calc_.SortValues};
-  StudentSearch search_{book, *this, services_.ui};
-  FlagCommands flags_{book, *this, *this, services_.ui};
-  ColumnClearing clearing_{book, *this, *this, services_.ui};
-  NoPrinters noPrinters_;
-  PrintState printing_;
-  PrintFrame printFrame_{services_.ui, services_.dialogs,
-                         services_.printers ? *services_.printers : noPrinters_, printing_};
-  PostingListCommands postingLists_{book,      *this,          printFrame_,
-                                    printing_, sorts_.Sorts(), services_.clock};
-  ColumnReports columnReports_{
-      book, *this, printFrame_, printing_, services_.ui, services_.clock, [this](int index) {
-        return Ctl("Label1", index).caption;
-      }};
-  StatisticsFile statisticsFile_{book, *this, printing_, services_.ui, services_.clock};
-  MultiColumnPosting colsPostIt_{book,           *this,        printFrame_,    printing_,
-                                 sorts_.Sorts(), services_.ui, services_.clock};
-  SummaryCommand summary_{book, *this, printFrame_, printing_, services_.ui, services_.clock};
-  MailRun mailRun_;
-  HtmlReports htmlReports_{HtmlReportServices{book, calc_, printing_, mailRun_, sorts_.Sorts(),
-                                              services_.ui, services_.dialogs, services_.clock}};
-  AnalysisCommands analyses_{
-      book, calc_, *this, services_.ui, services_.dialogs, services_.clipboard};
-  MailCommands mail_{
-      book, *this,
-      MailCommandsServices{services_.ui, services_.dialogs, calc_, printing_, mailRun_,
-                           [this](int index) { HTMLpostit_Click(index); }}};
-  PosixProcessStarter posixProcesses_;
-  GradeSubmitCommands gradeSubmit_{GradeSubmitServices{
-      book, calc_, sorts_.Sorts(), *this, services_.ui, printFrame_, services_.clock,
-      services_.dialogs, services_.processes ? *services_.processes : posixProcesses_,
-      services_.authenticator, services_.directory,
-      GradeEFileSettings::FromSite(services_.site, services_.programFolder)}};
-  CsvCommands csv_{
-      book,
-      calc_,
-      services_.ui,
-      services_.dialogs,
-      services_.launcher,
-      services_.site,
-      ClipTempFile,
-      [this](const std::string& id, const std::string& path) { LoadPairFile(id, path); }};
-  ClipboardCommands clipboard_{
-      book,
-      calc_,
-      *this,
-      services_.ui,
-      services_.clipboard,
-      ClipTempFile,
-      [this](const std::string& id, const std::string& path) { LoadPairFile(id, path); }};
+  std::unique_ptr<MainCommands> commands_;
   int eventDepth_ = 0;
   bool closingEditors_ = false;
   std::string commandLineBook_;

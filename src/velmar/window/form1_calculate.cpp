@@ -2,11 +2,12 @@
 // re-entry rule for the window's other commands, and the "** Calculate Recommended **" label.
 
 #include "velmar/window/form1.h"
+#include "velmar/window/main_commands.h"
 
 namespace velmar {
 
 Form1::EventScope::EventScope(Form1& form, bool command)
-    : form_(form), refused_(command && form.calc_.Running()) {
+    : form_(form), refused_(command && form.commands_->calc.Running()) {
   ++form_.eventDepth_;
 }
 

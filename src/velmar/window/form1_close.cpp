@@ -2,6 +2,7 @@
 
 #include "velmar/model/current_directory.h"
 #include "velmar/window/form1.h"
+#include "velmar/window/main_commands.h"
 
 namespace velmar {
 
@@ -10,7 +11,7 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
   TurnOffText1and4();
   SaveSucceeded = true;
   if (book.Modified) {
-    const int answer = FileLostWarning();
+    const int answer = commands_->files.FileLostWarning();
     if (answer == MsgAnswer::kCancel || !SaveSucceeded) {
       cancel = 1;
       return;

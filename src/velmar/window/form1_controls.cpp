@@ -3,6 +3,7 @@
 // the first one.
 
 #include "velmar/window/form1.h"
+#include "velmar/window/main_commands.h"
 
 namespace velmar {
 
@@ -29,10 +30,10 @@ Form1::Form1(Form1Services services, std::string commandLine)
     : Form("Form1"),
       services_(std::move(services)),
       grid_(*this, book, Panes, HScrollMuted, VScrollMuted, *this),
-      files_(*this, book, file, *this,
-             FileCommandsServices{services_.ui, services_.dialogs, services_.authenticator,
-                                  services_.clock, services_.digits},
-             *this, NumLastUsed, SaveSucceeded),
+      commands_(
+          std::make_unique<MainCommands>(MainWindowParts{*this, *this, *this, book, file,
+                                                         NumLastUsed, SaveSucceeded, ClipTempFile},
+                                         services_)),
       commandLineBook_(std::move(commandLine)) {
   caption = kForm1Caption;
   backColor = kGrey;
@@ -155,13 +156,13 @@ void Form1::DeclareControls() {
   c.SetBounds(6985, 285, 640, 1140);
   c.toolTipText = "Calculate Grades and Statistics";
   c.backColor = kLightGrey;
-  c.on.click = [this](int) { calc_.Command1_Click(); };
+  c.on.click = [this](int) { commands_->calc.Command1_Click(); };
   Control& p8 = Add(ControlKind::PictureBox, "Picture8");
   p8.SetBounds(7065, 555, 480, 600);
   p8.toolTipText = "Calculate Grades and Statistics";
   p8.backColor = kLightGrey;
   p8.tabStop = false;
-  p8.on.click = [this](int) { calc_.Picture8_Click(); };
+  p8.on.click = [this](int) { commands_->calc.Picture8_Click(); };
 
   Control& f1 = Add(ControlKind::Frame, "Frame1");
   f1.caption = "Student Summary";

@@ -1,15 +1,11 @@
-// The clipboard entries of the Edit menu and the CSV and WebCT exchange: the commands live in
-// ClipboardCommands and CsvCommands.
+// The clipboard entries of the Edit menu: the commands live in ClipboardCommands, the photo
+// copy is the window's own.
 
-#include "velmar/exchange/dpc_load.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form1.h"
+#include "velmar/window/main_commands.h"
 
 namespace velmar {
-
-void Form1::LoadPairFile(const std::string& IdType, const std::string& path) {
-  DpcLoad(book, *this, services_.ui, services_.clock, *this).LoadDPC(true, IdType, path);
-}
 
 void Form1::CopyPasteMenu_Click(int) {
   TurnOffText1and4();
@@ -17,7 +13,7 @@ void Form1::CopyPasteMenu_Click(int) {
 
 void Form1::CopyClipBoard_Click(int Index) {
   if (Index != 6) {
-    clipboard_.CopyClipBoard_Click(Index);
+    commands_->clipboard.CopyClipBoard_Click(Index);
     return;
   }
   const bool single = Menu("ViewDisplay", View::GridWithPhoto).checked;
@@ -37,7 +33,7 @@ void Form1::CopyClipBoard_Click(int Index) {
 
 void Form1::CopyPastePairs_Click(int Index) {
   TurnOffText1and4();
-  clipboard_.CopyPastePairs_Click(Index);
+  commands_->clipboard.CopyPastePairs_Click(Index);
 }
 
 }  // namespace velmar

@@ -9,6 +9,7 @@
 #include "velmar/model/student_flags.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/form1.h"
+#include "velmar/window/main_commands.h"
 #include "velmar/window/photo_layout.h"
 
 namespace velmar {
@@ -76,7 +77,7 @@ PageSurface* Form1::PhotoPrinter() {
   if (!PrinterChosen(tag))
     return nullptr;
   try {
-    return &(services_.printers ? *services_.printers : noPrinters_).Current();
+    return &commands_->PrinterList().Current();
   } catch (const std::runtime_error&) {
     MessageBox(services_.ui, kUnexpectedPrintErrorText, MsgStyle::kOk + MsgStyle::kExclamation);
     return nullptr;
@@ -94,7 +95,7 @@ void Form1::mnuPrintPhotos_Click(int Index) {
     if (!printer)
       return;
     const Picture picture = DrawnPhoto();
-    printFrame_.Run(*printer, [&](PageSurface& page) { PrintPhoto(page, picture); });
+    commands_->printFrame.Run(*printer, [&](PageSurface& page) { PrintPhoto(page, picture); });
   } else if (Index == 1) {
     if (view != View::ClassPhotoSheets) {
       MessageBox(services_.ui, kChangeToClassPhotos, MsgStyle::kOk);
@@ -107,7 +108,7 @@ void Form1::mnuPrintPhotos_Click(int Index) {
     PageSurface* printer = PhotoPrinter();
     if (!printer)
       return;
-    printFrame_.Run(*printer, [&](PageSurface& page) {
+    commands_->printFrame.Run(*printer, [&](PageSurface& page) {
       for (;;) {
         PrintPhoto(page, DrawnPhoto());
         const int shown = SheetFirst;

@@ -15,6 +15,7 @@
 #include "velmar/model/gradebook_reader.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form1.h"
+#include "velmar/window/main_commands.h"
 #include "velmar/window/screen_rez.h"
 
 namespace velmar {
@@ -178,7 +179,7 @@ void Form1::RestoreLastFolderAndBook() {
       file.CurrentFile = path;
       // The reader empties the book itself when a load fails.
       if (LoadVLM(book, file, *this, services_.ui, services_.dialogs, services_.authenticator)) {
-        UpdateMenu(file.CurrentFile);
+        commands_->files.UpdateMenu(file.CurrentFile);
       }
       ChangeDefaultDir(path);
     }

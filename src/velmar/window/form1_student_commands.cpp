@@ -1,5 +1,5 @@
 // The main window's side of the sort, search, flag and column commands: what they ask of it
-// (StudentCommandsWindow) and their menu entries.
+// (StudentCommandsWindow).
 
 #include "velmar/window/form1.h"
 
@@ -11,22 +11,6 @@ bool Form1::StudentSelected() const {
 
 int Form1::CurrentStudent() const {
   return Panes.CurrentStudent();
-}
-
-bool Form1::RequestColumns(bool multiple) {
-  return calc_.RequestColumns(multiple);
-}
-
-int Form1::RequestOneColumn() {
-  return RequestColumns(false) ? calc_.UseCol : 0;
-}
-
-std::vector<int> Form1::RequestSeveralColumns() {
-  return RequestColumns(true) ? calc_.SelectedCols.Columns() : std::vector<int>{};
-}
-
-int Form1::UseCol() const {
-  return calc_.UseCol;
 }
 
 float Form1::StudentRowHeight() const {

@@ -18,6 +18,7 @@
 #include "platform/surface.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/window/grid_shown_rows.h"
+#include "velmar/window/grid_window.h"
 #include "velmar/window/pane_geometry.h"
 
 namespace velmar {
@@ -64,23 +65,6 @@ inline constexpr Color kGridLineColor = 0xC0C0C0;
 // characters whose running width is at most `width`. `measure` must carry MeasureFont().
 void CellFit(Surface& measure, const std::string& arg, int& nchars, float width,
              float& rightoffset);
-
-// What the grid asks of the main window besides its controls.
-class GridWindow {
- public:
-  virtual ~GridWindow() = default;
-  // The checked entry of the View menu (View::GridOnly ...).
-  virtual int CurrentView() const = 0;
-  // Stores what an open in-cell or caption editor holds and closes it.
-  virtual void TurnOffText1and4() = 0;
-  // The current student's summary and notes into the notes view.
-  virtual void LoadNotes() = 0;
-  // The single photo (view 2) or the class photo sheet (view 3) of the view.
-  virtual void LoadPhoto() = 0;
-  // Draws the chart of data column `column` in shown column `pcolumn` of pane 4, erasing
-  // that cell first.
-  virtual void GraphControl(int pcolumn, int column) = 0;
-};
 
 // Paints the panes Picture1(0) .. Picture1(7) of `form` through their surfaces, measuring on
 // Picture9, and handles the scroll bars HScroll1 and VScroll1. All references must outlive it.

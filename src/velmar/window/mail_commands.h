@@ -5,7 +5,6 @@
 // writer and the sender, and the four mail settings of the class, which the gradebook file
 // keeps.
 
-#include <functional>
 #include <string>
 
 namespace velmar {
@@ -13,6 +12,7 @@ namespace velmar {
 class Calculator;
 class DialogRunner;
 class GradebookWindow;
+class MailFileWriter;
 class Ui;
 struct Gradebook;
 struct MailRun;
@@ -39,8 +39,8 @@ struct MailCommandsServices {
   Calculator& calc;      // CalcWarning, UseCol, PutCol, FinalParse
   PrintState& printing;  // SubstituteF, OmitStats
   MailRun& mail;
-  // The mail-file writer: 3 with the marks, 4 with the message only.
-  std::function<void(int Index)> writeMailFiles;
+  // The mail-file writer (the HTML reports): 3 with the marks, 4 with the message only.
+  MailFileWriter& mailFiles;
 };
 
 class MailCommands {

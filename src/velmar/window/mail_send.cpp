@@ -21,6 +21,7 @@
 #include "velmar/model/mail_run.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_flags.h"
+#include "velmar/reports/mail_file_writer.h"
 #include "velmar/reports/posting_options_answer.h"
 #include "velmar/reports/print_state.h"
 #include "velmar/window/form4.h"
@@ -197,7 +198,7 @@ bool MailCommands::WriteMailFiles(const std::string& gradeChoice) {
   // Whatever the writer does not finish counts as broken off.
   s_.mail.MailStepStatus = kMailStepBroken;
   if (gradeChoice.empty()) {
-    s_.writeMailFiles(4);
+    s_.mailFiles.WriteMailFiles(4);
   } else {
     FormulaDialogAnswer choice;
     if (!FormulaDialogAnswer::Read(gradeChoice, choice)) {
@@ -210,7 +211,7 @@ bool MailCommands::WriteMailFiles(const std::string& gradeChoice) {
     if (columns.empty()) {
       return false;  // FinalParse has told the user
     }
-    s_.writeMailFiles(3);
+    s_.mailFiles.WriteMailFiles(3);
   }
   // The writer has unflagged the students it wrote.
   window_.GridRefresh(1);

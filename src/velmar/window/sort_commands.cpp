@@ -1,14 +1,19 @@
 #include "velmar/window/sort_commands.h"
 
 #include "platform/ui.h"
+#include "velmar/calc/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/window/student_commands_window.h"
 
 namespace velmar {
 
 SortCommands::SortCommands(Gradebook& book, GradebookWindow& grid, StudentCommandsWindow& window,
-                           Ui& ui, SortValuesArray& SortValues)
-    : book_(book), window_(window), ui_(ui), sorts_(book, grid, window, SortValues) {}
+                           ColumnChoice& columns, Ui& ui, SortValuesArray& SortValues)
+    : book_(book),
+      window_(window),
+      columns_(columns),
+      ui_(ui),
+      sorts_(book, grid, window, SortValues) {}
 
 bool SortCommands::ColumnInUse(int column) const {
   return column >= 1 && column <= kNumColumns &&
@@ -24,7 +29,7 @@ void SortCommands::SortNameNumberSection_Click(int Index) {
   int column = 0;
   if (Index == 6) {
     // The column is chosen before the hourglass shows.
-    column = window_.RequestOneColumn();
+    column = columns_.RequestOneColumn();
     if (!ColumnInUse(column)) {
       return;
     }
@@ -60,7 +65,7 @@ void SortCommands::ColSort_Click(int Index) {
   if (Index != 0 && Index != 1) {
     return;
   }
-  const int column = RankSortActive ? window_.UseCol() : window_.RequestOneColumn();
+  const int column = RankSortActive ? columns_.LastChosenColumn() : columns_.RequestOneColumn();
   if (!ColumnInUse(column)) {
     return;
   }

@@ -8,15 +8,17 @@
 namespace velmar {
 
 struct Gradebook;
+class ColumnChoice;
 class GradebookWindow;
 class StudentCommandsWindow;
 class Ui;
 
 class SortCommands {
  public:
-  // All references must outlive the object. SortValues is the window's shared work array.
-  SortCommands(Gradebook& book, GradebookWindow& grid, StudentCommandsWindow& window, Ui& ui,
-               SortValuesArray& SortValues);
+  // All references must outlive the object. The grade column sorts ask `columns` (the
+  // Calculator) for their column; SortValues is the formula commands' shared work array.
+  SortCommands(Gradebook& book, GradebookWindow& grid, StudentCommandsWindow& window,
+               ColumnChoice& columns, Ui& ui, SortValuesArray& SortValues);
 
   // Index 1 "by Last Name", 2 "by Student Number", 3 "by Masked Student Number",
   // 4 "by Career Code", 5 "by Flag/Section", 6 "by a Grade Column Alphabetic...".
@@ -35,6 +37,7 @@ class SortCommands {
 
   Gradebook& book_;
   StudentCommandsWindow& window_;
+  ColumnChoice& columns_;
   Ui& ui_;
   StudentSorts sorts_;
 };

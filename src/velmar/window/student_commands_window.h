@@ -2,26 +2,21 @@
 
 #include <string>
 
+#include "velmar/model/editors_window.h"
 #include "velmar/model/vertical_scroll_bar.h"
 
 namespace velmar {
 
 // What the sort, search, flag and column-clearing commands need of the main window beyond
-// GradebookWindow (repaints, hourglass). Form1 implements it; tests use a recording double.
-class StudentCommandsWindow : public VerticalScrollBar {
+// GradebookWindow (repaints, hourglass): the student pane, its editor and the photo folder.
+// Form1 implements it; tests use a recording double.
+class StudentCommandsWindow : public virtual VerticalScrollBar, public virtual EditorsWindow {
  public:
   // A student is selected when the in-cell editor Text1 is open in the student pane
   // (EditPane 0 and Text1 visible).
   virtual bool StudentSelected() const = 0;
   // The current student: PaneRow(0) + PaneTopRow(0) - 1.
   virtual int CurrentStudent() const = 0;
-  // Stores what an open in-cell or caption editor holds and closes it.
-  virtual void TurnOffText1and4() = 0;
-  // RequestColumns for one column: the chosen column (also left in UseCol), or 0 when the
-  // user cancelled.
-  virtual int RequestOneColumn() = 0;
-  // UseCol, the column of the last column choice (set by Rank before a rank sort).
-  virtual int UseCol() const = 0;
   // PaneRowHeight(0), twips.
   virtual float StudentRowHeight() const = 0;
   // A plain click in the student pane at x, y (twips inside the pane): MouseUpX, MouseUpY
