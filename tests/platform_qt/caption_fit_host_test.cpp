@@ -261,11 +261,35 @@ TEST(CaptionFitHostTest, TheSenderWithItsLongestReport) {
   const std::vector<std::string> problems = ProblemsOf(form, [](Form& f) {
     f.Ctl("Label1", 1).caption = "mathieu.delacroix@students.example.org";
     f.Ctl("Label2").caption =
-        "Fatal Error..\r\nMail files sent: 1200\r\nMail files remaining: 1300\r\n"
-        "Mail send errors: 1\r\n";
+        "Fatal Error..\r\nMail files sent: 1200 (1200 not renamed)\r\n"
+        "Mail files remaining: 1300\r\nMail send errors: 1\r\n";
     f.Ctl("Label3").caption = "Mail copies folder: /home/kquill/marks/mailfolder12";
   });
   EXPECT_EQ(Joined(problems), "");
+
+  // Every text the one-line box shows after a failure, but a server's own reply.
+  const char* failures[] = {"Mail Service Not Available..send halted",
+                            "Fatal Mail Error..send halted",
+                            "Mail Request Unreadable..send halted",
+                            "Invalid recipient address..message not sent",
+                            "Mail file could not be read..message not sent",
+                            "Attachment could not be read..message not sent",
+                            "Connection is forcefully rejected",
+                            "Authoritative answer: Host not found",
+                            "Connection timed out",
+                            "Connection closed by the mail server",
+                            "Secure connection failed: certificate not trusted",
+                            "Secure connection failed: certificate for another host",
+                            "Secure connection failed: certificate expired",
+                            "Secure connection failed: certificate not yet valid",
+                            "Secure connection failed: certificate refused",
+                            "Secure connection failed: handshake failed"};
+  for (const char* failure : failures) {
+    Form4 shown(Form4Services{clock, QtSmtpSockets(), settings, "Velmar System - demo.vlm"});
+    shown.tag = "";
+    EXPECT_EQ(Joined(ProblemsOf(shown, [&](Form& f) { f.Ctl("Label1", 1).caption = failure; })),
+              "");
+  }
 }
 
 TEST(CaptionFitHostTest, TheComposeDialogAndTheCsvColumnChoice) {
