@@ -88,6 +88,8 @@ class FitCheck {
   }
 
   void Check(const Control& c, QWidget* w) {
+    // The style sets a widget's frames when it is polished, which showing does.
+    w->ensurePolished();
     QStyle* style = w->style();
     const QFontMetrics fm(w->font());
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
@@ -258,13 +260,16 @@ TEST(CaptionFitHostTest, TheSenderWithItsLongestReport) {
   SmtpSettings settings;
   Form4 form(Form4Services{clock, QtSmtpSockets(), settings, "Velmar System - demo.vlm"});
   form.tag = "";
-  const std::vector<std::string> problems = ProblemsOf(form, [](Form& f) {
-    f.Ctl("Label1", 1).caption = "mathieu.delacroix@students.example.org";
-    f.Ctl("Label2").caption =
-        "Fatal Error..\r\nMail files sent: 1200 (1200 not renamed)\r\n"
-        "Mail files remaining: 1300\r\nMail send errors: 1\r\n";
-    f.Ctl("Label3").caption = "Mail copies folder: /home/kquill/marks/mailfolder12";
-  });
+  const std::vector<std::string> problems = ProblemsOf(
+      form,
+      [](Form& f) {
+        f.Ctl("Label1", 1).caption = "mathieu.delacroix@students.example.org";
+        f.Ctl("Label2").caption =
+            "Fatal Error..\r\nMail files sent: 1200 (1200 not renamed)\r\n"
+            "Mail files remaining: 1300\r\nMail send errors: 1\r\n";
+        f.Ctl("Label3").caption = "Mail copies folder: /home/kquill/marks/mailfolder12";
+      },
+      "form4");
   EXPECT_EQ(Joined(problems), "");
 
   // Every text the one-line box shows after a failure, but a server's own reply.
@@ -279,16 +284,19 @@ TEST(CaptionFitHostTest, TheSenderWithItsLongestReport) {
                             "Connection timed out",
                             "Connection closed by the mail server",
                             "Secure connection failed: certificate not trusted",
-                            "Secure connection failed: certificate for another host",
+                            "Secure connection failed: wrong host name",
                             "Secure connection failed: certificate expired",
                             "Secure connection failed: certificate not yet valid",
                             "Secure connection failed: certificate refused",
                             "Secure connection failed: handshake failed"};
+  int shot = 0;
   for (const char* failure : failures) {
     Form4 shown(Form4Services{clock, QtSmtpSockets(), settings, "Velmar System - demo.vlm"});
     shown.tag = "";
-    EXPECT_EQ(Joined(ProblemsOf(shown, [&](Form& f) { f.Ctl("Label1", 1).caption = failure; })),
-              "");
+    const std::vector<std::string> cut = ProblemsOf(
+        shown, [&](Form& f) { f.Ctl("Label1", 1).caption = failure; },
+        "form4_failure" + std::to_string(++shot));
+    EXPECT_EQ(Joined(cut), "");
   }
 }
 

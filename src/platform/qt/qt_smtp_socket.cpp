@@ -22,7 +22,7 @@ std::string TlsProblem(QSslError::SslError error) {
     case QSslError::CertificateNotYetValid:
       return "certificate not yet valid";
     case QSslError::HostNameMismatch:
-      return "certificate for another host";
+      return "wrong host name";
     case QSslError::SelfSignedCertificate:
     case QSslError::SelfSignedCertificateInChain:
     case QSslError::UnableToGetIssuerCertificate:
