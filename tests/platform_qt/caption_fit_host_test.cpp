@@ -37,6 +37,7 @@
 #include "platform_qt/form1_host_fixture.h"
 #include "qt_test_app.h"
 #include "velmar/exchange/compose_mail.h"
+#include "velmar/model/labels.h"
 #include "velmar/window/form2.h"
 #include "velmar/window/form3.h"
 #include "velmar/window/form4.h"
@@ -44,6 +45,7 @@
 #include "velmar/window/form6.h"
 #include "velmar/window/form7.h"
 #include "velmar/window/form8.h"
+#include "velmar/window/grid_painter.h"
 
 namespace velmar {
 namespace {
@@ -86,6 +88,8 @@ class FitCheck {
   }
 
   void Check(const Control& c, QWidget* w) {
+    // The style sets a widget's frames when it is polished, which showing does.
+    w->ensurePolished();
     QStyle* style = w->style();
     const QFontMetrics fm(w->font());
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
@@ -256,14 +260,44 @@ TEST(CaptionFitHostTest, TheSenderWithItsLongestReport) {
   SmtpSettings settings;
   Form4 form(Form4Services{clock, QtSmtpSockets(), settings, "Velmar System - demo.vlm"});
   form.tag = "";
-  const std::vector<std::string> problems = ProblemsOf(form, [](Form& f) {
-    f.Ctl("Label1", 1).caption = "mathieu.delacroix@students.example.org";
-    f.Ctl("Label2").caption =
-        "Fatal Error..\r\nMail files sent: 1200\r\nMail files remaining: 1300\r\n"
-        "Mail send errors: 1\r\n";
-    f.Ctl("Label3").caption = "Mail copies folder: /home/kquill/marks/mailfolder12";
-  });
+  const std::vector<std::string> problems = ProblemsOf(
+      form,
+      [](Form& f) {
+        f.Ctl("Label1", 1).caption = "mathieu.delacroix@students.example.org";
+        f.Ctl("Label2").caption =
+            "Fatal Error..\r\nMail files sent: 1200 (1200 not renamed)\r\n"
+            "Mail files remaining: 1300\r\nMail send errors: 1\r\n";
+        f.Ctl("Label3").caption = "Mail copies folder: /home/kquill/marks/mailfolder12";
+      },
+      "form4");
   EXPECT_EQ(Joined(problems), "");
+
+  // Every text the one-line box shows after a failure, but a server's own reply.
+  const char* failures[] = {"Mail Service Not Available..send halted",
+                            "Fatal Mail Error..send halted",
+                            "Mail Request Unreadable..send halted",
+                            "Invalid recipient address..message not sent",
+                            "Mail file could not be read..message not sent",
+                            "Attachment could not be read..message not sent",
+                            "Connection is forcefully rejected",
+                            "Authoritative answer: Host not found",
+                            "Connection timed out",
+                            "Connection closed by the mail server",
+                            "Secure connection failed: certificate not trusted",
+                            "Secure connection failed: wrong host name",
+                            "Secure connection failed: certificate expired",
+                            "Secure connection failed: certificate not yet valid",
+                            "Secure connection failed: certificate refused",
+                            "Secure connection failed: handshake failed"};
+  int shot = 0;
+  for (const char* failure : failures) {
+    Form4 shown(Form4Services{clock, QtSmtpSockets(), settings, "Velmar System - demo.vlm"});
+    shown.tag = "";
+    const std::vector<std::string> cut = ProblemsOf(
+        shown, [&](Form& f) { f.Ctl("Label1", 1).caption = failure; },
+        "form4_failure" + std::to_string(++shot));
+    EXPECT_EQ(Joined(cut), "");
+  }
 }
 
 TEST(CaptionFitHostTest, TheComposeDialogAndTheCsvColumnChoice) {
@@ -286,6 +320,78 @@ TEST(CaptionFitHostTest, TheComposeDialogAndTheCsvColumnChoice) {
   choice.tag =
       CsvColumnRequest{kCsvKeyStudentNumber, csv, dir.path().toStdString() + "/p.tmp"}.Compose();
   EXPECT_EQ(Joined(ProblemsOf(choice, {}, "form7")), "");
+}
+
+// The main window at its smallest and on a large screen, in the views with and without the
+// statistics: its labels with the demo class's titles, the code picker with each code, and the
+// names the grid draws in its panes, which must show whole inside their cells.
+class MainWindowCaptionFitTest : public Form1HostTest {
+ protected:
+  // What of `texts` (rows 1 on) does not show whole in a cell of `width` twips of pane `pane`:
+  // the names are drawn right-aligned 50 twips inside the cell's right edge, the headings
+  // 50 twips right of its left edge.
+  static std::vector<std::string> CutNames(Form1& f, int pane, const TextTable& texts,
+                                           const std::vector<float>& widths) {
+    Surface& measure = f.Ctl("Picture9").Canvas();
+    measure.SetFont(MeasureFont());
+    std::vector<std::string> cut;
+    for (int r = 1; r <= texts.Rows(); ++r) {
+      for (int c = 1; c <= texts.Columns(); ++c) {
+        const std::string& text = texts(r, c);
+        const float width = widths[static_cast<std::size_t>(c - 1)];
+        const double needed = measure.TextWidth(text) + 50;
+        if (!text.empty() && needed > width) {
+          cut.push_back("Picture1(" + std::to_string(pane) + ") \"" + text +
+                        "\": " + std::to_string(static_cast<int>(needed)) + " twips in " +
+                        std::to_string(static_cast<int>(width)));
+        }
+      }
+    }
+    return cut;
+  }
+};
+
+TEST_F(MainWindowCaptionFitTest, EveryTextFitsAtTheSmallestSizeAndOnALargeScreen) {
+  struct Case {
+    int width;
+    int height;
+    int view;
+  };
+  const Case cases[] = {{640, 553, View::GridOnly},
+                        {640, 553, View::GridWithStatistics},
+                        {3840, 2160, View::GridWithStatistics}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " view " +
+                 std::to_string(c.view));
+    host_.reset();
+    Form1& f = MakeForm();
+    ShowOnHost(f);
+    host_->actionOf("ViewDisplay", c.view)->trigger();
+    host_->window()->resize(c.width, c.height);
+    const double tpp = host_->twipsPerPixel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.width >= (c.width - 10) * tpp; }, 10000))
+        << "the window did not grow: " << f.width;
+    f.Ctl("Label1", 0).caption = "Demo 101 Introduction to Statistics";
+    f.Ctl("Label1", 1).caption = "Dr. Morgan Ellery";
+    f.Ctl("Label1", 2).caption = "Registrar Code: DEMO-101-2026W";
+    f.Ctl("Label1", 3).caption = "Number\r\nof\r\nStudents\r\n\r\n40";
+    f.Ctl("Label1", 4).visible = true;
+    Control& picker = f.Ctl("List1");
+    picker.visible = true;
+    host_->Sync();
+    EXPECT_EQ(picker.list.size(), 14u);
+    EXPECT_EQ(Joined(FitCheck(f, *host_).Problems()), "");
+
+    std::vector<float> infoWidths;
+    for (int k = 1; k <= 6; ++k) {
+      infoWidths.push_back(f.Panes.InfoColRight[k] - f.Panes.InfoColLeft[k]);
+    }
+    EXPECT_EQ(Joined(CutNames(f, 6, StudentHeadingsTable(), infoWidths)), "");
+    if (c.view == View::GridWithStatistics) {
+      EXPECT_EQ(Joined(CutNames(f, 5, StatNamesTable(), {f.Panes.PaneColWidth[5]})), "");
+      EXPECT_EQ(Joined(CutNames(f, 7, GraphNamesTable(), {f.Panes.PaneColWidth[5]})), "");
+    }
+  }
 }
 
 }  // namespace

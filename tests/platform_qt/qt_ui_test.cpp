@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -187,6 +188,25 @@ TEST(QtUi, InputBoxGivesTheTextOrEmptyOnCancel) {
   EXPECT_EQ(ui.InputBox("Column letter?", "Velmar System", "A"), "Quill");
   WhenModal([](QWidget* modal) { qobject_cast<QInputDialog*>(modal)->reject(); });
   EXPECT_EQ(ui.InputBox("Column letter?", "Velmar System", "A"), "");
+}
+
+TEST(QtUi, TheInputBoxHoldsAnOrdinaryEMailAddressWhole) {
+  TestApp();
+  QtUi ui;
+  int room = 0;
+  int needed = 0;
+  WhenModal([&](QWidget* modal) {
+    auto* edit = modal->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    needed = edit->fontMetrics().horizontalAdvance(edit->text());
+    // The line edit keeps 2 pixels each side inside its frame.
+    room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+    qobject_cast<QInputDialog*>(modal)->reject();
+  });
+  ui.InputBox("Edit E-mail Address for:\r\n\r\nDelacroix,Mathieu", "",
+              "mathieu.delacroix@students.example.org");
+  EXPECT_GT(needed, 0);
+  EXPECT_LE(needed, room);
 }
 
 TEST(QtUi, FileAndFolderDialogs) {

@@ -158,7 +158,7 @@ TEST_F(SmtpTlsTest, AnUntrustedCertificateGetsNoCredentials) {
   Queue("1.mai.html", "s1@uni.test", "<p>Hi</p>\r\n");
   Run(server.Port());  // no SmtpCaFile: the self-made certificate is not trusted
   EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 1, 1));
-  EXPECT_EQ(Shown().rfind("Secure connection failed", 0), 0u) << Shown();
+  EXPECT_EQ(Shown(), "Secure connection failed: certificate not trusted");
   EXPECT_EQ(server.Log().find("AUTH"), std::string::npos);
 }
 

@@ -51,13 +51,15 @@ const std::vector<std::string> kTexts = {"",
 TEST(TextDrawing, MetricsAreThoseOfAFreshFont) {
   TestApp();
   for (int round = 0; round < 3; ++round) {
-    for (const FontSpec& font : Fonts()) {
-      const QFontMetricsF fresh(TwipFont(font));
-      EXPECT_EQ(TextLineHeight(font), fresh.height()) << font.name << " " << font.size;
-      EXPECT_EQ(TextColumnWidth(font), fresh.averageCharWidth()) << font.name;
-      for (const std::string& text : kTexts) {
-        ASSERT_EQ(TextAdvance(text, font), fresh.horizontalAdvance(ToQString(text)))
-            << font.name << " " << font.size << " [" << text << "]";
+    for (const TextMedium medium : {TextMedium::kPaper, TextMedium::kScreen}) {
+      for (const FontSpec& font : Fonts()) {
+        const QFontMetricsF fresh(TwipFont(font, medium));
+        EXPECT_EQ(TextLineHeight(font, medium), fresh.height()) << font.name << " " << font.size;
+        EXPECT_EQ(TextColumnWidth(font, medium), fresh.averageCharWidth()) << font.name;
+        for (const std::string& text : kTexts) {
+          ASSERT_EQ(TextAdvance(text, font, medium), fresh.horizontalAdvance(ToQString(text)))
+              << font.name << " " << font.size << " [" << text << "]";
+        }
       }
     }
   }
@@ -85,8 +87,8 @@ TEST(TextDrawing, PixelsAreThoseOfAFreshFont) {
             p.drawText(QPointF(x, top + QFontMetricsF(f).ascent()), ToQString(text));
             x += QFontMetricsF(f).horizontalAdvance(ToQString(text)) + 45;
           } else {
-            PaintText(p, x, top, text, fonts[i], 0x563412);
-            x += TextAdvance(text, fonts[i]) + 45;
+            PaintText(p, x, top, text, fonts[i], TextMedium::kPaper, 0x563412);
+            x += TextAdvance(text, fonts[i], TextMedium::kPaper) + 45;
           }
         }
       }

@@ -180,8 +180,8 @@ TEST_F(Form4Test, SentFileThatCannotBeRenamedCountsAsSent) {
   std::filesystem::create_directories(request.mailFolder + "/1.sent.txt/full");
   Run();
   EXPECT_EQ(Report(),
-            "Finished..\r\nMail files sent: 1\r\nMail files remaining: 0\r\nMail send errors: "
-            "0\r\nSent but not renamed: 1\r\n");
+            "Finished..\r\nMail files sent: 1 (1 not renamed)\r\nMail files remaining: 0\r\n"
+            "Mail send errors: 0\r\n");
   EXPECT_TRUE(InFolder("1.mai.txt"));
 }
 

@@ -40,6 +40,7 @@ class ImageSurface : public PainterSurface<Surface>, public KeptPixels {
  protected:
   void BeforeDrawing() override { Fit(); }
   void Paint(const std::function<void(QPainter&)>& paint) override;
+  TextMedium Medium() const override { return TextMedium::kScreen; }
   void Clear(Color color) override;
   FontSpec ResolveFont(const FontSpec& requested) override;
 

@@ -124,8 +124,10 @@ void QtPageSurface::DrawText(double x, double top, std::string_view text, const 
                              Color color) {
   // Liberation Mono's descent is far deeper than its letters reach, so most of what the line
   // gives up comes off below them: the letters rise by 30% of it and stay inside the line.
-  const double overhang = std::max(0.0, (TextLineHeight(font) - LineHeight(font)) * 0.3);
-  Paint([&](QPainter& p) { PaintText(p, x, top - overhang, text, font, color); });
+  const double overhang =
+      std::max(0.0, (TextLineHeight(font, TextMedium::kPaper) - LineHeight(font)) * 0.3);
+  Paint(
+      [&](QPainter& p) { PaintText(p, x, top - overhang, text, font, TextMedium::kPaper, color); });
 }
 
 void QtPageSurface::NewPage() {

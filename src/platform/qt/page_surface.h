@@ -47,6 +47,7 @@ class QtPageSurface : public PainterSurface<PageSurface> {
   // A pen of DrawWidth 1 is one dot of a 600-dpi printer.
   double DotTwips() const override { return 1440.0 / 600.0; }
   void Paint(const std::function<void(QPainter&)>& paint) override { paint(painter_); }
+  TextMedium Medium() const override { return TextMedium::kPaper; }
   void Clear(Color color) override;
   FontSpec ResolveFont(const FontSpec& requested) override;
   // Printed lines keep the reports' pitch, 19.9 twips a point (Courier 10: 199), whatever the

@@ -56,6 +56,7 @@ void Prepare(QPainter& p, const std::optional<Surface::Stroke>& stroke, std::opt
 // the same figures, so the remembered ones are the ones Qt would give again.
 struct MeasuredFont {
   FontSpec spec;
+  TextMedium medium;
   QFont font;
   QFontMetricsF metrics;
   std::unordered_map<std::string, double> widths;
@@ -65,12 +66,12 @@ struct MeasuredFont {
 class FontCache {
  public:
   // The entry of `spec`, made on first use; the caller holds the lock.
-  MeasuredFont& Get(const FontSpec& spec) {
-    if (last_ != nullptr && last_->spec == spec) {
+  MeasuredFont& Get(const FontSpec& spec, TextMedium medium) {
+    if (last_ != nullptr && last_->spec == spec && last_->medium == medium) {
       return *last_;
     }
     for (auto& entry : fonts_) {
-      if (entry->spec == spec) {
+      if (entry->spec == spec && entry->medium == medium) {
         last_ = entry.get();
         return *last_;
       }
@@ -78,10 +79,10 @@ class FontCache {
     if (fonts_.size() >= kMaxFonts) {
       fonts_.clear();
     }
-    QFont font = TwipFont(spec);
+    QFont font = TwipFont(spec, medium);
     QFontMetricsF metrics(font);
-    fonts_.push_back(
-        std::unique_ptr<MeasuredFont>(new MeasuredFont{spec, font, metrics, {}, std::nullopt}));
+    fonts_.push_back(std::unique_ptr<MeasuredFont>(
+        new MeasuredFont{spec, medium, font, metrics, {}, std::nullopt}));
     last_ = fonts_.back().get();
     return *last_;
   }
@@ -163,11 +164,11 @@ void PaintPie(QPainter& p, double cx, double cy, double rx, double ry, double st
 }
 
 void PaintText(QPainter& p, double x, double top, std::string_view text, const FontSpec& font,
-               Color color) {
+               TextMedium medium, Color color) {
   double ascent = 0;
   {
     std::lock_guard<std::mutex> lock(Fonts().Lock());
-    MeasuredFont& f = Fonts().Get(font);
+    MeasuredFont& f = Fonts().Get(font, medium);
     p.setFont(f.font);
     ascent = f.metrics.ascent();
   }
@@ -182,14 +183,14 @@ void PaintPicture(QPainter& p, const Picture& picture, double x, double y, doubl
   p.drawImage(QRectF(x, y, w, h), ToQImage(picture));
 }
 
-double TextAdvance(std::string_view text, const FontSpec& font) {
+double TextAdvance(std::string_view text, const FontSpec& font, TextMedium medium) {
   std::lock_guard<std::mutex> lock(Fonts().Lock());
-  return CachedAdvance(Fonts().Get(font), text);
+  return CachedAdvance(Fonts().Get(font, medium), text);
 }
 
-TextInk LetterInk(const FontSpec& font) {
+TextInk LetterInk(const FontSpec& font, TextMedium medium) {
   std::lock_guard<std::mutex> lock(Fonts().Lock());
-  MeasuredFont& f = Fonts().Get(font);
+  MeasuredFont& f = Fonts().Get(font, medium);
   if (!f.ink) {
     // Every character a cell can hold: the code page's printable bytes.
     TextInk ink{0, f.metrics.height()};
@@ -210,14 +211,14 @@ TextInk LetterInk(const FontSpec& font) {
   return *f.ink;
 }
 
-double TextLineHeight(const FontSpec& font) {
+double TextLineHeight(const FontSpec& font, TextMedium medium) {
   std::lock_guard<std::mutex> lock(Fonts().Lock());
-  return Fonts().Get(font).metrics.height();
+  return Fonts().Get(font, medium).metrics.height();
 }
 
-double TextColumnWidth(const FontSpec& font) {
+double TextColumnWidth(const FontSpec& font, TextMedium medium) {
   std::lock_guard<std::mutex> lock(Fonts().Lock());
-  return Fonts().Get(font).metrics.averageCharWidth();
+  return Fonts().Get(font, medium).metrics.averageCharWidth();
 }
 
 QImage ToQImage(const Picture& picture) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/qt/qt_style.h"
 #include "platform/surface.h"
 
 namespace velmar {
@@ -23,20 +24,20 @@ void PaintArc(QPainter& p, double cx, double cy, double rx, double ry, double st
 void PaintPie(QPainter& p, double cx, double cy, double rx, double ry, double start, double span,
               const std::optional<Surface::Stroke>& stroke, std::optional<Color> fill);
 void PaintText(QPainter& p, double x, double top, std::string_view text, const FontSpec& font,
-               Color color);
+               TextMedium medium, Color color);
 void PaintPicture(QPainter& p, const Picture& picture, double x, double y, double w, double h);
 
 // Metrics of a font, in twips.
-double TextAdvance(std::string_view text, const FontSpec& font);
-double TextLineHeight(const FontSpec& font);
-double TextColumnWidth(const FontSpec& font);
+double TextAdvance(std::string_view text, const FontSpec& font, TextMedium medium);
+double TextLineHeight(const FontSpec& font, TextMedium medium);
+double TextColumnWidth(const FontSpec& font, TextMedium medium);
 // How far the ink of any letter of the code page reaches, from the top of a line (negative
 // above it), in twips.
 struct TextInk {
   double top = 0;
   double bottom = 0;
 };
-TextInk LetterInk(const FontSpec& font);
+TextInk LetterInk(const FontSpec& font, TextMedium medium);
 
 QImage ToQImage(const Picture& picture);
 Picture FromQImage(const QImage& image);

@@ -28,6 +28,8 @@ class PainterSurface : public Base {
 
   // Runs `paint` with a painter on the backend's device, scaled to twips.
   virtual void Paint(const std::function<void(QPainter&)>& paint) = 0;
+  // Whether the device is a screen or paper: they draw some faces differently.
+  virtual TextMedium Medium() const = 0;
 
   void DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) override {
     Paint([&](QPainter& p) { PaintLine(p, x1, y1, x2, y2, stroke); });
@@ -50,7 +52,7 @@ class PainterSurface : public Base {
   }
   void DrawText(double x, double top, std::string_view text, const FontSpec& font,
                 Color color) override {
-    Paint([&](QPainter& p) { PaintText(p, x, top, text, font, color); });
+    Paint([&](QPainter& p) { PaintText(p, x, top, text, font, Medium(), color); });
   }
   void DrawPicture(const Picture& picture, double x, double y, double width,
                    double height) override {
@@ -58,14 +60,14 @@ class PainterSurface : public Base {
   }
 
   double MeasureText(std::string_view text, const FontSpec& font) override {
-    return TextAdvance(text, font);
+    return TextAdvance(text, font, Medium());
   }
-  double LineHeight(const FontSpec& font) override { return TextLineHeight(font); }
+  double LineHeight(const FontSpec& font) override { return TextLineHeight(font, Medium()); }
   std::optional<Surface::InkReach> MeasureInk(const FontSpec& font) override {
-    const TextInk ink = LetterInk(font);
+    const TextInk ink = LetterInk(font, Medium());
     return Surface::InkReach{ink.top, ink.bottom};
   }
-  double ColumnWidth(const FontSpec& font) override { return TextColumnWidth(font); }
+  double ColumnWidth(const FontSpec& font) override { return TextColumnWidth(font, Medium()); }
 };
 
 }  // namespace velmar

@@ -13,6 +13,29 @@ namespace velmar {
 
 namespace {
 
+// What the sender's one-line box shows of a refused certificate: short enough to show whole,
+// where the TLS library's own texts run to a hundred letters and more.
+std::string TlsProblem(QSslError::SslError error) {
+  switch (error) {
+    case QSslError::CertificateExpired:
+      return "certificate expired";
+    case QSslError::CertificateNotYetValid:
+      return "certificate not yet valid";
+    case QSslError::HostNameMismatch:
+      return "wrong host name";
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted:
+    case QSslError::InvalidCaCertificate:
+      return "certificate not trusted";
+    default:
+      return "certificate refused";
+  }
+}
+
 int Milliseconds(double seconds) {
   const double ms = seconds * 1000;
   return ms < 1 ? 1 : ms > 3600000 ? 3600000 : static_cast<int>(ms);
@@ -52,7 +75,7 @@ class QtSmtpSocket : public SmtpSocket {
     QObject::connect(socket_, &QSslSocket::sslErrors, core_,
                      [this](const QList<QSslError>& errors) {
                        if (!errors.isEmpty() && tlsProblem_.empty())
-                         tlsProblem_ = errors.first().errorString().toStdString();
+                         tlsProblem_ = TlsProblem(errors.first().error());
                      });
     QObject::connect(socket_, &QAbstractSocket::errorOccurred, core_,
                      [this](QAbstractSocket::SocketError error) { Failed(error); });
@@ -151,7 +174,7 @@ class QtSmtpSocket : public SmtpSocket {
       case QAbstractSocket::SslInvalidUserDataError:
         number = SocketError::kTlsFailed;
         description =
-            "Secure connection failed: " + (tlsProblem_.empty() ? description : tlsProblem_);
+            "Secure connection failed: " + (tlsProblem_.empty() ? "handshake failed" : tlsProblem_);
         break;
       default:
         break;

@@ -60,8 +60,12 @@ QString FaceFor(const std::string& fontName) {
 
 namespace {
 
-QFont BaseFont(const FontSpec& font) {
-  QFont f(FaceFor(font.name));
+QFont BaseFont(const FontSpec& font, TextMedium medium) {
+  const QString face = FaceFor(font.name);
+  QFont f(face);
+  if (medium == TextMedium::kScreen && face == QLatin1String("Liberation Serif")) {
+    f.setStretch(kScreenSerifStretch);
+  }
   f.setBold(font.bold);
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
@@ -71,14 +75,14 @@ QFont BaseFont(const FontSpec& font) {
 
 }  // namespace
 
-QFont TwipFont(const FontSpec& font) {
-  QFont f = BaseFont(font);
+QFont TwipFont(const FontSpec& font, TextMedium medium) {
+  QFont f = BaseFont(font, medium);
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20.0))));
   return f;
 }
 
 QFont WidgetFont(const FontSpec& font, double logicalDpi) {
-  QFont f = BaseFont(font);
+  QFont f = BaseFont(font, TextMedium::kScreen);
   // The original sized fonts in whole pixels of its screen.
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * logicalDpi / 72.0))));
   return f;

@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -176,6 +178,17 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
   dialog.setLabelText(ToQStringLf(prompt));
   dialog.setTextValue(ToQString(defaultAnswer));
   dialog.setInputMode(QInputDialog::TextInput);
+  // The box is as wide as its prompt, which leaves an ordinary e-mail address or path cut: the
+  // answer box holds 48 average letters, or the whole default answer, within half the screen.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    const QFontMetrics metrics(edit->font());
+    int wanted = std::max(48 * metrics.averageCharWidth(),
+                          metrics.horizontalAdvance(dialog.textValue()) + 16);
+    if (const QScreen* screen = dialog.screen()) {
+      wanted = std::min(wanted, screen->availableGeometry().width() / 2);
+    }
+    edit->setMinimumWidth(wanted);
+  }
   if (dialog.exec() != QDialog::Accepted) {
     return "";
   }

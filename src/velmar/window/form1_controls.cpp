@@ -215,7 +215,8 @@ void Form1::DeclareControls() {
   t1.on.dblClick = [this](int) { editor_.Text1_DblClick(); };
   Control& list = Add(ControlKind::ListBox, "List1");
   list.SetBounds(0, 0, 2535, 300);
-  list.font = Times(9.75);
+  // A size smaller than the grid's, so that the longest code description fits the list's width.
+  list.font = Times(8.25);
   list.backColor = kWhite;
   list.visible = false;
   list.on.click = [this](int) { editor_.List1_Click(); };

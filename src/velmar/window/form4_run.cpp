@@ -183,11 +183,13 @@ void Form4::EndRun(const std::string& closingText) {
 
 void Form4::ReportStuff(const std::string& arg) {
   std::string report = arg;
-  report += "Mail files sent: " + Format(sentCount_, "###0") + kCrLf;
+  report += "Mail files sent: " + Format(sentCount_, "###0");
+  // On the sent line: the report's box holds four lines.
+  if (notRenamed_ > 0)
+    report += " (" + Format(notRenamed_, "###0") + " not renamed)";
+  report += kCrLf;
   report += "Mail files remaining: " + Format(messageCount_ - sentCount_, "###0") + kCrLf;
   report += "Mail send errors: " + Format(errorCount_, "###0") + kCrLf;
-  if (notRenamed_ > 0)
-    report += "Sent but not renamed: " + Format(notRenamed_, "###0") + kCrLf;
   report_->caption = report;
   // The label shows "&&" as one "&".
   folder_->caption = "Mail copies folder: " + Replace(copiesFolder_, "&", "&&");
