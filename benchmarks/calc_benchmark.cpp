@@ -121,13 +121,14 @@ void EveryKind(int runs) {
   NoDialogs dialogs;
   SilentCalcWindow window;
   std::vector<double> times;
-  std::vector<double> floors;
-  std::vector<double> ratios;
+  std::vector<double> floors, memoryFloors;
+  std::vector<double> ratios, memoryRatios;
   auto book = std::make_unique<Gradebook>();
   for (int i = 0; i < runs + 1; ++i) {
     *book = *original;
     Calculator calc(*book, window, ui, dialogs);
     const double f = floor.Time();
+    const double m = floor.TimeInMemory();
     const auto start = std::chrono::steady_clock::now();
     calc.Command1_Click();
     const double t = Milliseconds(std::chrono::steady_clock::now() - start);
@@ -135,12 +136,18 @@ void EveryKind(int runs) {
       times.push_back(t);
       floors.push_back(f);
       ratios.push_back(t / f);
+      memoryFloors.push_back(m);
+      memoryRatios.push_back(t / m);
     }
   }
   const double ratio = bench::Median(ratios);
-  std::printf("calculate %8.2f ms   %-30s %7.2f ms   ratio %5.2f (target <= 2.5: %s)\n",
-              bench::Median(times), "decode floor", bench::Median(floors), ratio,
+  std::printf("calculate %8.2f ms   %-30s %7.2f ms   ratio %5.2f (target <= 2.50: %s)\n",
+              bench::Median(times), "decode floor, file read", bench::Median(floors), ratio,
               ratio <= 2.5 ? "met" : "missed");
+  const double memoryRatio = bench::Median(memoryRatios);
+  std::printf("calculate %8.2f ms   %-30s %7.2f ms   ratio %5.2f (target <= 1.60: %s)\n",
+              bench::Median(times), "decode floor, in memory", bench::Median(memoryFloors),
+              memoryRatio, memoryRatio <= 1.6 ? "met" : "missed");
   std::printf(
       "  every formula kind, 2500 students x 52 columns; first student's Final %s, rank %s\n",
       book->Grades[1][26].c_str(), book->Grades[1][29].c_str());

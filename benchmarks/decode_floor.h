@@ -81,6 +81,15 @@ class DecodeFloor {
         .count();
   }
 
+  // Milliseconds of one decode of the whole file from its bytes already in memory: the floor
+  // without the read.
+  double TimeInMemory() {
+    const auto start = std::chrono::steady_clock::now();
+    DecodeAll();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  }
+
   std::size_t Bytes() const { return bytes_.size(); }
   std::size_t Checksum() const { return checksum_; }
 
@@ -98,6 +107,10 @@ class DecodeFloor {
       std::exit(1);
     }
     ::close(fd);
+    DecodeAll();
+  }
+
+  void DecodeAll() {
     std::size_t line = 0;
     std::size_t pos = 0;
     checksum_ = 0;

@@ -81,7 +81,7 @@ void Report(const char* job, const std::vector<double>& times, const char* floor
     ratios.push_back(times[i] / floors[i]);
   }
   const double ratio = Median(ratios);
-  std::printf("%-9s %8.2f ms   %-30s %7.2f ms   ratio %5.2f (target <= %.1f: %s)\n", job,
+  std::printf("%-9s %8.2f ms   %-30s %7.2f ms   ratio %5.2f (target <= %.2f: %s)\n", job,
               Median(times), floorName, Median(floors), ratio, target,
               ratio <= target ? "met" : "missed");
 }
@@ -113,9 +113,10 @@ int main(int argc, char** argv) {
   auto book = std::make_unique<Gradebook>();
   GradebookFileState file;
 
-  std::vector<double> opens, openFloors;
+  std::vector<double> opens, openFloors, memoryFloors;
   for (int i = 0; i < runs + 1; ++i) {
     const double f = floor.Time();
+    const double m = floor.TimeInMemory();
     file.LockFnum.Close();
     book->Pins.EnteredPIN = Encrypt("E", kInstructorPin);
     file.CurrentFile = path;
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     if (i > 0) {  // the first run warms the caches
       opens.push_back(t);
       openFloors.push_back(f);
+      memoryFloors.push_back(m);
     }
   }
   if (book->NumStudents != kMaxStudents) {
@@ -169,8 +171,9 @@ int main(int argc, char** argv) {
 
   std::printf("full class: %d students x %d columns, %zu bytes; medians of %d runs\n", kMaxStudents,
               kNumColumns, floor.Bytes(), runs);
-  Report("open", opens, "decode floor", openFloors, 3.0);
-  Report("save", saves, "same bytes and one fsync", saveFloors, 1.5);
+  Report("open", opens, "decode floor, file read", openFloors, 3.0);
+  Report("open", opens, "decode floor, in memory", memoryFloors, 2.0);
+  Report("save", saves, "same bytes and one fsync", saveFloors, 1.25);
   std::printf("  of which the file text alone, in memory: %.2f ms\n", Median(texts));
   return 0;
 }

@@ -11,7 +11,8 @@
 
 #include "common/clock.h"
 #include "common/site_config.h"
-#include "platform/ldap/ldap_directory.h"
+#include "platform/lazy_directory.h"
+#include "platform/lazy_remote_login.h"
 #include "platform/program_files.h"
 #include "platform/qt/drawing_threads.h"
 #include "platform/qt/form_host.h"
@@ -22,7 +23,6 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_smtp_socket.h"
 #include "platform/qt/qt_ui.h"
-#include "platform/ssh/ssh_remote_login.h"
 #include "velmar/calc/formula_dialog.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/smtp_settings.h"
@@ -111,10 +111,10 @@ int main(int argc, char** argv) {
       },
       [&host] { return host ? host->window() : nullptr; }, &ui);
 
-  SshRemoteLogin sftp(site.Value("AuthServerHostKey"));
+  LazyRemoteLogin sftp(site.Value("AuthServerHostKey"));
   RemoteLoginAuthenticator authenticator(sftp, dialogs, ui, RemoteAuthSettings::FromSite(site));
 
-  LdapDirectory directory;
+  LazyDirectory directory;
   Form1 form(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, clipboard,
                            &sftp, site, ProgramFolder(), &printers, nullptr, &directory},
              book);

@@ -6,6 +6,7 @@
 
 #include "ldap/held_back_proxy.h"
 #include "ldap/test_slapd.h"
+#include "platform/lazy_directory.h"
 #include "platform/ldap/ldap_directory.h"
 #include "velmar/exchange/faculty_directory.h"
 
@@ -46,6 +47,23 @@ TEST(FacultyDirectoryTest, OnlyAFacultyOrStaffEntryWithAllFourAttributesPasses) 
   // No directory at all.
   const DirectorySettings gone{"127.0.0.1:1", "dc=example,dc=test", 2};
   EXPECT_FALSE(LDAPfacultystaff(directory, gone, "prof", [] {}));
+}
+
+// The directory the program uses opens its library at the first look-up and answers the same;
+// one whose library cannot be opened reads no entry.
+TEST(FacultyDirectoryTest, TheDirectoryOpenedOnFirstUseAnswersTheSame) {
+  TestSlapd slapd;
+  ASSERT_TRUE(slapd.Ok());
+  ASSERT_TRUE(slapd.Add(
+      Person("prof", "physicalDeliveryOfficeName: B 101\nbusinessCategory: Faculty") + "\n" +
+      Person("kid", "physicalDeliveryOfficeName: none\nbusinessCategory: Student")));
+  const DirectorySettings settings{slapd.Host(), "dc=example,dc=test", 10};
+  LazyDirectory directory(DIRECTORY_LIBRARY);
+  EXPECT_TRUE(LDAPfacultystaff(directory, settings, "prof", [] {}));
+  EXPECT_FALSE(LDAPfacultystaff(directory, settings, "kid", [] {}));
+  LazyDirectory missing("/nonexistent/libvelmar_directory.so");
+  EXPECT_FALSE(LDAPfacultystaff(missing, settings, "prof", [] {}));
+  EXPECT_FALSE(LDAPfacultystaff(missing, settings, "prof", [] {}));
 }
 
 // The directory's answers are held back until the waiting caller has run its window events

@@ -38,26 +38,36 @@ void AllHeadersToDefault(Gradebook& book) {
   }
 }
 
-// Every column's use mark and statistics, every student row, the statistics runs.
+// Every column's use mark and statistics, every student row, the statistics runs. Only the rows
+// that have room can hold anything; they keep their room for the next class.
 void EmptyData(Gradebook& book) {
   for (int c = 1; c <= kNumColumns; ++c) {
     book.ColInUse[c] = kColumnEmpty;
     ClearColumnStatistics(book, c);
   }
-  for (int row = 1; row <= kMaxStudents; ++row) {
-    ClearDataRow(book, row);
-  }
+  auto clearSlots = [](std::size_t row, auto& slots) {
+    if (row >= 1) {
+      for (std::string& text : slots) {
+        text.clear();
+      }
+    }
+  };
+  auto clearText = [](std::size_t row, std::string& text) {
+    if (row >= 1) {
+      text.clear();
+    }
+  };
+  book.StudentInfo.ForEachHeld(clearSlots);
+  book.Grades.ForEachHeld(clearSlots);
+  book.StudentNotes.ForEachHeld(clearText);
+  book.StudentRegistrarCode.ForEachHeld(clearText);
   book.FlaggedOnlyStatsDone = false;
   book.Substitute40StatsDone = false;
 }
 
 }  // namespace
 
-Gradebook::Gradebook()
-    : StudentInfo(kMaxStudents + 1),
-      Grades(kMaxStudents + 1),
-      StudentNotes(kMaxStudents + 1),
-      StudentRegistrarCode(kMaxStudents + 1) {
+Gradebook::Gradebook() {
   AllHeadersToDefault(*this);
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "velmar/model/student_row_array.h"
+
 namespace velmar {
 
 class GradebookWindow;
@@ -84,13 +86,17 @@ struct Gradebook {
 
   int NumStudents = 0;
 
+  // Every row up to the limit can be read and written; memory is taken only for the rows
+  // written (see StudentRowArray), so it grows with the class.
+  template <typename Row>
+  using Rows = StudentRowArray<Row, kMaxStudents + 1>;
   // [row 1..2500][slot 1..7]
-  std::vector<std::array<std::string, kNumInfoSlots + 1>> StudentInfo;
+  Rows<std::array<std::string, kNumInfoSlots + 1>> StudentInfo;
   // [row 1..2500][column 1..52]
-  std::vector<std::array<std::string, kNumColumns + 1>> Grades;
+  Rows<std::array<std::string, kNumColumns + 1>> Grades;
   // [row 1..2500]
-  std::vector<std::string> StudentNotes;
-  std::vector<std::string> StudentRegistrarCode;  // "" = the class code applies
+  Rows<std::string> StudentNotes;
+  Rows<std::string> StudentRegistrarCode;  // "" = the class code applies
 
   // [header row 1..5][column 1..52]
   std::array<std::array<std::string, kNumColumns + 1>, kNumHeaderRows + 1> ColHeaders;

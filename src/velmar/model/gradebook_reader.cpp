@@ -9,7 +9,7 @@
 #include "common/scrambler.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "velmar/model/descriptor_io.h"
+#include "velmar/model/descriptor_line_reader.h"
 #include "velmar/model/gradebook_format.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/line_feed_repair.h"
@@ -133,8 +133,7 @@ class Loader {
   DialogRunner& dialogs_;
   RemoteAuthenticator& authenticator_;
 
-  std::string bytes_;
-  std::optional<LineReader> lines_;
+  std::optional<DescriptorLineReader> lines_;
   std::string line_;  // the record being read, its buffer kept from line to line
   bool encoded_ = false;
   std::string prefix_;
@@ -153,8 +152,7 @@ bool Loader::OpenAndFindHeader(std::string& header) {
   }
   ui_.SetBusy(true);
   ui_.ProcessPendingEvents();
-  bytes_ = ReadAllBytes(file_.LockFnum.Descriptor());
-  lines_.emplace(bytes_);
+  lines_.emplace(file_.LockFnum.Descriptor());
   do {
     header = Line();
   } while (Left(header, 15) != vlm::kHeaderMark);

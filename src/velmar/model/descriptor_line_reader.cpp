@@ -1,0 +1,67 @@
+#include "velmar/model/descriptor_line_reader.h"
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace velmar {
+
+DescriptorLineReader::DescriptorLineReader(int fd, std::size_t blockSize)
+    : fd_(fd), blockSize_(blockSize), buffer_(std::make_unique_for_overwrite<char[]>(blockSize)) {}
+
+bool DescriptorLineReader::Fill() {
+  begin_ = 0;
+  end_ = 0;
+  while (!ended_) {
+    ssize_t n = ::pread(fd_, buffer_.get(), blockSize_, static_cast<off_t>(offset_));
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw std::system_error(errno, std::generic_category(), "read");
+    }
+    if (n == 0) {
+      ended_ = true;
+      break;
+    }
+    offset_ += n;
+    end_ = static_cast<std::size_t>(n);
+    return true;
+  }
+  return false;
+}
+
+bool DescriptorLineReader::AtEnd() {
+  return begin_ >= end_ && !Fill();
+}
+
+bool DescriptorLineReader::ReadLine(std::string& line) {
+  if (AtEnd()) {
+    return false;
+  }
+  line.clear();
+  for (;;) {
+    const char* from = buffer_.get() + begin_;
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end_ - begin_));
+    if (cr != nullptr) {
+      line.append(from, static_cast<std::size_t>(cr - from));
+      begin_ += static_cast<std::size_t>(cr - from) + 1;
+      if (begin_ < end_ || Fill()) {
+        if (buffer_[begin_] == '\n') {
+          ++begin_;
+        }
+      }
+      return true;
+    }
+    line.append(from, end_ - begin_);
+    begin_ = end_;
+    if (!Fill()) {
+      return true;  // the last line, without a CR
+    }
+  }
+}
+
+}  // namespace velmar

@@ -1,0 +1,37 @@
+#pragma once
+
+// The lines of a file we hold open, read a block at a time from its start into one reused
+// buffer: a large gradebook is never held whole in memory, nor copied into fresh zero-filled
+// storage. Lines as LineReader gives them: each ends at a CR, an LF right after it is skipped,
+// and what follows the last CR is the last line.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace velmar {
+
+class DescriptorLineReader {
+ public:
+  static constexpr std::size_t kBlockSize = 65536;
+
+  explicit DescriptorLineReader(int fd, std::size_t blockSize = kBlockSize);
+
+  // False at the end of the file (line untouched). Throws std::system_error when a read fails.
+  bool ReadLine(std::string& line);
+  bool AtEnd();
+
+ private:
+  // The next block into the buffer; false at the end of the file.
+  bool Fill();
+
+  int fd_;
+  std::size_t blockSize_;
+  std::unique_ptr<char[]> buffer_;
+  long long offset_ = 0;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace velmar

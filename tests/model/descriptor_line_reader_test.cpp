@@ -1,0 +1,106 @@
+#include "velmar/model/descriptor_line_reader.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace velmar {
+namespace {
+
+class DescriptorLineReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/linereaderXXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // A file holding `bytes`, open read-only and positioned at its end (the reader reads from
+  // the start whatever the position).
+  int OpenFile(const std::string& bytes) {
+    const std::string path = dir_ + "/f";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    ::lseek(fd, 0, SEEK_END);
+    return fd;
+  }
+
+  std::vector<std::string> ReadAll(const std::string& bytes, std::size_t blockSize) {
+    int fd = OpenFile(bytes);
+    DescriptorLineReader reader(fd, blockSize);
+    std::vector<std::string> lines;
+    std::string line = "untouched";
+    while (reader.ReadLine(line)) {
+      lines.push_back(line);
+    }
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(line, lines.empty() ? "untouched" : lines.back());
+    ::close(fd);
+    return lines;
+  }
+
+  std::string dir_;
+};
+
+struct Case {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+// Every block size from one byte up puts a CR, and the LF after it, at each block edge.
+TEST_F(DescriptorLineReaderTest, LinesEndAtCrWithTheLfAfterItSkippedAtEveryBlockEdge) {
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"ab\r", {"ab"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\n\nb\r\n", {"a\n\nb"}},
+      {"\n", {"\n"}},
+      {"x\r\n\n", {"x", "\n"}},
+      {"long line\r\nshort\r\n\r\nend", {"long line", "short", "", "end"}},
+  };
+  for (std::size_t block : {1u, 2u, 3u, 4u, 5u, 64u}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(ReadAll(c.bytes, block), c.lines)
+          << "block " << block << ", bytes \"" << c.bytes << "\"";
+    }
+  }
+}
+
+TEST_F(DescriptorLineReaderTest, AFileOfManyBlocksIsReadWhole) {
+  std::string bytes;
+  for (int i = 1; i <= 20000; ++i) {
+    bytes += "line " + std::to_string(i) + "\r\n";
+  }
+  const std::vector<std::string> lines = ReadAll(bytes, DescriptorLineReader::kBlockSize);
+  ASSERT_EQ(lines.size(), 20000u);
+  EXPECT_EQ(lines[0], "line 1");
+  EXPECT_EQ(lines[7281], "line 7282");
+  EXPECT_EQ(lines[19999], "line 20000");
+}
+
+TEST_F(DescriptorLineReaderTest, AReadThatFailsThrows) {
+  int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  DescriptorLineReader reader(fd);
+  std::string line;
+  EXPECT_THROW(reader.ReadLine(line), std::system_error);
+  ::close(fd);
+}
+
+}  // namespace
+}  // namespace velmar
