@@ -5,22 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ssh/settle_login.h"
 #include "ssh/test_ssh_server.h"
-#include "support/wait_until.h"
 
 namespace velmar {
 namespace {
 
 using testing::TestSshServer;
 
-int Settle(const RemoteLogin& login) {
-  int state = -1;
-  const bool settled = testing::WaitUntil([&] {
-    state = login.State();
-    return state == RemoteLogin::kNotConnected || state == RemoteLogin::kConnected;
-  });
-  return settled ? state : -1;
-}
+using testing::Settle;
 
 int Attempt(RemoteLogin& login, int port, const std::string& password) {
   login.SetHost("127.0.0.1");

@@ -10,24 +10,15 @@
 #include <fstream>
 #include <thread>
 
+#include "ssh/settle_login.h"
 #include "ssh/test_ssh_server.h"
-#include "support/wait_until.h"
 
 namespace velmar {
 namespace {
 
 using testing::TestSshServer;
 
-// Polls as the window does until the attempt settles (0 or 3). Bounded so
-// that a broken component fails the test instead of hanging it.
-int Settle(const RemoteLogin& login) {
-  int state = -1;
-  const bool settled = testing::WaitUntil([&] {
-    state = login.State();
-    return state == RemoteLogin::kNotConnected || state == RemoteLogin::kConnected;
-  });
-  return settled ? state : -1;
-}
+using testing::Settle;
 
 int Attempt(SshRemoteLogin& login, int port, const std::string& user, const std::string& password,
             int timeout = 10) {
