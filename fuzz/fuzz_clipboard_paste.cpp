@@ -13,10 +13,12 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "platform/dialog_runner.h"
 #include "platform/fake/memory_clipboard.h"
 #include "platform/fake/quiet_ui.h"
 #include "velmar/calc/calculator.h"
 #include "velmar/calc/silent_calc_window.h"
+#include "velmar/exchange/pair_file_loader.h"
 #include "velmar/model/headers_clipboard.h"
 #include "velmar/window/clipboard_commands.h"
 
@@ -39,6 +41,18 @@ class ColumnB : public velmar::DialogRunner {
   void ShowForm(int, std::string& tag) override { tag = "2p52|Select(B)"; }
 };
 
+// Keeps what the match paste hands over, once it is sure the file is the user's own.
+class PairFileReader : public velmar::PairFileLoader {
+ public:
+  void LoadPairFile(const std::string&, const std::string& path) override {
+    struct stat st {};
+    Check(::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0,
+          "the pair file is not the user's own");
+    loaded = velmar::fuzz::ReadBytes(path);
+  }
+  std::string loaded;
+};
+
 const velmar::fuzz::Scratch& Folder() {
   static velmar::fuzz::Scratch scratch;
   static const bool set = [] {
@@ -58,20 +72,8 @@ struct World {
   velmar::MemoryClipboard clipboard;
   velmar::Calculator calc{*book, window, ui, dialogs};
   std::string pairFile = Folder().Path() + "/velmar/vlmclipbrd.tmp";
-  std::string loaded;
-  velmar::ClipboardCommands commands{
-      *book,
-      calc,
-      window,
-      ui,
-      clipboard,
-      pairFile,
-      [this](const std::string&, const std::string& path) {
-        struct stat st {};
-        Check(::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0,
-              "the pair file is not the user's own");
-        loaded = velmar::fuzz::ReadBytes(path);
-      }};
+  PairFileReader pairs;
+  velmar::ClipboardCommands commands{*book, calc, window, ui, clipboard, pairFile, pairs};
   decltype(velmar::Gradebook::ColHeaders) headers = book->ColHeaders;
 
   void Reset() {
@@ -83,7 +85,7 @@ struct World {
     book->ColHeaders = headers;
     book->ColInUse.fill(velmar::kColumnEmpty);
     book->Settings.CalculateRecommended = false;
-    loaded = "(not loaded)";
+    pairs.loaded = "(not loaded)";
   }
 };
 
@@ -103,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (pick == 6) {
     world.commands.CopyPastePairs_Click(2);
-    Check(world.loaded == text + "\r\n", "the pair file differs from the clipboard");
+    Check(world.pairs.loaded == text + "\r\n", "the pair file differs from the clipboard");
     Check(!std::filesystem::exists(world.pairFile), "the pair file stayed");
     return 0;
   }
