@@ -20,9 +20,9 @@
 #include "platform/dialog_runner.h"
 #include "platform/fake/quiet_ui.h"
 #include "platform/ui.h"
-#include "velmar/calc/calculator.h"
-#include "velmar/calc/silent_calc_window.h"
-#include "velmar/calc/statistics.h"
+#include "velmar/calc/calculator/calculator.h"
+#include "velmar/calc/calculator/silent_calc_window.h"
+#include "velmar/calc/statistics/statistics.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
 

@@ -21,7 +21,7 @@
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/silent_window.h"
-#include "velmar/window/form7.h"
+#include "velmar/window/csv/form7.h"
 
 namespace velmar {
 namespace {

@@ -26,7 +26,7 @@
 #include "platform/qt/qt_ui.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
-#include "velmar/window/form1.h"
+#include "velmar/window/form1/form1.h"
 
 namespace velmar::bench {
 namespace {

@@ -25,7 +25,7 @@
 #include "platform/qt/qt_smtp_socket.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/mail_send_request.h"
-#include "velmar/window/form4.h"
+#include "velmar/window/mail/form4.h"
 
 namespace {
 

@@ -1,8 +1,13 @@
-# One library per source folder: every .cpp in the folder (not its subfolders)
-# belongs to it, so adding a file needs no edit here.
+# One library per source folder: every .cpp in the folder belongs to it, so adding a file needs
+# no edit here. A module marked SUBFOLDERS takes its subfolders' sources too (they group its
+# files by family); without it a subfolder is a module of its own (platform/fake, platform/qt).
 function(velmar_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS" ${ARGN})
+  if(ARG_SUBFOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

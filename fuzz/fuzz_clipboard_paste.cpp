@@ -16,11 +16,11 @@
 #include "platform/dialog_runner.h"
 #include "platform/fake/memory_clipboard.h"
 #include "platform/fake/quiet_ui.h"
-#include "velmar/calc/calculator.h"
-#include "velmar/calc/silent_calc_window.h"
+#include "velmar/calc/calculator/calculator.h"
+#include "velmar/calc/calculator/silent_calc_window.h"
 #include "velmar/exchange/pair_file_loader.h"
 #include "velmar/model/headers_clipboard.h"
-#include "velmar/window/clipboard_commands.h"
+#include "velmar/window/commands/clipboard_commands.h"
 
 namespace {
 

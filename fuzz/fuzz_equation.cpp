@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "velmar/calc/equation.h"
+#include "velmar/calc/operations/equation.h"
 #include "velmar/model/gradebook.h"
 
 namespace {

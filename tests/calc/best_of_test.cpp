@@ -1,4 +1,4 @@
-#include "velmar/calc/best_of.h"
+#include "velmar/calc/operations/best_of.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/recording_window.h"
-#include "velmar/calc/calc_window.h"
+#include "velmar/calc/calculator/calc_window.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/gradebook.h"
 

@@ -15,7 +15,7 @@
 #include "common/conversions.h"
 #include "platform/dialog_runner.h"
 #include "platform/fake/quiet_ui.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/model/grade_codes.h"
 
 namespace velmar {

@@ -1,4 +1,4 @@
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "velmar/calc/career_profile.h"
+#include "velmar/calc/statistics/career_profile.h"
 
 #include <gtest/gtest.h>
 

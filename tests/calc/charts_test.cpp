@@ -1,4 +1,4 @@
-#include "velmar/calc/charts.h"
+#include "velmar/calc/statistics/charts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "velmar/calc/class_rank.h"
+#include "velmar/calc/operations/class_rank.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "calc/calc_fixture.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/normalize.h"
-#include "velmar/calc/student_sorts.h"
-#include "velmar/calc/z_table.h"
+#include "velmar/calc/operations/normalize.h"
+#include "velmar/calc/operations/z_table.h"
+#include "velmar/calc/sorting/student_sorts.h"
 
 namespace velmar {
 namespace {

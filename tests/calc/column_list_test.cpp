@@ -1,6 +1,6 @@
 // FinalParse and the column choice through the formula builder.
 
-#include "velmar/calc/column_list.h"
+#include "velmar/calc/formula_dialog/column_list.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 
 namespace velmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "velmar/calc/equation.h"
+#include "velmar/calc/operations/equation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/calc_fixture.h"
-#include "velmar/calc/column_name.h"
+#include "velmar/calc/operations/column_name.h"
 
 namespace velmar {
 namespace {

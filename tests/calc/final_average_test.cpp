@@ -1,4 +1,4 @@
-#include "velmar/calc/final_average.h"
+#include "velmar/calc/operations/final_average.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "calc/calc_fixture.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/excused_average.h"
+#include "velmar/calc/operations/excused_average.h"
 #include "velmar/model/message_box.h"
 
 namespace velmar {

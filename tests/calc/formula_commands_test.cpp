@@ -9,7 +9,7 @@
 #include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 
 namespace velmar {
 namespace {

@@ -1,11 +1,11 @@
-#include "velmar/calc/formula_dispatch.h"
+#include "velmar/calc/operations/formula_dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "calc/calc_fixture.h"
-#include "velmar/calc/forward_references.h"
+#include "velmar/calc/operations/forward_references.h"
 
 namespace velmar {
 namespace {

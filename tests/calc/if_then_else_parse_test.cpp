@@ -1,4 +1,4 @@
-#include "velmar/calc/if_then_else_parse.h"
+#include "velmar/calc/operations/if_then_else_parse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "velmar/calc/if_then_else.h"
+#include "velmar/calc/operations/if_then_else.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "calc/calculator_fixture.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/calculator.h"
-#include "velmar/calc/forward_references.h"
+#include "velmar/calc/calculator/calculator.h"
+#include "velmar/calc/operations/forward_references.h"
 
 namespace velmar {
 namespace {

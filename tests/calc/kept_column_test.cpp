@@ -1,4 +1,4 @@
-#include "velmar/calc/kept_column.h"
+#include "velmar/calc/calculator/kept_column.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/calc_fixture.h"
-#include "velmar/calc/tree_sort.h"
+#include "velmar/calc/sorting/tree_sort.h"
 
 namespace velmar {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "calc/calc_fixture.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/letter_calc.h"
-#include "velmar/calc/round_calc.h"
+#include "velmar/calc/operations/letter_calc.h"
+#include "velmar/calc/operations/round_calc.h"
 
 namespace velmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "velmar/calc/mark_cache.h"
+#include "velmar/calc/calculator/mark_cache.h"
 
 #include <gtest/gtest.h>
 

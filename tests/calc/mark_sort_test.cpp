@@ -1,4 +1,4 @@
-#include "velmar/calc/mark_sort.h"
+#include "velmar/calc/statistics/mark_sort.h"
 
 #include <gtest/gtest.h>
 

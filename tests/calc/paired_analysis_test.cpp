@@ -1,4 +1,4 @@
-#include "velmar/calc/paired_analysis.h"
+#include "velmar/calc/statistics/paired_analysis.h"
 
 #include <gtest/gtest.h>
 

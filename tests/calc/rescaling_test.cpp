@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calc/calc_fixture.h"
-#include "velmar/calc/percentage.h"
-#include "velmar/calc/standardize.h"
+#include "velmar/calc/operations/percentage.h"
+#include "velmar/calc/operations/standardize.h"
 
 namespace velmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "velmar/calc/statistics.h"
+#include "velmar/calc/statistics/statistics.h"
 
 #include <gtest/gtest.h>
 

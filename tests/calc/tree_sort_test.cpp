@@ -1,4 +1,4 @@
-#include "velmar/calc/tree_sort.h"
+#include "velmar/calc/sorting/tree_sort.h"
 
 #include <gtest/gtest.h>
 

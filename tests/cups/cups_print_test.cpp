@@ -17,7 +17,7 @@
 #include "platform_qt/qt_test_app.h"
 #include "velmar/reports/posting_lists.h"
 #include "velmar/reports/printer_font_check.h"
-#include "velmar/window/form3.h"
+#include "velmar/window/printer/form3.h"
 
 namespace velmar {
 namespace {

@@ -16,16 +16,16 @@ TARGETS = [
     "platform/ui.h",
     "forms/form.h",
     "velmar/model/gradebook.h",
-    "velmar/calc/calculator.h",
+    "velmar/calc/calculator/calculator.h",
     "velmar/reports/print_frame.h",
     "velmar/exchange/csv_import.h",
-    "velmar/window/form1.h",
+    "velmar/window/form1/form1.h",
     "platform/qt/form_host.h",
 ]
 
 # Files whose includes keep to the layering.
 ALLOWED = {
-    "velmar/main.cpp": '#include <QApplication>\n#include "velmar/window/form1.h"\n'
+    "velmar/main.cpp": '#include <QApplication>\n#include "velmar/window/form1/form1.h"\n'
                        '#include "platform/qt/form_host.h"\n',
     "platform/qt/qt_ui.cpp": '#include <QMessageBox>\n#include "forms/form.h"\n'
                              '#include "platform/ui.h"\n',
@@ -38,8 +38,8 @@ ALLOWED = {
 
 # One bad include each: the file, its text, and the line the check must print.
 PLANTED = [
-    ("velmar/model/gradebook.cpp", '#include <string>\n#include "velmar/window/form1.h"\n',
-     'src/velmar/model/gradebook.cpp:2: #include "velmar/window/form1.h": '
+    ("velmar/model/gradebook.cpp", '#include <string>\n#include "velmar/window/form1/form1.h"\n',
+     'src/velmar/model/gradebook.cpp:2: #include "velmar/window/form1/form1.h": '
      "velmar/model may not include velmar/window"),
     ("velmar/calc/mean.h", '#include "velmar/reports/print_frame.h"\n',
      'src/velmar/calc/mean.h:1: #include "velmar/reports/print_frame.h": '
@@ -56,8 +56,8 @@ PLANTED = [
     ("forms/menu.h", '#include "velmar/model/gradebook.h"\n',
      'src/forms/menu.h:1: #include "velmar/model/gradebook.h": '
      "forms may not include velmar/model"),
-    ("platform/qt/host.cpp", '#include "velmar/window/form1.h"\n',
-     'src/platform/qt/host.cpp:1: #include "velmar/window/form1.h": '
+    ("platform/qt/host.cpp", '#include "velmar/window/form1/form1.h"\n',
+     'src/platform/qt/host.cpp:1: #include "velmar/window/form1/form1.h": '
      "platform/qt may not include velmar/window"),
     ("common/text.h", '#include <velmar/model/gradebook.h>\n',
      "src/common/text.h:1: #include <velmar/model/gradebook.h>: "

@@ -38,14 +38,14 @@
 #include "qt_test_app.h"
 #include "velmar/exchange/compose_mail.h"
 #include "velmar/model/labels.h"
-#include "velmar/window/form2.h"
-#include "velmar/window/form3.h"
-#include "velmar/window/form4.h"
-#include "velmar/window/form5.h"
-#include "velmar/window/form6.h"
-#include "velmar/window/form7.h"
-#include "velmar/window/form8.h"
-#include "velmar/window/grid_painter.h"
+#include "velmar/window/csv/form7.h"
+#include "velmar/window/form1/grid_painter.h"
+#include "velmar/window/formula_builder/form2.h"
+#include "velmar/window/login/form8.h"
+#include "velmar/window/mail/form4.h"
+#include "velmar/window/mail/form5.h"
+#include "velmar/window/posting_options/form6.h"
+#include "velmar/window/printer/form3.h"
 
 namespace velmar {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "velmar/exchange/mail_send_request.h"
-#include "velmar/window/form4.h"
+#include "velmar/window/mail/form4.h"
 
 namespace velmar {
 namespace {

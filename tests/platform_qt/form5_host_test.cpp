@@ -19,7 +19,7 @@
 #include "platform/fake/scripted_ui.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "platform_qt/qt_test_app.h"
-#include "velmar/window/form5.h"
+#include "velmar/window/mail/form5.h"
 
 namespace velmar {
 namespace {

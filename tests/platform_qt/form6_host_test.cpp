@@ -15,7 +15,7 @@
 #include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
 #include "velmar/reports/posting_options_answer.h"
-#include "velmar/window/form6.h"
+#include "velmar/window/posting_options/form6.h"
 
 namespace velmar {
 namespace {

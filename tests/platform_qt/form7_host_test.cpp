@@ -20,7 +20,7 @@
 #include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/form7.h"
+#include "velmar/window/csv/form7.h"
 
 namespace velmar {
 namespace {

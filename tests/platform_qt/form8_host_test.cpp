@@ -17,7 +17,7 @@
 #include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
 #include "velmar/model/pin_gate.h"
-#include "velmar/window/form8.h"
+#include "velmar/window/login/form8.h"
 
 namespace velmar {
 namespace {

@@ -24,8 +24,8 @@
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/smtp_settings.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/form4.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
+#include "velmar/window/mail/form4.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -31,10 +31,10 @@
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "velmar/exchange/base64_file.h"
-#include "velmar/window/form1.h"
-#include "velmar/window/form4.h"
-#include "velmar/window/form5.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/form1.h"
+#include "velmar/window/form1/main_commands.h"
+#include "velmar/window/mail/form4.h"
+#include "velmar/window/mail/form5.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -17,7 +17,7 @@
 #include "platform_qt/test_smtp_server.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/mail_send_request.h"
-#include "velmar/window/form4.h"
+#include "velmar/window/mail/form4.h"
 
 namespace velmar {
 namespace {

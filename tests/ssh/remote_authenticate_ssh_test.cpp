@@ -8,7 +8,7 @@
 #include "platform/ssh/ssh_remote_login.h"
 #include "ssh/test_ssh_server.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/remote_authenticate.h"
+#include "velmar/window/login/remote_authenticate.h"
 
 namespace velmar {
 namespace {

@@ -1,14 +1,14 @@
 // The correlation, t-test and career-code profile commands of the main window.
 
-#include "velmar/window/analysis_commands.h"
+#include "velmar/window/commands/analysis_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/fake/scripted_dialog_runner.h"
-#include "velmar/calc/formula_dialog.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -1,4 +1,4 @@
-#include "velmar/window/authenticate_request.h"
+#include "velmar/window/login/authenticate_request.h"
 
 #include <gtest/gtest.h>
 

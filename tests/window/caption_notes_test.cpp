@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "velmar/window/caption_editor.h"
+#include "velmar/window/form1/caption_editor.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

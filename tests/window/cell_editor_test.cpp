@@ -8,8 +8,8 @@
 
 #include "velmar/model/labels.h"
 #include "velmar/model/student_rows.h"
-#include "velmar/window/cell_editor.h"
-#include "velmar/window/cell_rules.h"
+#include "velmar/window/form1/cell_editor.h"
+#include "velmar/window/form1/cell_rules.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

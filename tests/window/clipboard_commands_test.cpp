@@ -1,6 +1,6 @@
 // Edit > Copy from VLM to ClipBoard, Paste from ClipBoard to VLM, and the match copy and paste.
 
-#include "velmar/window/clipboard_commands.h"
+#include "velmar/window/commands/clipboard_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "velmar/window/column_clearing.h"
+#include "velmar/window/commands/column_clearing.h"
 
 #include <gtest/gtest.h>
 

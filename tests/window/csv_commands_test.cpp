@@ -1,6 +1,6 @@
 // File > Export as CSV... and Import as CSV..., and the WebCT-VANTA menu, on the main window.
 
-#include "velmar/window/csv_commands.h"
+#include "velmar/window/csv/csv_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "common/text_file.h"
 #include "support/small_file_system.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/csv_export.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/exchange_fixture.h"
 
 namespace velmar {

@@ -8,7 +8,7 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/final_average.h"
+#include "velmar/calc/operations/final_average.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_reader.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/fake/scripted_dialog_runner.h"
-#include "velmar/window/form7.h"
+#include "velmar/window/csv/form7.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -1,4 +1,4 @@
-#include "velmar/window/file_commands.h"
+#include "velmar/window/commands/file_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "velmar/window/flag_commands.h"
+#include "velmar/window/commands/flag_commands.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

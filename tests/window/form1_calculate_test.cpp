@@ -14,7 +14,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

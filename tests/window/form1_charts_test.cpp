@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/recording_surface.h"
-#include "velmar/calc/statistics.h"
+#include "velmar/calc/statistics/statistics.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

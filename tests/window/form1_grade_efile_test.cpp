@@ -22,11 +22,11 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/private_temp.h"
 #include "support/wait_until.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/main_commands.h"
-#include "velmar/window/pin_commands.h"
+#include "velmar/window/form1/main_commands.h"
+#include "velmar/window/login/pin_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -11,7 +11,7 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_flags.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

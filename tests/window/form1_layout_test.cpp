@@ -1,4 +1,4 @@
-#include "velmar/window/form1_layout.h"
+#include "velmar/window/form1/form1_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "velmar/reports/print_frame.h"
 #include "velmar/reports/printer_font_check.h"
 #include "velmar/reports/summary_pages.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

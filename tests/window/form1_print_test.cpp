@@ -11,10 +11,10 @@
 
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_dialog_runner.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/model/message_box.h"
 #include "velmar/reports/print_frame.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -8,7 +8,7 @@
 
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_dialog_runner.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/grade_submit_page.h"
 #include "velmar/model/message_box.h"

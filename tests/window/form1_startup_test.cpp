@@ -5,7 +5,7 @@
 
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook_lock.h"
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "velmar/model/student_flags.h"
-#include "velmar/window/student_search.h"
+#include "velmar/window/commands/student_search.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -16,7 +16,7 @@
 #include "platform/fake/memory_settings.h"
 #include "platform/fake/recording_launcher.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/window/form1.h"
+#include "velmar/window/form1/form1.h"
 
 namespace velmar {
 

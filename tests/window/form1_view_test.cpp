@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "velmar/window/main_commands.h"
+#include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/fake/scripted_ui.h"
-#include "velmar/window/form2.h"
+#include "velmar/window/formula_builder/form2.h"
 #include "window/form2_driver.h"
 
 namespace velmar {

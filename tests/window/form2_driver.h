@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "velmar/calc/column_name.h"
-#include "velmar/window/form2.h"
+#include "velmar/calc/operations/column_name.h"
+#include "velmar/window/formula_builder/form2.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "velmar/window/form2.h"
+#include "velmar/window/formula_builder/form2.h"
 
 #include <gtest/gtest.h>
 

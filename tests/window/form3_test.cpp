@@ -11,7 +11,7 @@
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/model/current_directory.h"
-#include "velmar/window/form3.h"
+#include "velmar/window/printer/form3.h"
 
 namespace velmar {
 namespace {

@@ -13,7 +13,7 @@
 #include "exchange/mail_folder_fixture.h"
 #include "platform/fake/fake_smtp_server.h"
 #include "velmar/exchange/mail_send_request.h"
-#include "velmar/window/form4.h"
+#include "velmar/window/mail/form4.h"
 
 namespace velmar::testing {
 

@@ -8,7 +8,7 @@
 #include "platform/fake/scripted_ui.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/model/reject_unc_path.h"
-#include "velmar/window/form5.h"
+#include "velmar/window/mail/form5.h"
 
 namespace velmar {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "velmar/reports/posting_options_answer.h"
-#include "velmar/window/form6.h"
+#include "velmar/window/posting_options/form6.h"
 
 namespace velmar {
 namespace {

@@ -1,6 +1,6 @@
 // The CSV column dialog: the header read at load, the column choice and the pair file.
 
-#include "velmar/window/form7.h"
+#include "velmar/window/csv/form7.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

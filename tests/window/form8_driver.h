@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/dialog_runner.h"
-#include "velmar/window/form8.h"
+#include "velmar/window/login/form8.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "velmar/window/form8.h"
+#include "velmar/window/login/form8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "velmar/window/grid_painter.h"
+#include "velmar/window/form1/grid_painter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

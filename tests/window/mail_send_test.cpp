@@ -10,7 +10,7 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/scripted_remote_authenticator.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/compose_mail.h"
 #include "velmar/model/gradebook_file_state.h"
@@ -18,7 +18,7 @@
 #include "velmar/model/mail_run.h"
 #include "velmar/reports/mail_file_writer.h"
 #include "velmar/reports/print_state.h"
-#include "velmar/window/mail_commands.h"
+#include "velmar/window/mail/mail_commands.h"
 
 namespace velmar {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/window/mail_commands.h"
+#include "velmar/window/mail/mail_commands.h"
 #include "window/form1_test_support.h"
 
 namespace velmar {

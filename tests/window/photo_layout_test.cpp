@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/key_codes.h"
-#include "velmar/window/photo_layout.h"
+#include "velmar/window/form1/photo_layout.h"
 
 namespace velmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "velmar/window/pin_commands.h"
+#include "velmar/window/login/pin_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "support/scripted_remote_authenticator.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/pin_gate.h"
-#include "velmar/window/form8.h"
+#include "velmar/window/login/form8.h"
 #include "window/form8_driver.h"
 
 namespace velmar {

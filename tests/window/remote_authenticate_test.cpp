@@ -1,4 +1,4 @@
-#include "velmar/window/remote_authenticate.h"
+#include "velmar/window/login/remote_authenticate.h"
 
 #include <gtest/gtest.h>
 

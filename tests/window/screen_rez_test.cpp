@@ -1,4 +1,4 @@
-#include "velmar/window/screen_rez.h"
+#include "velmar/window/form1/screen_rez.h"
 
 #include <gtest/gtest.h>
 

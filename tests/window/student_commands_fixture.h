@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/column_choice.h"
+#include "velmar/calc/formula_dialog/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/student_commands_window.h"
+#include "velmar/window/form1/student_commands_window.h"
 
 namespace velmar {
 

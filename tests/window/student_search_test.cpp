@@ -1,4 +1,4 @@
-#include "velmar/window/student_search.h"
+#include "velmar/window/commands/student_search.h"
 
 #include <gtest/gtest.h>
 

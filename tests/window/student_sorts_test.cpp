@@ -1,4 +1,4 @@
-#include "velmar/calc/student_sorts.h"
+#include "velmar/calc/sorting/student_sorts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/conversions.h"
-#include "velmar/window/sort_commands.h"
+#include "velmar/window/commands/sort_commands.h"
 #include "window/student_commands_fixture.h"
 
 namespace velmar {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common/tag_field.h"
-#include "velmar/calc/formula_dialog.h"
+#include "velmar/calc/formula_dialog/formula_dialog.h"
 #include "velmar/exchange/compose_mail.h"
+#include "velmar/exchange/csv_column_request.h"
 #include "velmar/exchange/mail_send_request.h"
 #include "velmar/reports/posting_options_answer.h"
 #include "velmar/reports/printer_dialog_answer.h"
-#include "velmar/window/authenticate_request.h"
-#include "velmar/window/form7.h"
+#include "velmar/window/login/authenticate_request.h"
 
 namespace velmar {
 namespace {

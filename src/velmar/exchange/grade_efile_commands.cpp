@@ -13,7 +13,7 @@
 #include "common/text.h"
 #include "platform/dialog_runner.h"
 #include "platform/local_address.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/grade_efile.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/grade_submit_window.h"

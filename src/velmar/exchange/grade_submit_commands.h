@@ -9,6 +9,7 @@
 #include "velmar/exchange/faculty_directory.h"
 #include "velmar/exchange/grade_submit_checks.h"
 #include "velmar/exchange/hushtool_exchange.h"
+#include "velmar/exchange/mail_send_request.h"
 
 namespace velmar {
 
@@ -51,7 +52,7 @@ inline constexpr const char* kNotAnEncryptedGradeFile =
     "Only encrypted grade files (*_txt.encrypted) can be viewed";
 inline constexpr const char* kGradeSubmitSubject = "Encrypted Grade File Submission";
 // The dialogs the e-file shows, by form number: the mail sender and the read-only viewer.
-inline constexpr int kGradeMailSenderForm = 4;
+inline constexpr int kGradeMailSenderForm = kMailSenderForm;
 inline constexpr int kTextViewerForm = 9;
 
 // The site values of the e-file (examples/site.conf lists them).

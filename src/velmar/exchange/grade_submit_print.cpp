@@ -2,7 +2,7 @@
 
 #include "common/clock.h"
 #include "platform/surface.h"
-#include "velmar/calc/calculator.h"
+#include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/grade_submit_page.h"
 #include "velmar/model/gradebook.h"

@@ -4,9 +4,9 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
-#include "velmar/calc/calculator.h"
-#include "velmar/calc/student_sorts.h"
-#include "velmar/calc/tree_sort.h"
+#include "velmar/calc/calculator/calculator.h"
+#include "velmar/calc/sorting/student_sorts.h"
+#include "velmar/calc/sorting/tree_sort.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/grade_submit_window.h"
 #include "velmar/model/gradebook.h"

@@ -7,6 +7,8 @@
 
 namespace velmar {
 
+inline constexpr int kMailSenderForm = 4;
+
 inline constexpr const char* kAuthYes = "Yes";
 inline constexpr const char* kAuthNo = "No";
 inline constexpr const char* kGradeSubmitMode = "No/GradeSubmit";

@@ -2,7 +2,7 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
-#include "velmar/calc/student_sorts.h"
+#include "velmar/calc/sorting/student_sorts.h"
 #include "velmar/exchange/input_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/message_box.h"

@@ -1,0 +1,261 @@
+#include "velmar/calc/operations/final_average.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/conversions.h"
+#include "common/text.h"
+#include "platform/ui.h"
+#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/operations/code_result.h"
+#include "velmar/calc/operations/column_name.h"
+#include "velmar/calc/operations/perfect_mark.h"
+#include "velmar/model/grade_codes.h"
+#include "velmar/model/message_box.h"
+
+namespace velmar {
+namespace {
+
+// The weight sums that double arithmetic leaves just off 1 (0.34 + 0.56 + 0.10) must pass.
+constexpr double kWeightTolerance = 1e-12;
+
+namespace Option {
+constexpr int Standard = 0;
+constexpr int FailBelowHalf = 1;  // "Any<50%Result=NGZ"
+constexpr int ShiftWeights = 2;   // "EXCU=A>C,..."
+constexpr int DropExcused = 3;    // "EXCU=Drop"
+}  // namespace Option
+
+int OptionCode(const std::string& suffix) {
+  if (suffix.find("EXCU=Drop") != std::string::npos) {
+    return Option::DropExcused;
+  }
+  if (suffix.rfind("EXC", 0) == 0) {
+    return Option::ShiftWeights;
+  }
+  if (suffix.rfind("Any", 0) == 0) {
+    return Option::FailBelowHalf;
+  }
+  return Option::Standard;
+}
+
+// The option text after the first ")" of the formula, blanks trimmed.
+std::string OptionSuffix(const std::string& formula) {
+  const std::size_t close = formula.find(')');
+  return close == std::string::npos ? std::string() : Trim(formula.substr(close + 1));
+}
+
+bool IsCapital(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+
+// The run of capitals at `at`; `at` moves past it.
+std::string CapitalRun(const std::string& text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && IsCapital(text[at])) {
+    ++at;
+  }
+  return text.substr(start, at - start);
+}
+
+void EmptyColumn(Gradebook& book, int column) {
+  for (int s = 1; s <= book.NumStudents; ++s) {
+    book.Grades[static_cast<std::size_t>(s)][static_cast<std::size_t>(column)].clear();
+  }
+}
+
+struct Component {
+  std::size_t column = 0;
+  double weight = 0;
+  double perfect = 100;
+  const double* marks = nullptr;  // the Calculate's plain marks of the column, if any
+};
+
+bool Listed(const std::vector<Component>& list, std::size_t column) {
+  for (const Component& part : list) {
+    if (part.column == column) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Weight moves only between listed columns: a rule from or to any other column would take
+// weight out of the sum (the builder refuses such rules; a stored text may still hold one).
+bool RulesWithinList(const ShiftVector& shift, const std::vector<Component>& list) {
+  for (std::size_t from = 1; from < shift.size(); ++from) {
+    const auto to = static_cast<std::size_t>(shift[from]);
+    if (to != 0 && (!Listed(list, from) || !Listed(list, to))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ShiftParse(std::string& arg, ShiftVector& vector) {
+  const std::size_t equals = arg.find('=');
+  if (equals == std::string::npos) {
+    arg = "error";
+    return;
+  }
+  const std::string rules = arg.substr(equals + 1);
+  std::size_t at = 0;
+  do {
+    const std::string from = CapitalRun(rules, at);
+    if (at >= rules.size() || rules[at] != '>') {
+      arg = "error";
+      return;
+    }
+    ++at;
+    const std::string to = CapitalRun(rules, at);
+    if (at < rules.size()) {
+      if (rules[at] != ',') {
+        arg = "error";
+        return;
+      }
+      ++at;
+    }
+    const int x = ColumnNumber(from);
+    const int y = ColumnNumber(to);
+    if (x == 0 || y == 0 || x >= y) {
+      arg = "error";
+      return;
+    }
+    vector[static_cast<std::size_t>(x)] = y;
+  } while (at < rules.size());
+}
+
+void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& components,
+                  int ftype) {
+  if (column < 1 || column > kNumColumns) {
+    throw std::out_of_range("FinalExecute: column");
+  }
+  const auto out = static_cast<std::size_t>(column);
+  std::string suffix = OptionSuffix(book.ColHeaders[HeaderRow::Formula][out]);
+  const int option = OptionCode(suffix);
+
+  std::vector<Component> list;
+  double W = 0;
+  const double n = static_cast<double>(components.size());
+  for (int c : components) {
+    if (c < 1 || c > kNumColumns) {
+      throw std::out_of_range("FinalExecute: component");
+    }
+    Component part;
+    part.column = static_cast<std::size_t>(c);
+    const std::string& weight = book.ColHeaders[HeaderRow::Weight][part.column];
+    part.weight = weight == "weight" ? 1 / n : Val(weight);
+    part.perfect = PerfectMark(book.ColHeaders[HeaderRow::Perfect][part.column]);
+    W += part.weight;
+    list.push_back(part);
+  }
+
+  if (ftype == FinalType::Final ? std::fabs(W - 1) > kWeightTolerance
+                                : !(W > 0 && W <= 1 + kWeightTolerance)) {
+    MessageBox(ui, ftype == FinalType::Final ? kFinalWeightsText : kTermWeightsText,
+               MsgStyle::kInformation);
+    EmptyColumn(book, column);
+    return;
+  }
+  ShiftVector shift{};
+  if (option == Option::ShiftWeights) {
+    ShiftParse(suffix, shift);
+    if (suffix == "error" || !RulesWithinList(shift, list)) {
+      EmptyColumn(book, column);
+      return;
+    }
+  }
+
+  std::array<double, kNumColumns + 1> shifted{};
+  ColumnSpan span;
+  span.Add(out);
+  for (Component& part : list) {
+    part.marks = HeldMarks(book, part.column);
+    if (part.marks == nullptr) {
+      span.Add(part.column);
+    }
+  }
+  for (int s = 1; s <= book.NumStudents; ++s) {
+    const auto& row = book.Grades[static_cast<std::size_t>(s)];
+    PrefetchCells(book, s + kRowsAhead, span);
+    if (option == Option::ShiftWeights) {
+      shifted.fill(0);
+      for (const Component& part : list) {
+        shifted[part.column] = part.weight;
+      }
+    }
+    // A plain mark is no code: only the other cells are read as text.
+    double mark = 0;
+    std::string fallback = CodeNGR;
+    for (const Component& part : list) {
+      if (!HeldMark(part.marks, static_cast<std::size_t>(s), mark) &&
+          std::string_view(row[part.column]) == CodeEXCU) {
+        fallback = CodeEXCU;
+        break;
+      }
+    }
+
+    double sum = 0;
+    double excused = 0;
+    std::string result;
+    bool walked = true;
+    for (const Component& part : list) {
+      if (HeldMark(part.marks, static_cast<std::size_t>(s), mark)) {
+        const double percent = mark / part.perfect * 100;
+        if (option == Option::FailBelowHalf && percent < 50) {
+          result = fallback == CodeEXCU ? CodeEXCU : CodeNGZ;
+          walked = false;
+          break;
+        }
+        sum += percent * (option == Option::ShiftWeights ? shifted[part.column] : part.weight);
+        continue;
+      }
+      const std::string& cell = row[part.column];
+      if (std::string_view(cell) == CodeEXCU) {
+        const auto target = static_cast<std::size_t>(shift[part.column]);
+        if (option == Option::ShiftWeights && target != 0) {
+          shifted[target] += shifted[part.column];
+          continue;
+        }
+        if (option == Option::DropExcused) {
+          excused += part.weight;
+          continue;
+        }
+        result = fallback;
+        walked = false;
+        break;
+      }
+      // A cell too large to read counts as a code other than "EXCU".
+      double value = 0;
+      if (NGRboolean(cell) || !CellNumber(cell, value)) {
+        result = fallback;
+        walked = false;
+        break;
+      }
+      const double percent = value / part.perfect * 100;
+      if (option == Option::FailBelowHalf && percent < 50) {
+        result = fallback == CodeEXCU ? CodeEXCU : CodeNGZ;
+        walked = false;
+        break;
+      }
+      sum += percent * (option == Option::ShiftWeights ? shifted[part.column] : part.weight);
+    }
+    std::string& target = book.Grades[static_cast<std::size_t>(s)][out];
+    if (!walked) {
+      target = result;
+    } else if (option != Option::DropExcused) {
+      WriteGrade(target, ftype == FinalType::Final ? sum : sum / W);
+    } else if (W - excused > 0) {
+      WriteGrade(target, sum / (W - excused));
+    } else {
+      target = fallback;
+    }
+  }
+}
+
+}  // namespace velmar

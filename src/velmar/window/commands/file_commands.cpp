@@ -1,0 +1,254 @@
+#include "velmar/window/commands/file_commands.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "velmar/model/current_directory.h"
+#include "velmar/model/gradebook_lock.h"
+#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/gradebook_writer.h"
+#include "velmar/model/message_box.h"
+#include "velmar/model/reject_unc_path.h"
+
+namespace velmar {
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  bool exists = std::filesystem::exists(path, error);
+  if (error) {
+    throw std::filesystem::filesystem_error("cannot reach the file", path, error);
+  }
+  return exists;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(Form& form, Gradebook& book, GradebookFileState& file,
+                           GradebookWindow& window, FileCommandsServices services,
+                           FileCommandsWindow& hooks, int& NumLastUsed, bool& SaveSucceeded)
+    : form_(form),
+      book_(book),
+      file_(file),
+      window_(window),
+      services_(services),
+      hooks_(hooks),
+      NumLastUsed_(NumLastUsed),
+      SaveSucceeded_(SaveSucceeded) {}
+
+bool FileCommands::HasPin() const {
+  return !book_.Pins.InstructorPIN.empty() || !book_.Pins.DepartmentPIN.empty();
+}
+
+void FileCommands::ShowNotSavedNote() {
+  book_.Pins.PinNoteHeader = kFileNotSavedHeader;
+  hooks_.ShowPinReadMe();
+  book_.Pins.PinNoteHeader.clear();
+}
+
+int FileCommands::FileLostWarning() {
+  const int i = MessageBox(services_.ui, "Save First ? (changes will be lost)",
+                           MsgStyle::kYesNoCancel + MsgStyle::kQuestion);
+  if (i != MsgAnswer::kYes) {
+    return i;
+  }
+  if (HasPin()) {
+    SaveVLM_Click(0);
+    if (SaveSucceeded_) {
+      return MsgAnswer::kYes;
+    }
+  } else {
+    ShowNotSavedNote();
+  }
+  return MsgAnswer::kCancel;
+}
+
+void FileCommands::NewFile_Click() {
+  if (book_.Modified && FileLostWarning() == MsgAnswer::kCancel) {
+    return;
+  }
+  GridReset(book_, window_);
+  window_.GridRefresh(3);
+  if (!file_.CurrentFile.empty() && file_.LockFnum.IsHeld()) {
+    file_.LockFnum.Close();
+  }
+  file_.CurrentFile.clear();
+  UncheckLastUsed();
+  if (MessageBox(services_.ui, "Initialize Student Information from a Registrar Class List?",
+                 MsgStyle::kYesNo + MsgStyle::kQuestion) == MsgAnswer::kYes) {
+    hooks_.RegistrarLoad();
+  }
+}
+
+FileDialogRequest FileCommands::DialogRequest(const std::string& title, bool save) const {
+  FileDialogRequest request;
+  request.title = title;
+  request.initialFolder = CurrentDirectory();
+  request.filter = kGradebookFileFilter;
+  request.mustExist = !save;
+  request.confirmOverwrite = save;
+  return request;
+}
+
+// Loads `path` as the current book; the caller has made sure nothing unsaved is lost.
+void FileCommands::OpenPath(const std::string& path) {
+  file_.CurrentFile = path;
+  GridReset(book_, window_);
+  if (LoadVLM(book_, file_, window_, services_.ui, services_.dialogs, services_.authenticator)) {
+    UpdateMenu(file_.CurrentFile);
+  }
+  window_.GridRefresh(3);
+}
+
+void FileCommands::OpenVLM_Click() {
+  try {
+    if (book_.Modified && FileLostWarning() == MsgAnswer::kCancel) {
+      return;
+    }
+    const std::string path = services_.ui.OpenFileName(DialogRequest("Open", false));
+    if (path.empty() || RejectUncPath(services_.ui, path)) {
+      return;
+    }
+    if (IsFileAvailable(path)) {
+      OpenPath(path);
+    } else {
+      MessageBox(services_.ui, "File is Currently in Use\r\n", MsgStyle::kOk);
+    }
+  } catch (const std::exception&) {
+    // A file that vanished after the dialog chose it: the command ends, nothing changed.
+  }
+}
+
+void FileCommands::UncheckLastUsed() {
+  form_.Menu("LastUsed", 1).checked = false;
+}
+
+void FileCommands::LastUsed_Click(int Index) {
+  std::string message;
+  const std::string p = form_.Menu("LastUsed", Index).caption;
+  try {
+    if (!FileExists(p)) {
+      message = "File Not Found\r\n" + p;
+      MessageBox(services_.ui, message, MsgStyle::kOk);
+      return;
+    }
+    if (!IsFileAvailable(p)) {
+      message = "File Currently In Use\r\n" + p;
+      MessageBox(services_.ui, message, MsgStyle::kOk);
+      return;
+    }
+    if (book_.Modified && FileLostWarning() == MsgAnswer::kCancel) {
+      return;
+    }
+    // The folder first: when it cannot be entered, the open book keeps its own file name.
+    ChangeDefaultDir(p);
+    BusyCursor busy(services_.ui);
+    services_.ui.ProcessPendingEvents();
+    OpenPath(p);
+  } catch (const std::exception&) {
+    if (message.empty()) {
+      message = "Unable to Open File\r\n" + p;
+    }
+    MessageBox(services_.ui, message, MsgStyle::kOk);
+  }
+}
+
+bool FileCommands::SaveToChosenFile(int Index) {
+  const std::string path = services_.ui.SaveFileName(DialogRequest("Save As", true));
+  if (path.empty() || RejectUncPath(services_.ui, path)) {
+    return false;
+  }
+  if (FileExists(path) && !IsFileAvailable(path)) {
+    MessageBox(services_.ui, "File Currently In Use or Locked\r\n\r\n" + path, MsgStyle::kOk);
+    return false;
+  }
+  std::string previous = std::exchange(file_.CurrentFile, path);
+  if (Index == 2) {
+    if (!UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui, services_.clock,
+                   services_.digits)) {
+      // The book still belongs to its old file, which stays locked.
+      file_.CurrentFile = std::move(previous);
+      return false;
+    }
+    book_.Modified = false;
+    UpdateMenu(file_.CurrentFile);
+    MessageBox(services_.ui, "File Saved...\r\n" + file_.CurrentFile, MsgStyle::kOk);
+    return true;
+  }
+  const int flaged = Index == 3 ? SaveStudents::kFlagged : SaveStudents::kNotFlagged;
+  const bool written =
+      UnloadVLM(book_, file_, flaged, services_.ui, services_.clock, services_.digits);
+  file_.CurrentFile = std::move(previous);
+  if (written) {
+    MessageBox(services_.ui, "File Saved...\r\n" + path, MsgStyle::kOk);
+  }
+  return written;
+}
+
+void FileCommands::SaveVLM_Click(int Index) {
+  if (!HasPin()) {
+    ShowNotSavedNote();
+    SaveSucceeded_ = false;
+    return;
+  }
+  bool written = false;
+  if ((Index == 0 || Index == 1) && !file_.CurrentFile.empty()) {
+    services_.ui.ProcessPendingEvents();
+    // Modified is cleared only when the write worked, so that closing asks again otherwise.
+    written = UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui, services_.clock,
+                        services_.digits);
+    if (written) {
+      book_.Modified = false;
+      if (Index == 1) {
+        MessageBox(services_.ui, "File Saved...\r\n" + file_.CurrentFile, MsgStyle::kOk);
+      }
+    }
+  } else {
+    try {
+      written = SaveToChosenFile(Index == 0 || Index == 1 ? 2 : Index);
+    } catch (const std::exception&) {
+      written = false;
+    }
+  }
+  if (!written) {
+    SaveSucceeded_ = false;
+    return;
+  }
+  // The writer hands the saved file's lock to the book; a subset save leaves the book's lock
+  // as it was, and a book never saved has no file to lock.
+  if (file_.CurrentFile.empty() || file_.LockFnum.IsHeld() ||
+      LockGradebookFile(file_.CurrentFile, file_.LockFnum)) {
+    SaveSucceeded_ = true;
+  } else {
+    MessageBox(services_.ui, "Unable to Lock File?", MsgStyle::kCritical);
+    SaveSucceeded_ = false;
+  }
+}
+
+void FileCommands::Exit_Click() {
+  form_.RequestUnload();
+}
+
+void FileCommands::UpdateMenu(const std::string& arg) {
+  form_.Menu("LastUsed", 0).visible = true;
+  form_.Menu("LastUsed", 1).checked = true;
+  for (int k = 1; k <= NumLastUsed_; ++k) {
+    if (form_.Menu("LastUsed", k).caption == arg) {
+      std::swap(form_.Menu("LastUsed", k).caption, form_.Menu("LastUsed", 1).caption);
+      return;
+    }
+  }
+  if (NumLastUsed_ < 3) {
+    ++NumLastUsed_;
+    form_.Menu("LastUsed", NumLastUsed_).visible = true;
+  }
+  for (int k = NumLastUsed_; k >= 2; --k) {
+    form_.Menu("LastUsed", k).caption = form_.Menu("LastUsed", k - 1).caption;
+  }
+  form_.Menu("LastUsed", 1).caption = arg;
+}
+
+}  // namespace velmar

@@ -1,0 +1,62 @@
+// Every event of the main window runs the procedure bound where its control or menu entry is
+// declared (form1_controls.cpp, form1_menus.cpp); these wrap each one in an EventScope, which
+// refuses the user's commands while a calculation runs.
+
+#include "velmar/window/form1/form1.h"
+
+namespace velmar {
+
+void Form1::Click(const std::string& control, int index) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
+  // Every menu command first stores what an open editor holds.
+  if (MenuClosesEditors(control, index))
+    TurnOffText1and4();
+  Form::Click(control, index);
+}
+
+void Form1::Change(const std::string& control, int index) {
+  EventScope scope(*this, false);
+  Form::Change(control, index);
+}
+
+void Form1::KeyDown(const std::string& control, int index, int& keyCode, int shift) {
+  EventScope scope(*this, true);
+  if (scope.Refused()) {
+    keyCode = 0;
+    return;
+  }
+  Form::KeyDown(control, index, keyCode, shift);
+}
+
+void Form1::KeyPress(const std::string& control, int index, int& keyAscii) {
+  EventScope scope(*this, true);
+  if (scope.Refused()) {
+    keyAscii = 0;
+    return;
+  }
+  Form::KeyPress(control, index, keyAscii);
+}
+
+void Form1::MouseUp(const std::string& control, int index, int button, int shift, double x,
+                    double y) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
+  Form::MouseUp(control, index, button, shift, x, y);
+}
+
+void Form1::DblClick(const std::string& control, int index) {
+  EventScope scope(*this, true);
+  if (scope.Refused())
+    return;
+  Form::DblClick(control, index);
+}
+
+void Form1::LostFocus(const std::string& control, int index) {
+  EventScope scope(*this, false);
+  Form::LostFocus(control, index);
+}
+
+}  // namespace velmar
