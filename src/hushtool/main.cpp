@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     return outcome == hushtool::Outcome::kEncrypted || outcome == hushtool::Outcome::kDecrypted ? 0
                                                                                                 : 1;
   } catch (...) {
+    // Nothing is printed (above): the missing output file tells the caller.
     return 1;
   }
 }

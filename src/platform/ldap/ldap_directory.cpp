@@ -74,7 +74,8 @@ Entry LdapDirectory::ReadEntry(const std::string& host, const std::string& dn,
     try {
       promise->set_value(Read(host, dn, attributes, timeoutSeconds));
     } catch (...) {
-      promise->set_value(std::nullopt);
+      // Kept for the caller, whose boundary decides what a failed look-up means.
+      promise->set_exception(std::current_exception());
     }
   }).detach();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);

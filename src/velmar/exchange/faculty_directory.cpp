@@ -56,6 +56,7 @@ bool LDAPfacultystaff(Directory& directory, const DirectorySettings& settings,
     return category.find("STAFF") != std::string::npos ||
            category.find("FACULTY") != std::string::npos;
   } catch (...) {
+    // A look-up that fails, for whatever cause, admits nobody.
     return false;
   }
 }
