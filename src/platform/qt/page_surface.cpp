@@ -201,9 +201,16 @@ FontSpec QtPageSurface::ResolveFont(const FontSpec& requested) {
 }
 
 QtPrinters::QtPrinters(std::function<std::string()> pdfDestination)
-    : pdfDestination_(std::move(pdfDestination)) {
-  QString preferred = QPrinterInfo::defaultPrinterName();
-  current_ = preferred.isEmpty() ? std::string(kPdfPrinterName) : FromQString(preferred);
+    : pdfDestination_(std::move(pdfDestination)) {}
+
+const std::string& QtPrinters::CurrentName() {
+  // Asked at the first print, not at start-up: the question loads the printing chain (CUPS
+  // and its TLS libraries) and talks to the scheduler, which most runs never need.
+  if (!current_) {
+    const QString preferred = QPrinterInfo::defaultPrinterName();
+    current_ = preferred.isEmpty() ? std::string(kPdfPrinterName) : FromQString(preferred);
+  }
+  return *current_;
 }
 
 std::vector<std::string> QtPrinters::DeviceNames() {
@@ -216,9 +223,10 @@ std::vector<std::string> QtPrinters::DeviceNames() {
 }
 
 PageSurface& QtPrinters::Current() {
-  auto& surface = surfaces_[current_];
+  const std::string& name = CurrentName();
+  auto& surface = surfaces_[name];
   if (!surface) {
-    surface = std::make_unique<QtPageSurface>(current_, pdfDestination_);
+    surface = std::make_unique<QtPageSurface>(name, pdfDestination_);
   }
   return *surface;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/painter_surface.h"
@@ -82,8 +83,11 @@ class QtPrinters : public Printers {
   void Choose(const std::string& deviceName) override;
 
  private:
+  // The chosen printer; the machine's default until one is chosen.
+  const std::string& CurrentName();
+
   std::function<std::string()> pdfDestination_;
-  std::string current_;
+  std::optional<std::string> current_;
   std::map<std::string, std::unique_ptr<QtPageSurface>> surfaces_;
 };
 
