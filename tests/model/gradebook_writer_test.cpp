@@ -283,6 +283,37 @@ TEST_F(GradebookWriterTest, SeparatorsAndKeywordsInTheDataKeepTheFileReadable) {
   EXPECT_EQ(loaded->Pins.DepartmentPIN, book->Pins.DepartmentPIN);
 }
 
+// The same bar kept or lost by whether a Registrar code follows the career codes.
+TEST_F(GradebookWriterTest, ACareerCodeEndingInABarKeepsItUnlessARegistrarCodeFollows) {
+  struct Case {
+    const char* career;
+    const char* registrarCode;
+    const char* careerRead;
+    const char* registrarCodeRead;
+  };
+  const Case cases[] = {
+      {"BA|", "", "BA|", ""}, {"BSC|BA|", "", "BSC|BA|", ""}, {"BA|", "X1", "BA", "X1"},
+      {"|", "", "|", ""},     {"BA", "", "BA", ""},
+  };
+  for (const Case& c : cases) {
+    auto book = SampleBook();
+    book->StudentInfo[2][Slot::CareerCodes] = c.career;
+    book->StudentRegistrarCode[2] = c.registrarCode;
+    GradebookFileState state;
+    state.CurrentFile = folder.File("career.vlm");
+    ::unlink(state.CurrentFile.c_str());
+    ASSERT_TRUE(Save(*book, state)) << c.career;
+    state.LockFnum.Close();
+
+    std::unique_ptr<Gradebook> loaded;
+    GradebookFileState loadState;
+    ASSERT_TRUE(Load(state.CurrentFile, loaded, loadState, kInstructorPin)) << c.career;
+    EXPECT_EQ(loaded->StudentInfo[2][Slot::CareerCodes], c.careerRead) << c.career;
+    EXPECT_EQ(loaded->StudentRegistrarCode[2], c.registrarCodeRead) << c.career;
+    loadState.LockFnum.Close();
+  }
+}
+
 TEST_F(GradebookWriterTest, RecordLines) {
   CyclingDigits d;
   d.Seed();  // next digit "1"

@@ -218,8 +218,15 @@ void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits,
     w.Write(info[Slot::LastName]);
     w.Write(info[Slot::GivenName]);
     w.Write(info[Slot::StudentNumber]);
-    w.Write(SeparatorSafe(info[Slot::CareerCodes], true) + sep +
-            SeparatorSafe(book.StudentRegistrarCode[row], false));
+    const std::string& career = info[Slot::CareerCodes];
+    const std::string& registrarCode = book.StudentRegistrarCode[row];
+    if (registrarCode.empty() && !career.empty() && career.back() == '|') {
+      // No Registrar code follows: the record holds the career codes alone, which the reader
+      // takes whole, so their last bar survives.
+      w.Write(SeparatorSafe(career, false));
+    } else {
+      w.Write(SeparatorSafe(career, true) + sep + SeparatorSafe(registrarCode, false));
+    }
     w.Write(info[Slot::Section]);
     w.Write(info[Slot::Status]);
     w.Write(info[Slot::EMail]);
