@@ -21,9 +21,10 @@ namespace {
 class PhotoReader {
  public:
   // `fit`: the box of the view's photos, so that a camera photo is read at the size drawn.
-  PhotoReader(Form& form, const std::string& photoFolder, std::string placeholder, PictureFit fit)
+  PhotoReader(Form& form, Control& loader, const std::string& photoFolder, std::string placeholder,
+              PictureFit fit)
       : form_(form),
-        loader_(form.Ctl("Picture7", 1)),
+        loader_(loader),
         photos_(PhotoFolderPrefix(photoFolder)),
         placeholder_(std::move(placeholder)),
         fit_(fit) {}
@@ -71,7 +72,7 @@ void Form1::LoadPhoto() {
       view == View::GridWithPhoto
           ? PictureFit{static_cast<int>(kSinglePhotoWidth), static_cast<int>(kSinglePhotoHeight)}
           : PictureFit{static_cast<int>(kSheetCellWidth), static_cast<int>(kSheetCellHeight)};
-  PhotoReader reader(*this, PhotoFolder,
+  PhotoReader reader(*this, *controls_.Picture7[1], PhotoFolder,
                      ProgramFileFrom(services_.programFolder, kMissingPhotoName), fit);
   const double tpp = screen.twipsPerPixelX;
   auto info = [this](int r, int slot) -> const std::string& {
@@ -80,7 +81,7 @@ void Form1::LoadPhoto() {
   };
 
   if (view == View::GridWithPhoto) {
-    Control& box = Ctl("Picture7", 0);
+    Control& box = *controls_.Picture7[0];
     Surface& s = box.Canvas();
     s.ScaleMode = kScalePixels;
     s.Cls();
@@ -88,7 +89,7 @@ void Form1::LoadPhoto() {
     SetFrameCaption(info(r, Slot::LastName) + ", " + info(r, Slot::GivenName));
     const Picture picture = reader.Read(info(r, Slot::StudentNumber));
     const PhotoSize size = FitSinglePhoto(picture.width, picture.height);
-    const Control& frame = Ctl("Frame1");
+    const Control& frame = *controls_.Frame1;
     box.width = size.w * tpp + 60;
     box.height = size.h * tpp + 60;
     box.left = (frame.width - box.width) / 2;
@@ -105,7 +106,7 @@ void Form1::LoadPhoto() {
     s.Print({info(r, Slot::LastName)});
     SheetNext = r + 1;
   } else {
-    Control& box = Ctl("Picture7", 2);
+    Control& box = *controls_.Picture7[2];
     Surface& s = box.Canvas();
     s.ScaleMode = kScalePixels;
     s.Cls();
@@ -144,9 +145,9 @@ void Form1::LoadPhoto() {
 Picture Form1::DrawnPhoto() {
   switch (CurrentView()) {
     case View::GridWithPhoto:
-      return Ctl("Picture7", 0).Canvas().Image();
+      return controls_.Picture7[0]->Canvas().Image();
     case View::ClassPhotoSheets:
-      return Ctl("Picture7", 2).Canvas().Image();
+      return controls_.Picture7[2]->Canvas().Image();
     default:
       return {};
   }
