@@ -3,6 +3,7 @@
 // the same rule "Flag Students with Missing Photo" uses.
 
 #include <optional>
+#include <stdexcept>
 
 #include "forms/key_codes.h"
 #include "platform/program_files.h"
@@ -17,7 +18,9 @@ namespace {
 
 // Reads each student's photo through the hidden loading box Picture7(1); a student without a
 // readable photo gets the placeholder, which is read at most once a redraw. When the
-// placeholder itself cannot be read, the picture is empty and its cell stays empty.
+// placeholder itself cannot be read, the picture is empty and its cell stays empty. The loader
+// reports a missing, undecodable or oversized file as std::runtime_error; anything else is a
+// fault of the program and goes on.
 class PhotoReader {
  public:
   // `fit`: the box of the view's photos, so that a camera photo is read at the size drawn.
@@ -35,7 +38,7 @@ class PhotoReader {
       try {
         form_.LoadPictureInto(loader_, file, fit_);
         return loader_.Canvas().GetPicture();
-      } catch (...) {
+      } catch (const std::runtime_error&) {
         // Not a readable picture: the placeholder instead.
       }
     }
@@ -44,7 +47,7 @@ class PhotoReader {
       try {
         form_.LoadPictureInto(loader_, placeholder_, fit_);
         *missing_ = loader_.Canvas().GetPicture();
-      } catch (...) {
+      } catch (const std::runtime_error&) {
         // No placeholder: empty cells.
       }
     }
