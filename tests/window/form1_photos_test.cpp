@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,6 +189,44 @@ TEST_F(Form1PhotosTest, BadInputsShowThePlaceholderWithoutAMessage) {
   Redraw(0);
   EXPECT_EQ(Pictures(0), (std::vector<std::string>{"picture 0,0 2844x3555 (120x150 px)"}));
   EXPECT_TRUE(ui.Shown().empty());
+}
+
+// The loading box's surface, failing as `fail` does on the first student's photo and reading
+// every other file as the recording surface it replaces.
+class FailingLoader : public RecordingSurface {
+ public:
+  FailingLoader(std::shared_ptr<Surface> recording, std::function<void()> fail)
+      : recording_(std::move(recording)), fail_(std::move(fail)) {}
+  Picture LoadPicture(const std::string& path, const PictureFit& fit) override {
+    if (path.find("P000000001") != std::string::npos)
+      fail_();
+    return recording_->LoadPicture(path, fit);
+  }
+
+ private:
+  std::shared_ptr<Surface> recording_;
+  std::function<void()> fail_;
+};
+
+TEST_F(Form1PhotosTest, OnlyAnUnreadablePictureGivesThePlaceholder) {
+  Form1& f = StartWithClass(1);
+  Photo("P000000001.jpg", 640, 480);
+  f.ViewDisplay_Click(2);
+  Control& loader = f.Ctl("Picture7", 1);
+  const std::shared_ptr<Surface> recording = loader.surface;
+
+  // What the picture reader throws for a file it cannot read.
+  loader.surface = std::make_shared<FailingLoader>(
+      recording, [] { throw std::runtime_error("cannot read picture"); });
+  Redraw(0);
+  EXPECT_EQ(Pictures(0), (std::vector<std::string>{"picture 0,0 2844x3555 (120x150 px)"}));
+  EXPECT_TRUE(ui.Shown().empty());
+
+  // A fault of the program is no unreadable file: it is not hidden behind the placeholder.
+  loader.surface =
+      std::make_shared<FailingLoader>(recording, [] { throw std::logic_error("out of step"); });
+  Box(0).ClearLog();
+  EXPECT_THROW(f.LoadPhoto(), std::logic_error);
 }
 
 TEST_F(Form1PhotosTest, WithoutThePlaceholderTheCellsStayEmpty) {

@@ -33,13 +33,15 @@ class GridForm : public Form, public GridWindow {
   GridForm() : Form("Form1") {
     for (int k = 0; k < kNumPanes; ++k) {
       Control& p = Add(ControlKind::PictureBox, "Picture1", k);
+      controls.Picture1[k] = &p;
       p.font = PaneFont(k == 2 || k >= 5);
       p.Canvas().SetFont(p.font);
       p.Canvas().BackColor = k <= 1 ? 0xC0FFFF : 0xFFFFFF;
     }
-    Add(ControlKind::PictureBox, "Picture9").visible = false;
-    Add(ControlKind::HScrollBar, "HScroll1");
-    Add(ControlKind::VScrollBar, "VScroll1");
+    controls.Picture9 = &Add(ControlKind::PictureBox, "Picture9");
+    controls.Picture9->visible = false;
+    controls.HScroll1 = &Add(ControlKind::HScrollBar, "HScroll1");
+    controls.VScroll1 = &Add(ControlKind::VScrollBar, "VScroll1");
     Ctl("HScroll1").min = 1;
     Ctl("HScroll1").max = 52;
     Ctl("VScroll1").min = 1;
@@ -81,7 +83,8 @@ class GridForm : public Form, public GridWindow {
   bool vMuted = false;
   int view = View::GridOnly;
   std::vector<std::string> calls;
-  GridPainter grid{*this, book, panes, hMuted, vMuted, *this};
+  Form1Controls controls;
+  GridPainter grid{*this, controls, book, panes, hMuted, vMuted, *this};
 };
 
 TEST(CellFit, FitsCutsAndMeasuresInTheBoldFont) {

@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/form1/form1_controls.h"
 
 namespace velmar {
 
@@ -14,11 +15,12 @@ bool CaptionAllowed(const std::string& caption) {
          (caption.empty() || caption.back() != '|');
 }
 
-CaptionEditor::CaptionEditor(Form& form, Gradebook& book, Ui& ui, EditorsWindow& window)
-    : form_(form), book_(book), ui_(ui), window_(window) {}
+CaptionEditor::CaptionEditor(Form& form, const Form1Controls& controls, Gradebook& book, Ui& ui,
+                             EditorsWindow& window)
+    : form_(form), controls_(controls), book_(book), ui_(ui), window_(window) {}
 
 Control& CaptionEditor::Text4() const {
-  return form_.Ctl("Text4");
+  return *controls_.Text4;
 }
 
 std::string& CaptionEditor::Caption(int index) const {
@@ -28,11 +30,11 @@ std::string& CaptionEditor::Caption(int index) const {
 void CaptionEditor::Label1_Click(int Index) {
   window_.TurnOffText1and4();
   // A refused text stays in its editor.
-  if ((Index != 0 && Index != 1) || Text4().visible || form_.Ctl("Text1").visible) {
+  if ((Index != 0 && Index != 1) || Text4().visible || controls_.Text1->visible) {
     return;
   }
   CaptionEditIndex = Index;
-  const Control& label = form_.Ctl("Label1", Index);
+  const Control& label = *controls_.Label1.at(Index);
   Control& t = Text4();
   t.left = label.left;
   t.top = label.top;
@@ -56,7 +58,7 @@ void CaptionEditor::Text4_KeyDown(int& KeyCode, int Shift) {
   if (refusing_) {
     return;
   }
-  Control& label = form_.Ctl("Label1", CaptionEditIndex);
+  Control& label = *controls_.Label1.at(CaptionEditIndex);
   if (label.caption != t.text) {
     if (!CaptionAllowed(t.text)) {
       refused_ = true;

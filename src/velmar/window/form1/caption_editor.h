@@ -13,6 +13,7 @@ namespace velmar {
 
 class Form;
 struct Control;
+struct Form1Controls;
 struct Gradebook;
 class Ui;
 
@@ -25,7 +26,8 @@ bool CaptionAllowed(const std::string& caption);
 class CaptionEditor {
  public:
   // All references must outlive the editor.
-  CaptionEditor(Form& form, Gradebook& book, Ui& ui, EditorsWindow& window);
+  CaptionEditor(Form& form, const Form1Controls& controls, Gradebook& book, Ui& ui,
+                EditorsWindow& window);
 
   // A click on Label1(0) .. (4).
   void Label1_Click(int Index);
@@ -46,6 +48,7 @@ class CaptionEditor {
   std::string& Caption(int index) const;
 
   Form& form_;
+  const Form1Controls& controls_;
   Gradebook& book_;
   Ui& ui_;
   EditorsWindow& window_;

@@ -12,6 +12,7 @@
 #include "velmar/model/labels.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_rows.h"
+#include "velmar/window/form1/form1_controls.h"
 
 namespace velmar {
 
@@ -28,12 +29,18 @@ int ShownIndex(float position, float size) {
 
 }  // namespace
 
-CellEditor::CellEditor(Form& form, Gradebook& book, PaneGeometry& panes, int& editPane, Ui& ui,
-                       CellEditorWindow& window)
-    : form_(form), book_(book), panes_(panes), editPane_(editPane), ui_(ui), window_(window) {}
+CellEditor::CellEditor(Form& form, const Form1Controls& controls, Gradebook& book,
+                       PaneGeometry& panes, int& editPane, Ui& ui, CellEditorWindow& window)
+    : form_(form),
+      controls_(controls),
+      book_(book),
+      panes_(panes),
+      editPane_(editPane),
+      ui_(ui),
+      window_(window) {}
 
 Control& CellEditor::Text1() const {
-  return form_.Ctl("Text1");
+  return *controls_.Text1;
 }
 
 bool CellEditor::IsOpen() const {
@@ -63,7 +70,7 @@ void CellEditor::Picture1_MouseUp(int Index, int Button, int Shift, float X, flo
 
 void CellEditor::Picture1_Click(int Index) {
   window_.TurnOffText1and4();
-  if (Text1().visible || form_.Ctl("Text4").visible) {
+  if (Text1().visible || controls_.Text4->visible) {
     return;  // a refused text stays in its editor
   }
   window_.ProcessPendingEvents();
@@ -125,7 +132,7 @@ void CellEditor::Picture1_Click(int Index) {
 
 void CellEditor::Place() {
   const int p = editPane_;
-  const Control& pane = form_.Ctl("Picture1", p);
+  const Control& pane = *controls_.Picture1.at(p);
   const int r = panes_.PaneRow[p];
   const int c = panes_.PaneCol[p];
   Control& t = Text1();
@@ -175,9 +182,9 @@ void CellEditor::Place() {
   t.selLength = static_cast<int>(text.size());
   t.visible = true;
   if (p <= 1) {
-    const double frameTop = t.top - form_.Ctl("Picture1", 0).top - kEditorInset;
+    const double frameTop = t.top - controls_.Picture1[0]->top - kEditorInset;
     for (int k = 0; k <= 1; ++k) {
-      Control& frame = form_.Ctl("Shape1", k);
+      Control& frame = *controls_.Shape1[k];
       frame.top = frameTop;
       frame.visible = true;
     }
@@ -187,9 +194,9 @@ void CellEditor::Place() {
 
 void CellEditor::Hide() {
   Text1().visible = false;
-  form_.Ctl("List1").visible = false;
-  form_.Ctl("Shape1", 0).visible = false;
-  form_.Ctl("Shape1", 1).visible = false;
+  controls_.List1->visible = false;
+  controls_.Shape1[0]->visible = false;
+  controls_.Shape1[1]->visible = false;
 }
 
 void CellEditor::Text1_KeyDown(int& KeyCode, int Shift) {
@@ -204,7 +211,7 @@ void CellEditor::Text1_KeyDown(int& KeyCode, int Shift) {
     return;
   }
   if (Shift == ShiftMask::kAlt && editPane_ == 1 && KeyCode == Key::kC) {
-    Control& list = form_.Ctl("List1");
+    Control& list = *controls_.List1;
     if (list.list.empty()) {
       for (int k = 1; k <= NumCodes; ++k) {
         form_.AddItem(list, CodeDescriptions[k]);
@@ -282,8 +289,8 @@ void CellEditor::ShowCurrentStudent() {
 
 bool CellEditor::Move(int KeyCode, int Shift) {
   const int p = editPane_;
-  Control& hbar = form_.Ctl("HScroll1");
-  Control& vbar = form_.Ctl("VScroll1");
+  Control& hbar = *controls_.HScroll1;
+  Control& vbar = *controls_.VScroll1;
   // Scrolling repaints the panes; the editor is out of the way while it does.
   auto scroll = [&](Control& bar, int step) {
     Hide();
@@ -424,7 +431,7 @@ void CellEditor::Text1_DblClick() {
 }
 
 void CellEditor::List1_Click() {
-  Control& list = form_.Ctl("List1");
+  Control& list = *controls_.List1;
   if (!list.visible || list.listIndex < 0 || list.listIndex >= list.ListCount()) {
     return;
   }
@@ -437,7 +444,7 @@ void CellEditor::List1_Click() {
 }
 
 void CellEditor::List1_LostFocus() {
-  form_.Ctl("List1").visible = false;
+  controls_.List1->visible = false;
 }
 
 void CellEditor::ExceptionChecks() {
@@ -454,7 +461,7 @@ void CellEditor::ExceptionChecks() {
 }
 
 void CellEditor::ShowStudentCount() {
-  form_.Ctl("Label1", 3).caption = StudentCountCaption(book_.NumStudents);
+  controls_.Label1[3]->caption = StudentCountCaption(book_.NumStudents);
 }
 
 void CellEditor::InsertStudent() {

@@ -18,6 +18,7 @@ namespace velmar {
 
 class Form;
 struct Control;
+struct Form1Controls;
 struct Gradebook;
 class Ui;
 
@@ -28,8 +29,8 @@ inline constexpr const char* kSelectStudentToRemove = "First select the student 
 class CellEditor {
  public:
   // All references must outlive the editor. `editPane` is the window's EditPane.
-  CellEditor(Form& form, Gradebook& book, PaneGeometry& panes, int& editPane, Ui& ui,
-             CellEditorWindow& window);
+  CellEditor(Form& form, const Form1Controls& controls, Gradebook& book, PaneGeometry& panes,
+             int& editPane, Ui& ui, CellEditorWindow& window);
 
   // Grid panes Picture1(0) .. (7).
   void Picture1_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -91,6 +92,7 @@ class CellEditor {
   Control& Text1() const;
 
   Form& form_;
+  const Form1Controls& controls_;
   Gradebook& book_;
   PaneGeometry& panes_;
   int& editPane_;

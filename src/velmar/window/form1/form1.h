@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scope_exit.h"
 #include "forms/form.h"
 #include "platform/surface.h"
 #include "velmar/calc/calculator/calc_window.h"
@@ -33,6 +34,7 @@
 #include "velmar/window/form1/caption_editor.h"
 #include "velmar/window/form1/cell_editor.h"
 #include "velmar/window/form1/cell_editor_window.h"
+#include "velmar/window/form1/form1_controls.h"
 #include "velmar/window/form1/form1_layout.h"
 #include "velmar/window/form1/form1_services.h"
 #include "velmar/window/form1/grid_painter.h"
@@ -219,21 +221,17 @@ class Form1 : public Form,
   // Label1(4) as the book's CalculateRecommended says.
   void ShowCalculateRecommended();
 
-  // Every event Form1 receives holds one: while Calculate or a formula command runs, the user's
-  // commands (clicks, keys) are refused; when the outermost event ends, Label1(4) is brought in
-  // line with the book, whatever the event changed.
-  class EventScope {
-   public:
-    EventScope(Form1& form, bool command);
-    ~EventScope();
-    EventScope(const EventScope&) = delete;
-    EventScope& operator=(const EventScope&) = delete;
-    bool Refused() const { return refused_; }
-
-   private:
-    Form1& form_;
-    bool refused_;
-  };
+  // Every event Form1 receives holds the guard this returns: when the outermost event ends,
+  // Label1(4) is brought in line with the book, whatever the event changed.
+  auto EnterEvent() {
+    ++eventDepth_;
+    return ScopeExit([this] {
+      if (--eventDepth_ == 0)
+        ShowCalculateRecommended();
+    });
+  }
+  // While Calculate or a formula command runs, the user's commands (clicks, keys) are refused.
+  bool CommandsRefused() const;
   void DrawCalculator();
   void SetPaneGeometryAtLoad();
   void LoadGeometryAndBook();
@@ -246,10 +244,11 @@ class Form1 : public Form,
   PageSurface* PhotoPrinter();
 
   Form1Services services_;
+  Form1Controls controls_;
   GridPainter grid_;
-  CellEditor editor_{*this, book, Panes, EditPane, services_.ui, *this};
-  CaptionEditor captions_{*this, book, services_.ui, *this};
-  StudentNotes notes_{*this, book, Panes, NotesLoading};
+  CellEditor editor_{*this, controls_, book, Panes, EditPane, services_.ui, *this};
+  CaptionEditor captions_{*this, controls_, book, services_.ui, *this};
+  StudentNotes notes_{*this, controls_, book, Panes, NotesLoading};
   std::unique_ptr<MainCommands> commands_;
   int eventDepth_ = 0;
   bool closingEditors_ = false;

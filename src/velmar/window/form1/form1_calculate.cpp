@@ -6,21 +6,14 @@
 
 namespace velmar {
 
-Form1::EventScope::EventScope(Form1& form, bool command)
-    : form_(form), refused_(command && form.commands_->calc.Running()) {
-  ++form_.eventDepth_;
+bool Form1::CommandsRefused() const {
+  return commands_->calc.Running();
 }
 
-Form1::EventScope::~EventScope() {
-  // Loads, GridReset, edits, pastes, Calculate and the formula commands all change the flag
-  // from inside some event; showing it here keeps the label right after every one of them.
-  if (--form_.eventDepth_ == 0) {
-    form_.ShowCalculateRecommended();
-  }
-}
-
+// Loads, GridReset, edits, pastes, Calculate and the formula commands all change the flag from
+// inside some event; the outermost event's end shows it, so the label is right after every one.
 void Form1::ShowCalculateRecommended() {
-  if (Control* label = Find("Label1", 4)) {
+  if (Control* label = controls_.Label1[4]) {
     label->visible = book.Settings.CalculateRecommended;
   }
 }
@@ -33,17 +26,17 @@ void Form1::FormulaMenu_Click() {
     TurnOffText1and4();
     return;
   }
-  if (Ctl("Text1").visible) {
+  if (controls_.Text1->visible) {
     editor_.PresetPutCol = Panes.PaneLeftCol[kHeaderPane] + Panes.PaneCol[kHeaderPane] - 1;
   }
 }
 
 void Form1::SetCalculateEnabled(bool enabled) {
-  Ctl("Command1").enabled = enabled;
+  controls_.Command1->enabled = enabled;
 }
 
 void Form1::FocusCalculate() {
-  SetFocus(Ctl("Command1"));
+  SetFocus(*controls_.Command1);
 }
 
 }  // namespace velmar

@@ -29,9 +29,9 @@ FontSpec Times(double size, bool bold = false) {
 Form1::Form1(Form1Services services, std::string commandLine)
     : Form("Form1"),
       services_(std::move(services)),
-      grid_(*this, book, Panes, HScrollMuted, VScrollMuted, *this),
+      grid_(*this, controls_, book, Panes, HScrollMuted, VScrollMuted, *this),
       commands_(
-          std::make_unique<MainCommands>(MainWindowParts{*this, *this, *this, book, file,
+          std::make_unique<MainCommands>(MainWindowParts{*this, controls_, *this, *this, book, file,
                                                          NumLastUsed, SaveSucceeded, ClipTempFile},
                                          services_)),
       commandLineBook_(std::move(commandLine)) {
@@ -55,12 +55,14 @@ void Form1::DeclareControls() {
 
   // Declaration order is stacking order: later controls lie above.
   Control& h = Add(ControlKind::HScrollBar, "HScroll1");
+  controls_.HScroll1 = &h;
   h.SetBounds(7655, 0, 1000, kScrollBarSize);
   h.min = 1;
   h.max = 52;
   h.value = 1;
   h.on.change = [this](int) { grid_.HScroll1_Change(); };
   Control& v = Add(ControlKind::VScrollBar, "VScroll1");
+  controls_.VScroll1 = &v;
   v.SetBounds(0, 1755, kScrollBarSize, 5700);
   v.min = 1;
   v.max = 1;
@@ -69,6 +71,7 @@ void Form1::DeclareControls() {
 
   for (int k = 0; k < kNumPanes; ++k) {
     Control& p = Add(ControlKind::PictureBox, "Picture1", k);
+    controls_.Picture1[k] = &p;
     p.borderStyle = 0;
     p.tabStop = false;
     p.on.click = [this](int index) { editor_.Picture1_Click(index); };
@@ -106,7 +109,8 @@ void Form1::DeclareControls() {
   }
 
   for (int k = 0; k <= 1; ++k) {
-    Control& s = Add(ControlKind::Shape, "Shape1", k, &Ctl("Picture1", k));
+    Control& s = Add(ControlKind::Shape, "Shape1", k, controls_.Picture1[k]);
+    controls_.Shape1[k] = &s;
     s.SetBounds(0, 0, k == 0 ? 7400 : 1000, 300);
     s.borderColor = kGrey;
     s.borderWidth = 2;
@@ -115,11 +119,12 @@ void Form1::DeclareControls() {
     s.visible = false;
   }
 
-  Add(ControlKind::Line, "Line1");
-  Add(ControlKind::Line, "Line2");
+  controls_.Line1 = &Add(ControlKind::Line, "Line1");
+  controls_.Line2 = &Add(ControlKind::Line, "Line2");
 
   for (int k = 0; k <= 4; ++k) {
     Control& l = Add(ControlKind::Label, "Label1", k);
+    controls_.Label1[k] = &l;
     l.backColor = kYellow;
     l.foreColor = kBlack;
     l.on.click = [this](int index) { captions_.Label1_Click(index); };
@@ -153,11 +158,13 @@ void Form1::DeclareControls() {
   }
 
   Control& c = Add(ControlKind::CommandButton, "Command1");
+  controls_.Command1 = &c;
   c.SetBounds(6985, 285, 640, 1140);
   c.toolTipText = "Calculate Grades and Statistics";
   c.backColor = kLightGrey;
   c.on.click = [this](int) { commands_->calc.Command1_Click(); };
   Control& p8 = Add(ControlKind::PictureBox, "Picture8");
+  controls_.Picture8 = &p8;
   p8.SetBounds(7065, 555, 480, 600);
   p8.toolTipText = "Calculate Grades and Statistics";
   p8.backColor = kLightGrey;
@@ -165,10 +172,12 @@ void Form1::DeclareControls() {
   p8.on.click = [this](int) { commands_->calc.Picture8_Click(); };
 
   Control& f1 = Add(ControlKind::Frame, "Frame1");
+  controls_.Frame1 = &f1;
   f1.caption = "Student Summary";
   f1.backColor = kLightGrey;
   f1.visible = false;
   Control& t2 = Add(ControlKind::TextBox, "Text2", kNoIndex, &f1);
+  controls_.Text2 = &t2;
   t2.multiLine = true;
   t2.scrollBars = 2;
   t2.locked = true;
@@ -178,6 +187,7 @@ void Form1::DeclareControls() {
   t2.backColor = kPaleYellow;
   t2.on.click = [this](int) { TurnOffText1and4(); };
   Control& ph = Add(ControlKind::PictureBox, "Picture7", 0, &f1);
+  controls_.Picture7[0] = &ph;
   ph.SetBounds(150, 300, 2000, 2300);
   ph.backColor = kBlack;
   ph.foreColor = kWhite;
@@ -185,15 +195,18 @@ void Form1::DeclareControls() {
   ph.visible = false;
   ph.tabStop = false;
   Control& loader = Add(ControlKind::PictureBox, "Picture7", 1, &f1);
+  controls_.Picture7[1] = &loader;
   loader.autoSize = true;
   loader.visible = false;
   loader.tabStop = false;
 
   Control& f2 = Add(ControlKind::Frame, "Frame2");
+  controls_.Frame2 = &f2;
   f2.caption = "Instructor Comments";
   f2.backColor = kLightGrey;
   f2.visible = false;
   Control& t3 = Add(ControlKind::TextBox, "Text3", kNoIndex, &f2);
+  controls_.Text3 = &t3;
   t3.multiLine = true;
   t3.scrollBars = 2;
   t3.font = FontSpec{"Courier New", 8.25, false, true};
@@ -203,6 +216,7 @@ void Form1::DeclareControls() {
   t3.on.change = [this](int) { notes_.Text3_Change(); };
 
   Control& t1 = Add(ControlKind::TextBox, "Text1");
+  controls_.Text1 = &t1;
   t1.borderStyle = 0;
   t1.foreColor = kRed;
   t1.backColor = kWhite;
@@ -214,6 +228,7 @@ void Form1::DeclareControls() {
   t1.on.mouseUp = [this](int, int, int shift, double, double) { editor_.Text1_MouseUp(shift); };
   t1.on.dblClick = [this](int) { editor_.Text1_DblClick(); };
   Control& list = Add(ControlKind::ListBox, "List1");
+  controls_.List1 = &list;
   list.SetBounds(0, 0, 2535, 300);
   // A size smaller than the grid's, so that the longest code description fits the list's width.
   list.font = Times(8.25);
@@ -222,6 +237,7 @@ void Form1::DeclareControls() {
   list.on.click = [this](int) { editor_.List1_Click(); };
   list.on.lostFocus = [this](int) { editor_.List1_LostFocus(); };
   Control& t4 = Add(ControlKind::TextBox, "Text4");
+  controls_.Text4 = &t4;
   t4.borderStyle = 0;
   t4.font = Times(20.25, true);
   t4.backColor = kYellow;
@@ -231,12 +247,14 @@ void Form1::DeclareControls() {
   t4.on.keyPress = [this](int, int& keyAscii) { captions_.Text4_KeyPress(keyAscii); };
   t4.on.lostFocus = [this](int) { captions_.Text4_LostFocus(); };
   Control& p9 = Add(ControlKind::PictureBox, "Picture9");
+  controls_.Picture9 = &p9;
   p9.font = Times(9.75, true);
   p9.visible = false;
   p9.tabStop = false;
 
   // The class photo sheet covers everything else when shown.
   Control& sheet = Add(ControlKind::PictureBox, "Picture7", 2);
+  controls_.Picture7[2] = &sheet;
   sheet.backColor = kWhite;
   sheet.foreColor = kBlack;
   sheet.font = FontSpec{"MS Sans Serif", 8.25, true};
@@ -254,7 +272,7 @@ void Form1::DeclareControls() {
 
 void Form1::DrawCalculator() {
   // The calculator picture on the Calculate button: a body, a display and four rows of keys.
-  Control& box = Ctl("Picture8");
+  Control& box = *controls_.Picture8;
   if (!box.surface)
     return;
   Surface& s = *box.surface;

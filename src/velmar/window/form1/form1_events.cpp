@@ -1,14 +1,14 @@
 // Every event of the main window runs the procedure bound where its control or menu entry is
-// declared (form1_controls.cpp, form1_menus.cpp); these wrap each one in an EventScope, which
-// refuses the user's commands while a calculation runs.
+// declared (form1_controls.cpp, form1_menus.cpp); these hold EnterEvent's guard around each one
+// and refuse the user's commands while a calculation runs.
 
 #include "velmar/window/form1/form1.h"
 
 namespace velmar {
 
 void Form1::Click(const std::string& control, int index) {
-  EventScope scope(*this, true);
-  if (scope.Refused())
+  const auto event = EnterEvent();
+  if (CommandsRefused())
     return;
   // Every menu command first stores what an open editor holds.
   if (MenuClosesEditors(control, index))
@@ -17,13 +17,13 @@ void Form1::Click(const std::string& control, int index) {
 }
 
 void Form1::Change(const std::string& control, int index) {
-  EventScope scope(*this, false);
+  const auto event = EnterEvent();
   Form::Change(control, index);
 }
 
 void Form1::KeyDown(const std::string& control, int index, int& keyCode, int shift) {
-  EventScope scope(*this, true);
-  if (scope.Refused()) {
+  const auto event = EnterEvent();
+  if (CommandsRefused()) {
     keyCode = 0;
     return;
   }
@@ -31,8 +31,8 @@ void Form1::KeyDown(const std::string& control, int index, int& keyCode, int shi
 }
 
 void Form1::KeyPress(const std::string& control, int index, int& keyAscii) {
-  EventScope scope(*this, true);
-  if (scope.Refused()) {
+  const auto event = EnterEvent();
+  if (CommandsRefused()) {
     keyAscii = 0;
     return;
   }
@@ -41,21 +41,21 @@ void Form1::KeyPress(const std::string& control, int index, int& keyAscii) {
 
 void Form1::MouseUp(const std::string& control, int index, int button, int shift, double x,
                     double y) {
-  EventScope scope(*this, true);
-  if (scope.Refused())
+  const auto event = EnterEvent();
+  if (CommandsRefused())
     return;
   Form::MouseUp(control, index, button, shift, x, y);
 }
 
 void Form1::DblClick(const std::string& control, int index) {
-  EventScope scope(*this, true);
-  if (scope.Refused())
+  const auto event = EnterEvent();
+  if (CommandsRefused())
     return;
   Form::DblClick(control, index);
 }
 
 void Form1::LostFocus(const std::string& control, int index) {
-  EventScope scope(*this, false);
+  const auto event = EnterEvent();
   Form::LostFocus(control, index);
 }
 

@@ -24,10 +24,10 @@ void Form1::CopyClipBoard_Click(int Index) {
   }
   services_.clipboard.Clear();
   if (single) {
-    services_.clipboard.SetPicture(Ctl("Picture7", 0).Canvas().Image());
+    services_.clipboard.SetPicture(controls_.Picture7[0]->Canvas().Image());
   }
   if (sheet) {
-    services_.clipboard.SetPicture(Ctl("Picture7", 2).Canvas().Image());
+    services_.clipboard.SetPicture(controls_.Picture7[2]->Canvas().Image());
   }
 }
 

@@ -3,6 +3,7 @@
 // the same rule "Flag Students with Missing Photo" uses.
 
 #include <optional>
+#include <stdexcept>
 
 #include "forms/key_codes.h"
 #include "platform/program_files.h"
@@ -17,13 +18,16 @@ namespace {
 
 // Reads each student's photo through the hidden loading box Picture7(1); a student without a
 // readable photo gets the placeholder, which is read at most once a redraw. When the
-// placeholder itself cannot be read, the picture is empty and its cell stays empty.
+// placeholder itself cannot be read, the picture is empty and its cell stays empty. The loader
+// reports a missing, undecodable or oversized file as std::runtime_error; anything else is a
+// fault of the program and goes on.
 class PhotoReader {
  public:
   // `fit`: the box of the view's photos, so that a camera photo is read at the size drawn.
-  PhotoReader(Form& form, const std::string& photoFolder, std::string placeholder, PictureFit fit)
+  PhotoReader(Form& form, Control& loader, const std::string& photoFolder, std::string placeholder,
+              PictureFit fit)
       : form_(form),
-        loader_(form.Ctl("Picture7", 1)),
+        loader_(loader),
         photos_(PhotoFolderPrefix(photoFolder)),
         placeholder_(std::move(placeholder)),
         fit_(fit) {}
@@ -34,7 +38,7 @@ class PhotoReader {
       try {
         form_.LoadPictureInto(loader_, file, fit_);
         return loader_.Canvas().GetPicture();
-      } catch (...) {
+      } catch (const std::runtime_error&) {
         // Not a readable picture: the placeholder instead.
       }
     }
@@ -43,7 +47,7 @@ class PhotoReader {
       try {
         form_.LoadPictureInto(loader_, placeholder_, fit_);
         *missing_ = loader_.Canvas().GetPicture();
-      } catch (...) {
+      } catch (const std::runtime_error&) {
         // No placeholder: empty cells.
       }
     }
@@ -71,7 +75,7 @@ void Form1::LoadPhoto() {
       view == View::GridWithPhoto
           ? PictureFit{static_cast<int>(kSinglePhotoWidth), static_cast<int>(kSinglePhotoHeight)}
           : PictureFit{static_cast<int>(kSheetCellWidth), static_cast<int>(kSheetCellHeight)};
-  PhotoReader reader(*this, PhotoFolder,
+  PhotoReader reader(*this, *controls_.Picture7[1], PhotoFolder,
                      ProgramFileFrom(services_.programFolder, kMissingPhotoName), fit);
   const double tpp = screen.twipsPerPixelX;
   auto info = [this](int r, int slot) -> const std::string& {
@@ -80,7 +84,7 @@ void Form1::LoadPhoto() {
   };
 
   if (view == View::GridWithPhoto) {
-    Control& box = Ctl("Picture7", 0);
+    Control& box = *controls_.Picture7[0];
     Surface& s = box.Canvas();
     s.ScaleMode = kScalePixels;
     s.Cls();
@@ -88,7 +92,7 @@ void Form1::LoadPhoto() {
     SetFrameCaption(info(r, Slot::LastName) + ", " + info(r, Slot::GivenName));
     const Picture picture = reader.Read(info(r, Slot::StudentNumber));
     const PhotoSize size = FitSinglePhoto(picture.width, picture.height);
-    const Control& frame = Ctl("Frame1");
+    const Control& frame = *controls_.Frame1;
     box.width = size.w * tpp + 60;
     box.height = size.h * tpp + 60;
     box.left = (frame.width - box.width) / 2;
@@ -105,7 +109,7 @@ void Form1::LoadPhoto() {
     s.Print({info(r, Slot::LastName)});
     SheetNext = r + 1;
   } else {
-    Control& box = Ctl("Picture7", 2);
+    Control& box = *controls_.Picture7[2];
     Surface& s = box.Canvas();
     s.ScaleMode = kScalePixels;
     s.Cls();
@@ -144,9 +148,9 @@ void Form1::LoadPhoto() {
 Picture Form1::DrawnPhoto() {
   switch (CurrentView()) {
     case View::GridWithPhoto:
-      return Ctl("Picture7", 0).Canvas().Image();
+      return controls_.Picture7[0]->Canvas().Image();
     case View::ClassPhotoSheets:
-      return Ctl("Picture7", 2).Canvas().Image();
+      return controls_.Picture7[2]->Canvas().Image();
     default:
       return {};
   }

@@ -46,8 +46,8 @@ void Form1::Form_Resize() {
     in.View = CurrentView();
     in.NumStudents = book.NumStudents;
     in.Panes = Panes;
-    in.HScrollValue = Ctl("HScroll1").value;
-    const Control& p8 = Ctl("Picture8");
+    in.HScrollValue = controls_.HScroll1->value;
+    const Control& p8 = *controls_.Picture8;
     in.Picture8Width = p8.width;
     in.Picture8Height = p8.height;
     ApplyLayout(LayoutForm1(in));
@@ -64,19 +64,19 @@ void Form1::ApplyLayout(const LayoutResult& r) {
       c.visible = *visible;
   };
   for (int k : {3, 4, 5, 7})
-    show(Ctl("Picture1", k), r.Visible.StatisticsPanes);
-  show(Ctl("Frame1"), r.Visible.Frame1);
-  show(Ctl("Text2"), r.Visible.Text2);
-  show(Ctl("Picture7", 0), r.Visible.SinglePhoto);
-  show(Ctl("Frame2"), r.Visible.Frame2);
-  Control& sheet = Ctl("Picture7", 2);
+    show(*controls_.Picture1[k], r.Visible.StatisticsPanes);
+  show(*controls_.Frame1, r.Visible.Frame1);
+  show(*controls_.Text2, r.Visible.Text2);
+  show(*controls_.Picture7[0], r.Visible.SinglePhoto);
+  show(*controls_.Frame2, r.Visible.Frame2);
+  Control& sheet = *controls_.Picture7[2];
   show(sheet, r.Visible.PhotoSheet);
 
   auto place = [](Control& c, const TwipRect& rect) {
     c.SetBounds(rect.Left, rect.Top, rect.Width, rect.Height);
   };
   for (int k = 0; k < kNumPanes; ++k)
-    place(Ctl("Picture1", k), r.Picture1[k]);
+    place(*controls_.Picture1[k], r.Picture1[k]);
 
   // The scroll bars move with their change handlers muted.
   auto setBar = [&](Control& bar, bool& muted, const ScrollBarLayout& layout) {
@@ -87,29 +87,30 @@ void Form1::ApplyLayout(const LayoutResult& r) {
     bar.largeChange = layout.LargeChange;
     SetValue(bar, layout.Value);
   };
-  setBar(Ctl("HScroll1"), HScrollMuted, r.HScroll1);
-  setBar(Ctl("VScroll1"), VScrollMuted, r.VScroll1);
+  setBar(*controls_.HScroll1, HScrollMuted, r.HScroll1);
+  setBar(*controls_.VScroll1, VScrollMuted, r.VScroll1);
 
-  place(Ctl("Frame1"), r.Frame1);
-  place(Ctl("Text2"), r.Text2);
-  place(Ctl("Frame2"), r.Frame2);
-  place(Ctl("Text3"), r.Text3);
+  place(*controls_.Frame1, r.Frame1);
+  place(*controls_.Text2, r.Text2);
+  place(*controls_.Frame2, r.Frame2);
+  place(*controls_.Text3, r.Text3);
   for (int k = 0; k <= 4; ++k)
-    place(Ctl("Label1", k), r.Label1[k]);
-  Control& t4 = Ctl("Text4");
+    place(*controls_.Label1[k], r.Label1[k]);
+  Control& t4 = *controls_.Text4;
   t4.width = r.Text4Width;
   t4.height = r.Text4Height;
-  for (const auto& [name, line] : {std::pair{"Line1", r.Line1}, std::pair{"Line2", r.Line2}}) {
-    Control& l = Ctl(name);
+  for (const auto& [control, line] :
+       {std::pair{controls_.Line1, r.Line1}, std::pair{controls_.Line2, r.Line2}}) {
+    Control& l = *control;
     l.x1 = line.X1;
     l.y1 = line.Y1;
     l.x2 = line.X2;
     l.y2 = line.Y2;
   }
-  place(Ctl("Command1"), r.Command1);
-  place(Ctl("Picture8"), r.Picture8);
+  place(*controls_.Command1, r.Command1);
+  place(*controls_.Picture8, r.Picture8);
   for (int k = 0; k <= 1; ++k) {
-    Control& s = Ctl("Shape1", k);
+    Control& s = *controls_.Shape1[k];
     s.left = r.Shape1[k].Left;
     s.width = r.Shape1[k].Width;
     s.height = r.Shape1[k].Height;

@@ -76,7 +76,7 @@ void Form1::Form_Initialize() {
 }
 
 void Form1::Form_Load() {
-  EventScope scope(*this, false);
+  const auto event = EnterEvent();
   {
     FlagScope loading(Loading);
     LoadGeometryAndBook();
@@ -105,9 +105,9 @@ void Form1::LoadGeometryAndBook() {
 
 void Form1::SetPaneGeometryAtLoad() {
   Panes = PaneGeometry::AtLoad();
-  Ctl("Picture1", 0).width = Panes.InfoColRight[6];
-  Ctl("Picture1", 6).width = Panes.InfoColRight[6];
-  Control& list = Ctl("List1");
+  controls_.Picture1[0]->width = Panes.InfoColRight[6];
+  controls_.Picture1[6]->width = Panes.InfoColRight[6];
+  Control& list = *controls_.List1;
   list.width = 2535;
   list.height = 300;
 }
@@ -115,7 +115,7 @@ void Form1::SetPaneGeometryAtLoad() {
 void Form1::CompleteStartUp() {
   Settings& settings = services_.settings;
 
-  Control& list = Ctl("List1");
+  Control& list = *controls_.List1;
   ClearList(list);
   for (int k = 1; k <= NumCodes; ++k)
     AddItem(list, CodeDescriptions[k]);

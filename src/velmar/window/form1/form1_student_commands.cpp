@@ -25,11 +25,11 @@ void Form1::ClickStudentPane(float x, float y) {
 }
 
 int Form1::VScrollMax() const {
-  return Ctl("VScroll1").max;
+  return controls_.VScroll1->max;
 }
 
 void Form1::SetVScrollValue(int value) {
-  SetValue(Ctl("VScroll1"), value);
+  SetValue(*controls_.VScroll1, value);
 }
 
 }  // namespace velmar

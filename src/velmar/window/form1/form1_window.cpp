@@ -21,20 +21,20 @@ void Form1::ResetPanes() {
 void Form1::ResetScrollBars() {
   FlagScope hMute(HScrollMuted);
   FlagScope vMute(VScrollMuted);
-  SetValue(Ctl("HScroll1"), 1);
-  SetValue(Ctl("VScroll1"), 1);
+  SetValue(*controls_.HScroll1, 1);
+  SetValue(*controls_.VScroll1, 1);
 }
 
 void Form1::ClearSummaryAndNotes() {
-  Ctl("Text2").text.clear();
+  controls_.Text2->text.clear();
   // Left set on purpose: the next LoadNotes clears it, so emptying Text3 stores nothing.
   NotesLoading = true;
-  SetText(Ctl("Text3"), "");
-  SetText(Ctl("Text4"), "");
+  SetText(*controls_.Text3, "");
+  SetText(*controls_.Text4, "");
 }
 
 void Form1::SetLabelCaption(int index, const std::string& caption) {
-  Ctl("Label1", index).caption = caption;
+  controls_.Label1.at(index)->caption = caption;
 }
 
 void Form1::SetMailSendCaption(int index, const std::string& caption) {
@@ -44,7 +44,7 @@ void Form1::SetMailSendCaption(int index, const std::string& caption) {
 }
 
 void Form1::SetFrameCaption(const std::string& caption) {
-  Ctl("Frame1").caption = caption;
+  controls_.Frame1->caption = caption;
 }
 
 void Form1::UncheckRecentFiles() {
@@ -61,8 +61,8 @@ void Form1::GridRefresh(int direction) {
 }
 
 void Form1::GraphControl(int pcolumn, int column) {
-  const ChartTarget cell = ScreenChart(Ctl("Picture1", 4).Canvas(), pcolumn, Panes.PaneColWidth[4],
-                                       Panes.PaneRowHeight[4]);
+  const ChartTarget cell = ScreenChart(controls_.Picture1[4]->Canvas(), pcolumn,
+                                       Panes.PaneColWidth[4], Panes.PaneRowHeight[4]);
   velmar::GraphControl(GraphView, cell, book, column);
 }
 

@@ -112,9 +112,11 @@ void CellFit(Surface& measure, const std::string& arg, int& nchars, float width,
   }
 }
 
-GridPainter::GridPainter(Form& form, const Gradebook& book, PaneGeometry& panes, bool& hScrollMuted,
-                         bool& vScrollMuted, GridWindow& window)
+GridPainter::GridPainter(Form& form, const Form1Controls& controls, const Gradebook& book,
+                         PaneGeometry& panes, bool& hScrollMuted, bool& vScrollMuted,
+                         GridWindow& window)
     : form_(form),
+      controls_(controls),
       book_(book),
       panes_(panes),
       hScrollMuted_(hScrollMuted),
@@ -122,7 +124,7 @@ GridPainter::GridPainter(Form& form, const Gradebook& book, PaneGeometry& panes,
       window_(window) {}
 
 Control& GridPainter::Pane(int index) const {
-  return form_.Ctl("Picture1", index);
+  return *controls_.Picture1.at(index);
 }
 
 bool GridPainter::IsFlagged(int row) const {
@@ -177,7 +179,7 @@ void GridPainter::DrawRowNumbers(Surface& surface, int first, int last) {
 }
 
 Surface& GridPainter::Measure() const {
-  Surface& measure = form_.Ctl("Picture9").Canvas();
+  Surface& measure = controls_.Picture9->Canvas();
   if (measure.Font() != MeasureFont()) {
     measure.SetFont(MeasureFont());
   }
@@ -385,7 +387,7 @@ void GridPainter::GridRefresh(int direction) {
 }
 
 void GridPainter::SetVscrollMax() {
-  form_.SetMax(form_.Ctl("VScroll1"), VscrollMax(book_.NumStudents, panes_.PaneVisRows[0]));
+  form_.SetMax(*controls_.VScroll1, VscrollMax(book_.NumStudents, panes_.PaneVisRows[0]));
 }
 
 void GridPainter::HScroll1_Change() {
@@ -393,7 +395,7 @@ void GridPainter::HScroll1_Change() {
     return;
   }
   window_.TurnOffText1and4();
-  const int value = form_.Ctl("HScroll1").value;
+  const int value = controls_.HScroll1->value;
   for (int p = 1; p <= 4; ++p) {
     panes_.PaneLeftCol[p] = value;
   }
@@ -405,7 +407,7 @@ void GridPainter::VScroll1_Change() {
     return;
   }
   window_.TurnOffText1and4();
-  const int value = form_.Ctl("VScroll1").value;
+  const int value = controls_.VScroll1->value;
   panes_.PaneTopRow[0] = value;
   panes_.PaneTopRow[1] = value;
   GridRefresh(2);

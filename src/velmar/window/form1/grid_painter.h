@@ -17,6 +17,7 @@
 #include "platform/font_spec.h"
 #include "platform/surface.h"
 #include "velmar/model/gradebook.h"
+#include "velmar/window/form1/form1_controls.h"
 #include "velmar/window/form1/grid_shown_rows.h"
 #include "velmar/window/form1/grid_window.h"
 #include "velmar/window/form1/pane_geometry.h"
@@ -66,12 +67,12 @@ inline constexpr Color kGridLineColor = 0xC0C0C0;
 void CellFit(Surface& measure, const std::string& arg, int& nchars, float width,
              float& rightoffset);
 
-// Paints the panes Picture1(0) .. Picture1(7) of `form` through their surfaces, measuring on
+// Paints the panes Picture1(0) .. Picture1(7) of `controls` through their surfaces, measuring on
 // Picture9, and handles the scroll bars HScroll1 and VScroll1. All references must outlive it.
 class GridPainter {
  public:
-  GridPainter(Form& form, const Gradebook& book, PaneGeometry& panes, bool& hScrollMuted,
-              bool& vScrollMuted, GridWindow& window);
+  GridPainter(Form& form, const Form1Controls& controls, const Gradebook& book, PaneGeometry& panes,
+              bool& hScrollMuted, bool& vScrollMuted, GridWindow& window);
 
   // Paints pane Index completely from `contents`. A student, grade or header pane whose pixels
   // are kept gets the same pixels by drawing only the rows that changed since it was last
@@ -104,6 +105,7 @@ class GridPainter {
   bool FillChangedRows(const TextTable& contents, int Index, ShownPane& now);
 
   Form& form_;
+  const Form1Controls& controls_;
   const Gradebook& book_;
   PaneGeometry& panes_;
   bool& hScrollMuted_;

@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/window/form1/file_viewer.h"
+#include "velmar/window/form1/form1_controls.h"
 #include "velmar/window/form1/student_commands_window.h"
 #include "velmar/window/login/pin_commands.h"
 
@@ -23,8 +24,9 @@ MainCommands::MainCommands(MainWindowParts window, Form1Services& services)
       clearing(window.book, window.window, window.students, calc, services.ui),
       printFrame(services.ui, services.dialogs, PrinterList(), printing),
       postingLists(window.book, calc, printFrame, printing, sorts.Sorts(), services.clock),
-      columnReports(window.book, calc, printFrame, printing, services.ui, services.clock,
-                    [&form = window.form](int index) { return form.Ctl("Label1", index).caption; }),
+      columnReports(
+          window.book, calc, printFrame, printing, services.ui, services.clock,
+          [&controls = window.controls](int index) { return controls.Label1.at(index)->caption; }),
       statisticsFile(window.book, calc, printing, services.ui, services.clock),
       colsPostIt(window.book, calc, printFrame, printing, sorts.Sorts(), services.ui,
                  services.clock),

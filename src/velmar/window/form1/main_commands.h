@@ -57,13 +57,15 @@ namespace velmar {
 
 class CalcWindow;
 class Form;
+struct Form1Controls;
 class StudentCommandsWindow;
 struct Gradebook;
 struct GradebookFileState;
 
 // The main window as its commands see it. All references must outlive the commands.
 struct MainWindowParts {
-  Form& form;                       // the menus and labels the file and report commands touch
+  Form& form;                       // the menus the file commands touch
+  const Form1Controls& controls;    // the captions the column reports print
   CalcWindow& window;               // also the GradebookWindow every command repaints through
   StudentCommandsWindow& students;  // the student pane and its editor
   Gradebook& book;

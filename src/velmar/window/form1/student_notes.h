@@ -6,13 +6,15 @@
 namespace velmar {
 
 class Form;
+struct Form1Controls;
 struct Gradebook;
 struct PaneGeometry;
 
 class StudentNotes {
  public:
   // All references must outlive the object. `notesLoading` is the window's NotesLoading.
-  StudentNotes(Form& form, Gradebook& book, const PaneGeometry& panes, bool& notesLoading);
+  StudentNotes(Form& form, const Form1Controls& controls, Gradebook& book,
+               const PaneGeometry& panes, bool& notesLoading);
 
   // Stores the whole text of Text3 as the current student's note.
   void Text3_Change();
@@ -21,6 +23,7 @@ class StudentNotes {
 
  private:
   Form& form_;
+  const Form1Controls& controls_;
   Gradebook& book_;
   const PaneGeometry& panes_;
   bool& notesLoading_;
