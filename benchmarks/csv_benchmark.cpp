@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/clock.h"
 #include "common/conversions.h"
@@ -35,9 +36,11 @@ class LastMessageUi : public QuietUi {
   std::string last;
 };
 
-class Hooks : public DpcLoadWindow {
+class Hooks : public ColumnChoice, public ClassLoadWindow {
  public:
   int RequestOneColumn() override { return 52; }
+  std::vector<int> RequestSeveralColumns() override { return {52}; }
+  int LastChosenColumn() const override { return 52; }
   void StudentNumberSort() override {}
   void ViewFile(const std::string&) override {}
 };
@@ -112,7 +115,7 @@ int main() {
   form.Form_Load();
   form.Ctl("List1").listIndex = 7;  // "Test 1"
   form.Command1_Click(0);
-  DpcLoad(*book, window, ui, clock, hooks).LoadDPC(true, kIdStudentNumber, pairs);
+  DpcLoad(*book, window, ui, clock, hooks, hooks).LoadDPC(true, kIdStudentNumber, pairs);
   const double importMs = Milliseconds(Clock::now() - t0);
 
   int same = 0;

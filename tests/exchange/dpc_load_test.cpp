@@ -47,9 +47,11 @@ TEST(DpcLineTest, SeparatorsQuotesAndBlanks) {
   }
 }
 
-class Hooks : public DpcLoadWindow {
+class Hooks : public ColumnChoice, public ClassLoadWindow {
  public:
   int RequestOneColumn() override { return column; }
+  std::vector<int> RequestSeveralColumns() override { return {column}; }
+  int LastChosenColumn() const override { return column; }
   void StudentNumberSort() override { ++sorts; }
   void ViewFile(const std::string& path) override { viewed.push_back(path); }
   int column = 1;
@@ -82,7 +84,7 @@ class DpcLoadTest : public testing::TempHome {
   }
   void Choose(const std::string& path) { ui.ExpectOpenFile("Open", path); }
   void Run(const std::string& idType = kIdStudentNumber) {
-    DpcLoad(book, window, ui, clock, hooks).LoadDPC(false, idType);
+    DpcLoad(book, window, ui, clock, hooks, hooks).LoadDPC(false, idType);
     ui.VerifyAndClear();
   }
   std::string ErrorFile() const { return Files() + "vlmdpc_2026Dec16_15-30-05.err"; }
@@ -198,7 +200,7 @@ TEST_F(DpcLoadTest, StopsBeforeChangingAnything) {
   Gradebook empty;
   ui.ExpectMessage("Loading Grades Requires an VLM File to be Open", MsgStyle::kInformation, kTitle,
                    MsgAnswer::kOk);
-  DpcLoad(empty, window, ui, clock, hooks).LoadDPC(false, kIdStudentNumber);
+  DpcLoad(empty, window, ui, clock, hooks, hooks).LoadDPC(false, kIdStudentNumber);
   ui.VerifyAndClear();
   // The column choice cancelled.
   hooks.column = 0;
@@ -225,7 +227,7 @@ TEST_F(DpcLoadTest, ClipboardFormReadsTheGivenFileWithoutADialog) {
   const std::string clip = Write("clip.tmp", "40000000\t91\r\n");
   ui.ExpectMessage("Updated Students: 1\r\nFailed Matches: 0", MsgStyle::kInformation, kTitle,
                    MsgAnswer::kOk);
-  DpcLoad(book, window, ui, clock, hooks).LoadDPC(true, kIdStudentNumber, clip);
+  DpcLoad(book, window, ui, clock, hooks, hooks).LoadDPC(true, kIdStudentNumber, clip);
   ui.VerifyAndClear();
   EXPECT_EQ(book.Grades[4][3], "91");
   EXPECT_TRUE(std::filesystem::exists(clip));  // the caller deletes it
@@ -246,7 +248,7 @@ TEST_F(DpcLoadTest, ClipboardFormFailsLinesThatDoNotReadBackExactly) {
   ui.ExpectMessage("Updated Students: 2\r\nFailed Matches: 4\r\n" + ErrorFile() +
                        " contains failed matches\r\nDo you wish to view this file in NotePad",
                    kReportStyle, kTitle, MsgAnswer::kNo);
-  DpcLoad(book, window, ui, clock, hooks).LoadDPC(true, kIdStudentNumber, clip);
+  DpcLoad(book, window, ui, clock, hooks, hooks).LoadDPC(true, kIdStudentNumber, clip);
   ui.VerifyAndClear();
   EXPECT_EQ(Column(1), "50|85,5|77|80|");
   EXPECT_EQ(Read(ErrorFile()),

@@ -19,8 +19,8 @@
 namespace velmar {
 
 DpcLoad::DpcLoad(Gradebook& book, GradebookWindow& window, Ui& ui, Clock& clock,
-                 DpcLoadWindow& hooks)
-    : book_(book), window_(window), ui_(ui), clock_(clock), hooks_(hooks) {}
+                 ColumnChoice& columns, ClassLoadWindow& hooks)
+    : book_(book), window_(window), ui_(ui), clock_(clock), columns_(columns), hooks_(hooks) {}
 
 int DpcLoad::Match(const std::string& id, bool byUserId) const {
   if (byUserId) {
@@ -37,7 +37,7 @@ void DpcLoad::LoadDPC(bool clipboard, const std::string& IdType, const std::stri
     MessageBox(ui_, "Loading Grades Requires an VLM File to be Open", MsgStyle::kInformation);
     return;
   }
-  const int c = hooks_.RequestOneColumn();
+  const int c = columns_.RequestOneColumn();
   if (c < 1 || c > kNumColumns) {
     return;
   }

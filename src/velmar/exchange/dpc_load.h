@@ -5,29 +5,18 @@
 // is matched by student number or by the user id of the e-mail address; lines that match nobody
 // go to an error file the user may view.
 //
-//   DpcLoad(book, window, ui, clock, hooks).LoadDPC(false, "StudentNumber", "");
+//   DpcLoad(book, window, ui, clock, columns, hooks).LoadDPC(false, "StudentNumber", "");
 
 #include <string>
 
 #include "common/clock.h"
 #include "platform/ui.h"
+#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/exchange/class_load_window.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 
 namespace velmar {
-
-// What the load needs of the other commands besides GradebookWindow. MainCommands
-// implements it.
-class DpcLoadWindow {
- public:
-  virtual ~DpcLoadWindow() = default;
-  // The column choice of the formula builder: the column, or 0 when cancelled.
-  virtual int RequestOneColumn() = 0;
-  // All students ascending by number.
-  virtual void StudentNumberSort() = 0;
-  // Opens a file in the text viewer; a failure to start it is ignored.
-  virtual void ViewFile(const std::string& path) = 0;
-};
 
 inline constexpr const char* kDpcFileFilter =
     "(*.dpc) (*.dpc);;(*.csv) (*.csv);;(*.txt) (*.txt);;(*.*) (*)";
@@ -36,8 +25,9 @@ inline constexpr const char* kIdStudentNumber = "StudentNumber";
 
 class DpcLoad {
  public:
-  // All references must outlive the object.
-  DpcLoad(Gradebook& book, GradebookWindow& window, Ui& ui, Clock& clock, DpcLoadWindow& hooks);
+  // All references must outlive the object. `columns` asks for the column the grades go into.
+  DpcLoad(Gradebook& book, GradebookWindow& window, Ui& ui, Clock& clock, ColumnChoice& columns,
+          ClassLoadWindow& hooks);
 
   // clipboard: read clipFile (the caller wrote it and deletes it), where a line that does not
   // read back exactly (PairLineIsExact) is a failed match; else ask for the file.
@@ -52,7 +42,8 @@ class DpcLoad {
   GradebookWindow& window_;
   Ui& ui_;
   Clock& clock_;
-  DpcLoadWindow& hooks_;
+  ColumnChoice& columns_;
+  ClassLoadWindow& hooks_;
 };
 
 }  // namespace velmar

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ui.h"
+#include "velmar/exchange/class_load_window.h"
 #include "velmar/exchange/registrar_class_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
@@ -18,17 +19,12 @@ namespace velmar {
 
 // What the load needs of the other commands and the window besides GradebookWindow.
 // MainCommands implements it.
-class RegistrarLoadWindow {
+class RegistrarLoadWindow : public ClassLoadWindow {
  public:
-  virtual ~RegistrarLoadWindow() = default;
   // The save-first question (MsgAnswer: 2 is cancel).
   virtual int FileLostWarning() = 0;
-  // All students ascending by number (StudentNumberSort).
-  virtual void StudentNumberSort() = 0;
   // Unchecks the recent-file entry LastUsed(1): the class no longer belongs to that file.
   virtual void UncheckLastUsed() = 0;
-  // Opens a file in the text viewer; a failure to start it is ignored.
-  virtual void ViewFile(const std::string& path) = 0;
 };
 
 inline constexpr const char* kRegistrarListFilter = "(*.rcl) (*.rcl);;(*.*) (*)";

@@ -3,6 +3,7 @@
 #include "common/flag_scope.h"
 #include "forms/form.h"
 #include "velmar/calc/calculator/calc_window.h"
+#include "velmar/exchange/dpc_load.h"
 #include "velmar/window/form1/file_viewer.h"
 #include "velmar/window/form1/form1_controls.h"
 #include "velmar/window/form1/student_commands_window.h"
@@ -53,12 +54,12 @@ void MainCommands::RegistrarLoad() {
 }
 
 void MainCommands::ScanexLoad_Click() {
-  DpcLoad(window_.book, window_.window, services_.ui, services_.clock, *this)
+  DpcLoad(window_.book, window_.window, services_.ui, services_.clock, calc, *this)
       .LoadDPC(false, kIdStudentNumber);
 }
 
 void MainCommands::LoadPairFile(const std::string& IdType, const std::string& path) {
-  DpcLoad(window_.book, window_.window, services_.ui, services_.clock, *this)
+  DpcLoad(window_.book, window_.window, services_.ui, services_.clock, calc, *this)
       .LoadDPC(true, IdType, path);
 }
 
@@ -143,10 +144,6 @@ void MainCommands::UncheckLastUsed() {
 
 void MainCommands::ViewFile(const std::string& path) {
   StartViewer(services_.launcher, services_.site, path);
-}
-
-int MainCommands::RequestOneColumn() {
-  return calc.RequestOneColumn();
 }
 
 }  // namespace velmar

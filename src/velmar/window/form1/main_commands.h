@@ -28,7 +28,6 @@
 #include "platform/child_process.h"
 #include "platform/no_printers.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/exchange/dpc_load.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/grade_submit_window.h"
 #include "velmar/exchange/pair_file_loader.h"
@@ -77,7 +76,6 @@ struct MainWindowParts {
 
 class MainCommands : public FileCommandsWindow,
                      public RegistrarLoadWindow,
-                     public DpcLoadWindow,
                      public GradeSubmitWindow,
                      public PairFileLoader {
  public:
@@ -103,13 +101,12 @@ class MainCommands : public FileCommandsWindow,
   void ShowPinReadMe() override { mnuPasswordType_Click(0); }
   // GradeSubmitWindow: Edit > Flag Operations > "Unflag All Students".
   void UnflagAllStudents() override;
-  // RegistrarLoadWindow and DpcLoadWindow.
+  // RegistrarLoadWindow; its ClassLoadWindow part serves the pair loads too.
   int FileLostWarning() override;
   void StudentNumberSort() override;
   void UncheckLastUsed() override;
   // The file is only shown: a viewer that does not start changes nothing.
   void ViewFile(const std::string& path) override;
-  int RequestOneColumn() override;
   // PairFileLoader: the pair loader on a file the program wrote (the clipboard and CSV loads).
   void LoadPairFile(const std::string& IdType, const std::string& path) override;
 
