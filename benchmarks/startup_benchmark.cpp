@@ -3,7 +3,9 @@
 // the probe linked into it (first_paint_probe.cpp), and each process ends at its first painted
 // window. Wall-clock time and peak memory are the operating system's figures for the whole
 // process; runs alternate so that both meet the same machine.
-//   startup_benchmark PROGRAM BARE_WINDOW [runs]
+// The text window (text_window.cpp), the bare window with a menu bar and a line of text, runs
+// beside them: what it costs above the bare window is the least any window of text pays.
+//   startup_benchmark PROGRAM BARE_WINDOW TEXT_WINDOW [runs]
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -122,13 +124,14 @@ void Line(const char* what, double value, const char* unit, double bare, double 
 int main(int argc, char** argv) {
   using namespace velmar;
   using namespace velmar::bench;
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_benchmark PROGRAM BARE_WINDOW [runs]\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: startup_benchmark PROGRAM BARE_WINDOW TEXT_WINDOW [runs]\n");
     return 2;
   }
   const std::string program = argv[1];
   const std::string bare = argv[2];
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
+  const std::string text = argv[3];
+  const int runs = argc > 4 ? std::atoi(argv[4]) : 11;
 
   BenchFolder folder;
   const int sizes[] = {100, 500, kMaxStudents};
@@ -154,8 +157,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> bareCommand = {bare, std::to_string(width),
                                                 std::to_string(height)};
   Run(bareCommand, "");
+  const std::vector<std::string> textCommand = {text, std::to_string(width),
+                                                std::to_string(height)};
+  Run(textCommand, "");
 
-  std::vector<double> bareTimes, bareMemory;
+  std::vector<double> bareTimes, bareMemory, textTimes, textMemory;
   std::vector<std::vector<double>> times(std::size(sizes)), memory(std::size(sizes));
   for (int i = 0; i < runs; ++i) {
     for (std::size_t s = 0; s < std::size(sizes); ++s) {
@@ -166,6 +172,9 @@ int main(int argc, char** argv) {
     const Figures b = Run(bareCommand, "");
     bareTimes.push_back(b.milliseconds);
     bareMemory.push_back(b.mebibytes);
+    const Figures t = Run(textCommand, "");
+    textTimes.push_back(t.milliseconds);
+    textMemory.push_back(t.mebibytes);
   }
 
   const double bareTime = Median(bareTimes);
@@ -176,5 +185,16 @@ int main(int argc, char** argv) {
   Line("peak memory, 2,500 students", Median(memory[2]), "MiB", bareMiB, 1.4);
   Line("peak memory, 500 students", Median(memory[1]), "MiB", bareMiB, 1.4);
   Line("peak memory, 100 students", Median(memory[0]), "MiB", bareMiB, 1.1, true);
+  const double textTime = Median(textTimes);
+  const double textMiB = Median(textMemory);
+  std::printf("the text window (a menu bar and a line of text), no target:\n");
+  std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the bare window %5.2f and %5.2f\n",
+              "text window", textTime, textMiB, textTime / bareTime, textMiB / bareMiB);
+  std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the text window %5.2f and %5.2f\n",
+              "program, 2,500 students", Median(times[2]), Median(memory[2]),
+              Median(times[2]) / textTime, Median(memory[2]) / textMiB);
+  std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the text window %5.2f and %5.2f\n",
+              "program, 100 students", Median(times[0]), Median(memory[0]),
+              Median(times[0]) / textTime, Median(memory[0]) / textMiB);
   return 0;
 }

@@ -16,12 +16,12 @@
 #include "platform/program_files.h"
 #include "platform/qt/drawing_threads.h"
 #include "platform/qt/form_host.h"
+#include "platform/qt/lazy_smtp_sockets.h"
 #include "platform/qt/page_surface.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_settings.h"
-#include "platform/qt/qt_smtp_socket.h"
 #include "platform/qt/qt_ui.h"
 #include "velmar/calc/formula_dialog/formula_dialog.h"
 #include "velmar/exchange/grade_submit_commands.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (formNumber == kTextViewerForm)
           return std::make_unique<TextViewer>();
         if (formNumber == kMailSenderForm) {
-          return std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(),
+          return std::make_unique<Form4>(Form4Services{clock, LazySmtpSockets(),
                                                        SmtpSettingsFrom(site),
                                                        mainWindow ? mainWindow->caption : ""});
         }

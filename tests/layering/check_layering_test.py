@@ -49,10 +49,10 @@ PLANTED = [
      "velmar/reports may not include velmar/exchange"),
     ("velmar/exchange/mail.cpp", "#include <QString>\n",
      "src/velmar/exchange/mail.cpp:1: #include <QString>: "
-     "a Qt header outside src/platform/qt and src/velmar/main.cpp"),
+     "a Qt header outside src/platform/qt, src/platform/qt_smtp and src/velmar/main.cpp"),
     ("velmar/window/form1/grid.cpp", "#include <QtWidgets/QWidget>\n",
      "src/velmar/window/form1/grid.cpp:1: #include <QtWidgets/QWidget>: "
-     "a Qt header outside src/platform/qt and src/velmar/main.cpp"),
+     "a Qt header outside src/platform/qt, src/platform/qt_smtp and src/velmar/main.cpp"),
     ("forms/menu.h", '#include "velmar/model/gradebook.h"\n',
      'src/forms/menu.h:1: #include "velmar/model/gradebook.h": '
      "forms may not include velmar/model"),

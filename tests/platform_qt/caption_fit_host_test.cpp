@@ -32,7 +32,7 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "platform/qt/form_host.h"
-#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform/qt/qt_text.h"
 #include "platform_qt/form1_host_fixture.h"
 #include "qt_test_app.h"

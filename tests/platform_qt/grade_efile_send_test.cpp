@@ -18,7 +18,7 @@
 #include "ldap/test_slapd.h"
 #include "platform/fake/scripted_ui.h"
 #include "platform/ldap/ldap_directory.h"
-#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "velmar/exchange/grade_submit_commands.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/text_file.h"
-#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "reports/html_reports_fixture.h"

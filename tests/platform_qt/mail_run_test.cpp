@@ -27,7 +27,7 @@
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "platform/qt/qt_dialog_runner.h"
-#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "velmar/exchange/base64_file.h"

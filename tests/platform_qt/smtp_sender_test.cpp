@@ -12,7 +12,7 @@
 
 #include "common/clock.h"
 #include "exchange/mail_folder_fixture.h"
-#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "velmar/exchange/base64_file.h"

@@ -279,6 +279,11 @@ bool GridPainter::FillChangedRows(const TextTable& contents, int Index, ShownPan
   }
   now = Shown(contents, Index);
   const ShownPane& before = shown_[Index];
+  // A pane painted otherwise before keeps no row: it is painted whole, without measuring the
+  // fonts' ink, which costs every letter of the code page a font (the first paint at start-up).
+  if (!CanKeepRows(before, now, kept->Revision())) {
+    return false;
+  }
   // Rows move by whole pixels only, and a row's drawing must stay within its neighbours.
   const double rh = now.look.rowHeight;
   const double rowPixels = rh / now.look.twipsPerPixel;

@@ -21,11 +21,15 @@ bool Same(const ShownRow* a, const ShownRow* b) {
 
 }  // namespace
 
+bool CanKeepRows(const ShownPane& before, const ShownPane& now, std::uint64_t revision) {
+  return before.valid && before.revision == revision && before.look == now.look;
+}
+
 std::vector<bool> RowsToDraw(const ShownPane& before, const ShownPane& now, std::uint64_t revision,
                              bool alone) {
   const int count = static_cast<int>(now.rows.size());
   std::vector<bool> draw(count, true);
-  if (!before.valid || before.revision != revision || !(before.look == now.look)) {
+  if (!CanKeepRows(before, now, revision)) {
     return draw;
   }
   const int shift = now.topRow - before.topRow;

@@ -64,6 +64,10 @@ struct ShownPane {
   std::vector<ShownRow> rows;  // shown row k at index k - 1
 };
 
+// Whether any row of `before` can be kept for `now`: not when the two cannot be compared (a
+// different look, or pixels drawn on since), where every row is drawn.
+bool CanKeepRows(const ShownPane& before, const ShownPane& now, std::uint64_t revision);
+
 // Which shown rows of `now` (index k - 1 for shown row k) must be drawn when the kept pixels of
 // `before` have moved by now.topRow - before.topRow rows: those that, with either neighbour,
 // differ from what showed at their place. Rows that stand `alone` (nothing of a row's drawing

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_smtp_socket.h"
+#include "platform/qt_smtp/qt_smtp_socket.h"
 
 #include <QHostAddress>
 #include <QObject>
