@@ -1,5 +1,5 @@
 // Linked into a program for the start-up benchmark only: types VELMAR_BENCH_PIN and Enter into
-// the "Authenticate" prompt once a box of it has the focus, as a user does, and ends the
+// the "Authenticate" prompt as soon as a box of it has the focus, as a user does, and ends the
 // process as soon as a window other than the prompt has painted once (after the prompt has
 // gone, when a PIN is given), so that the process's whole wall-clock time and peak memory are those
 // of a start-up to the first painted window. Prints the painted window's size.
@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -31,18 +30,30 @@ class FirstPaintProbe : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || (!widget->isWindow() && event->type() != QEvent::Paint)) {
+    if (!watched->isWidgetType()) {
+      return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn && prompt_ != nullptr && !typed_ && widget->window() == prompt_) {
+      Type(widget);
+      return false;
+    }
+    if (!widget->isWindow() && type != QEvent::Paint) {
       return false;
     }
     QWidget* window = widget->window();
     const bool prompt = window->windowTitle() == kPrompt;
-    if (event->type() == QEvent::Show && prompt && waitingForPin_ && !typing_) {
-      typing_ = true;
-      TypeWhenFocused(window);
-    } else if (event->type() == QEvent::Hide && prompt && typing_) {
+    if (type == QEvent::Show && prompt && waitingForPin_ && prompt_ == nullptr) {
+      prompt_ = window;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus->window() == prompt_) {
+        Type(focus);
+      }
+    } else if (type == QEvent::Hide && prompt && prompt_ != nullptr) {
       waitingForPin_ = false;  // the PIN is taken: the book loads now
-    } else if (event->type() == QEvent::Paint && !waitingForPin_ && !ending_ && !prompt &&
+      prompt_ = nullptr;
+    } else if (type == QEvent::Paint && !waitingForPin_ && !ending_ && !prompt &&
                qobject_cast<QDialog*>(window) == nullptr) {
       // The whole window is painted in this one pass; end right after it.
       ending_ = true;
@@ -64,13 +75,9 @@ class FirstPaintProbe : public QObject {
   }
 
  private:
-  // Looks again every few milliseconds until a box of the prompt has the keyboard.
-  void TypeWhenFocused(QWidget* prompt) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != prompt) {
-      QTimer::singleShot(5, this, [this, prompt] { TypeWhenFocused(prompt); });
-      return;
-    }
+  // The PIN and Enter, to the box that has the keyboard; the moment it has it, without a wait.
+  void Type(QWidget* focus) {
+    typed_ = true;
     for (QChar c : pin_) {
       const int key = c.unicode();
       QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, c));
@@ -84,7 +91,8 @@ class FirstPaintProbe : public QObject {
 
   QString pin_;
   bool waitingForPin_ = false;
-  bool typing_ = false;
+  QWidget* prompt_ = nullptr;  // the prompt on show, until it hides
+  bool typed_ = false;
   bool ending_ = false;
 };
 
