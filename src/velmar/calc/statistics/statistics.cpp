@@ -96,7 +96,6 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
 
   int missing = 0;
   int n = 0;
-  double sum = 0;
   std::array<int, 101> bins{};
   SortValuesArray values = MakeSortValues();
   // In a Calculate, the column's plain marks as numbers, read now for the formulas after it too:
@@ -131,7 +130,6 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
       v = perfect * 0.4;
     }
     values[static_cast<std::size_t>(n)] = v;
-    sum += v;  // in row order, as the marks stand
     if (v >= 0 && v <= 100) {
       ++bins[static_cast<std::size_t>(v)];  // the whole part: Int of a value from 0
     }
@@ -146,6 +144,10 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
   }
   const auto count = static_cast<std::size_t>(n);
 
+  double sum = 0;
+  for (std::size_t i = 1; i <= count; ++i) {
+    sum += values[i];
+  }
   const double mean = sum / n;
   stat(Row::Mean) = FormatIfFinite(mean, kStatMask);
 
