@@ -217,13 +217,30 @@ Mask MaskOf(std::string_view text) {
   };
   thread_local std::array<Kept, 4> kept{};
   thread_local std::size_t next = 0;
-  for (const Kept& k : kept) {
-    if (k.len != 0 && k.len == text.size() && std::memcmp(k.text, text.data(), k.len) == 0) {
-      return k.mask;
+  thread_local std::size_t last = 0;  // the one found last: a column's cells share a mask
+  // A few characters, compared here rather than through a call for each.
+  auto same = [text](const Kept& k) {
+    if (k.len == 0 || k.len != text.size()) {
+      return false;
+    }
+    bool equal = true;
+    for (std::size_t i = 0; i < k.len; ++i) {
+      equal &= k.text[i] == text[i];
+    }
+    return equal;
+  };
+  if (same(kept[last])) {
+    return kept[last].mask;
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (same(kept[i])) {
+      last = i;
+      return kept[i].mask;
     }
   }
   const Mask mask = ParseMask(text);
   if (text.size() <= sizeof(Kept::text)) {
+    last = next;
     Kept& k = kept[next];
     next = (next + 1) % kept.size();
     std::memcpy(k.text, text.data(), text.size());

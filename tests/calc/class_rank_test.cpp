@@ -8,6 +8,7 @@
 #include "calc/calc_fixture.h"
 #include "platform/fake/scripted_ui.h"
 #include "velmar/calc/operations/normalize.h"
+#include "velmar/calc/operations/rank_walk.h"
 #include "velmar/calc/operations/z_table.h"
 #include "velmar/calc/sorting/student_sorts.h"
 
@@ -99,6 +100,21 @@ TEST_F(ClassRankTest, NormalizeThroughTheTable) {
   EXPECT_EQ(book->Grades[51][2], "65.00");
   EXPECT_EQ(book->Grades[52][2], "65.30");
   EXPECT_EQ(book->Grades[100][2], "88.30");
+}
+
+// Ranks and percentiles are written as their digits: what Format gives a rank (from 1) with
+// "####" and a percentile (from 0) with "##0".
+TEST(WriteWholeNumberTest, DigitsOnly) {
+  struct Case {
+    int value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0"}, {1, "1"}, {9, "9"}, {10, "10"}, {99, "99"}, {2500, "2500"}};
+  for (const Case& c : cases) {
+    std::string cell = "old text longer than the buffer";
+    WriteWholeNumber(cell, c.value);
+    EXPECT_EQ(cell, c.text);
+  }
 }
 
 TEST(ZTableTest, ListedValues) {

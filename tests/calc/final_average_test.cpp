@@ -7,6 +7,7 @@
 
 #include "calc/calc_fixture.h"
 #include "platform/fake/scripted_ui.h"
+#include "velmar/calc/calculator/mark_cache.h"
 #include "velmar/calc/operations/excused_average.h"
 #include "velmar/model/message_box.h"
 
@@ -42,28 +43,90 @@ struct FinalTest : ::testing::Test {
   ScriptedUi ui;
 };
 
-TEST_F(FinalTest, EachOptionOnEverySituation) {
-  struct Case {
-    const char* formula;
-    Cells final;
-  };
-  const std::vector<Case> cases = {
-      {"Final(A,B,C)", {"73.00", "EXCU", "EXCU", "78.00", "EXCU", "EXCU", "NGR"}},
+struct OptionCase {
+  const char* formula;
+  int ftype;
+  std::vector<int> list;
+  Cells final;
+};
+
+std::vector<OptionCase> EveryOptionCases() {
+  return {
+      {"Final(A,B,C)",
+       FinalType::Final,
+       {1, 2, 3},
+       {"73.00", "EXCU", "EXCU", "78.00", "EXCU", "EXCU", "NGR"}},
       // Below half: NGZ, unless a listed cell is EXCU; an earlier code decides first.
-      {"Final(A,B,C)Any<50%Result=NGZ", {"73.00", "EXCU", "EXCU", "NGZ", "EXCU", "EXCU", "NGR"}},
+      {"Final(A,B,C)Any<50%Result=NGZ",
+       FinalType::Final,
+       {1, 2, 3},
+       {"73.00", "EXCU", "EXCU", "NGZ", "EXCU", "EXCU", "NGR"}},
       // A's weight moves to C: 0.3 x 80 + 0.7 x 90; B has no rule.
-      {"Final(A,B,C)EXCU=A>C", {"73.00", "87.00", "EXCU", "78.00", "EXCU", "EXCU", "NGR"}},
+      {"Final(A,B,C)EXCU=A>C",
+       FinalType::Final,
+       {1, 2, 3},
+       {"73.00", "87.00", "EXCU", "78.00", "EXCU", "EXCU", "NGR"}},
       // Excused weight leaves the divisor: 69 / 0.8 and 61 / 0.7; all excused leaves none.
-      {"Final(A,B,C) EXCU=Drop ", {"73.00", "86.25", "87.14", "78.00", "EXCU", "EXCU", "NGR"}},
+      {"Final(A,B,C) EXCU=Drop ",
+       FinalType::Final,
+       {1, 2, 3},
+       {"73.00", "86.25", "87.14", "78.00", "EXCU", "EXCU", "NGR"}},
+      // The weights add up to 1, so Term gives the same.
+      {"Term(A,B,C)EXCU=A>C",
+       FinalType::Term,
+       {1, 2, 3},
+       {"73.00", "87.00", "EXCU", "78.00", "EXCU", "EXCU", "NGR"}},
+      // Weights of 0.5 in all: 33 / 0.5; a code stops the walk.
+      {"Term(A,B)",
+       FinalType::Term,
+       {1, 2},
+       {"66.00", "EXCU", "EXCU", "66.00", "NGR", "EXCU", "NGR"}},
+      // 24 / 0.3 and 16 / 0.2 once the excused weight leaves the divisor.
+      {"Term(A,B) EXCU=Drop",
+       FinalType::Term,
+       {1, 2},
+       {"66.00", "80.00", "80.00", "66.00", "NGR", "EXCU", "NGR"}},
+      // Below half with nothing excused: NGZ at A's 45, NGR at the NGR.
+      {"Term(A,B)Any<50%Result=NGZ",
+       FinalType::Term,
+       {1, 2},
+       {"66.00", "EXCU", "EXCU", "NGZ", "NGR", "EXCU", "NGR"}},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_F(FinalTest, EachOptionOnEverySituation) {
+  for (const OptionCase& c : EveryOptionCases()) {
     SCOPED_TRACE(c.formula);
-    EXPECT_EQ(Run(c.formula, FinalType::Final), c.final);
+    EXPECT_EQ(Run(c.formula, c.ftype, c.list), c.final);
     EXPECT_EQ(book->ColHeaders[HeaderRow::Formula][4], c.formula);
   }
-  // The weights add up to 1, so Term gives the same.
-  EXPECT_EQ(Run("Term(A,B,C)EXCU=A>C", FinalType::Term),
-            (Cells{"73.00", "87.00", "EXCU", "78.00", "EXCU", "EXCU", "NGR"}));
+}
+
+// In a Calculate the students whose listed cells are all plain marks (1 and 4) are summed
+// column by column from the held marks; the others walk their cells. Both give what the walk
+// alone gives.
+TEST_F(FinalTest, EachOptionTheSameWithTheMarksOfACalculate) {
+  MarkCache marks(*book);
+  ActiveMarksScope held(marks);
+  marks.Calculating(4);
+  for (const OptionCase& c : EveryOptionCases()) {
+    SCOPED_TRACE(c.formula);
+    EXPECT_EQ(Run(c.formula, c.ftype, c.list), c.final);
+  }
+}
+
+// From the held marks too a mark counts as percent of its Perfect: out of 20, 200 and 100,
+// 15, 60 and 90 are 75%, 30% and 90%, a third each.
+TEST_F(FinalTest, HeldMarksCountAsPercentOfTheirPerfect) {
+  book = BookWithColumns({{"15"}, {"60"}, {"90"}, {}});
+  MarkCache marks(*book);
+  ActiveMarksScope held(marks);
+  marks.Calculating(4);
+  Weights({"weight", "weight", "weight"});
+  book->ColHeaders[HeaderRow::Perfect][1] = "20";
+  book->ColHeaders[HeaderRow::Perfect][2] = "200";
+  EXPECT_EQ(Run("Final(A,B,C)", FinalType::Final), Cells{"65.00"});
+  EXPECT_EQ(Run("Final(A,B,C)Any<50%Result=NGZ", FinalType::Final), Cells{"NGZ"});
 }
 
 TEST_F(FinalTest, WeightShiftsChainForward) {

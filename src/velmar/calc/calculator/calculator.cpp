@@ -123,6 +123,7 @@ bool Calculator::Calculate() {
       failed = true;
     }
   }
+  keptCells_ = {};
   window_.GridRefresh(1);
   if (failed) {
     ReportStopped(column);
@@ -141,7 +142,7 @@ void Calculator::CalculateColumn(int column) {
   const auto c = static_cast<std::size_t>(column);
   const FormulaDispatch dispatch = DispatchFormula(book_.ColHeaders[HeaderRow::Formula][c]);
   // A failure that stops the run leaves this column as it was, never half written.
-  KeptColumn kept(book_, column, dispatch.kind != FormulaKind::NoFormula);
+  KeptColumn kept(book_, column, dispatch.kind != FormulaKind::NoFormula, keptCells_);
   try {
     RunColumn(dispatch, column);
   } catch (...) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "velmar/calc/formula_dialog/column_choice.h"
 #include "velmar/calc/formula_dialog/column_list.h"
@@ -136,6 +137,8 @@ class Calculator : public ColumnChoice {
   DialogRunner& dialogs_;
   bool running_ = false;
   StudentSorts sorts_;
+  // Where a Calculate keeps each column's cells while its formula runs (KeptColumn).
+  std::vector<std::string> keptCells_;
 };
 
 // Texts of the messages that Calculate and the formula commands show.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "velmar/calc/calculator/row_prefetch.h"
+
 namespace velmar {
 namespace {
 
@@ -10,14 +12,24 @@ thread_local KeptColumn* active = nullptr;
 }  // namespace
 
 KeptColumn::KeptColumn(Gradebook& book, int column, bool cells)
-    : book_(book), column_(static_cast<std::size_t>(column)), cellsKept_(cells), previous_(active) {
+    : KeptColumn(book, column, cells, ownCells_) {}
+
+KeptColumn::KeptColumn(Gradebook& book, int column, bool cells, std::vector<std::string>& room)
+    : book_(book),
+      column_(static_cast<std::size_t>(column)),
+      cells_(room),
+      cellsKept_(cells),
+      previous_(active) {
   if (column < 1 || column > kNumColumns) {
     throw std::out_of_range("KeptColumn: column");
   }
   if (cellsKept_) {
     const auto n = static_cast<std::size_t>(book.NumStudents < 0 ? 0 : book.NumStudents);
     cells_.resize(n + 1);
+    ColumnSpan span;
+    span.Add(column_);
     for (std::size_t row = 1; row <= n; ++row) {
+      PrefetchCells(book, static_cast<int>(row) + kRowsAhead, span);
       cells_[row] = book.Grades[row][column_];
     }
   }

@@ -18,6 +18,9 @@ class KeptColumn {
   // Keeps `column` of `book` (its cells only when `cells`: a column without a formula has
   // only its statistics rewritten) and is the book's kept column while it lives.
   KeptColumn(Gradebook& book, int column, bool cells);
+  // The same, keeping the cells in `room`: a Calculate keeps one column after another in the
+  // same strings instead of making and freeing 2,500 of them for each.
+  KeptColumn(Gradebook& book, int column, bool cells, std::vector<std::string>& room);
   ~KeptColumn();
   KeptColumn(const KeptColumn&) = delete;
   KeptColumn& operator=(const KeptColumn&) = delete;
@@ -32,7 +35,8 @@ class KeptColumn {
  private:
   Gradebook& book_;
   std::size_t column_;
-  std::vector<std::string> cells_;  // [row 1..NumStudents]
+  std::vector<std::string> ownCells_;
+  std::vector<std::string>& cells_;  // [row 1..NumStudents]
   std::vector<std::string> spare_;
   bool cellsKept_;
   int inUse_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/conversions.h"
+#include "velmar/calc/calculator/row_prefetch.h"
 
 namespace velmar {
 namespace {
@@ -22,7 +23,10 @@ const double* MarkCache::Marks(std::size_t column) {
   if (!held.held) {
     const auto n = static_cast<std::size_t>(book_.NumStudents < 0 ? 0 : book_.NumStudents);
     held.marks.assign(n + 1, std::numeric_limits<double>::quiet_NaN());
+    ColumnSpan span;
+    span.Add(column);
     for (std::size_t row = 1; row <= n; ++row) {
+      PrefetchCells(book_, static_cast<int>(row) + kRowsAhead, span);
       double value = 0;
       if (ReadPlainMark(book_.Grades[row][column], value)) {
         held.marks[row] = value;

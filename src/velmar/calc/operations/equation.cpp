@@ -300,7 +300,7 @@ bool DoFormula(Gradebook& book, int column, const FormulaProgram& program) {
     const auto student = static_cast<std::size_t>(s);
     const auto& cells = book.Grades[student];
     double mark = 0;
-    std::string failure = CodeNGR;
+    const char* failure = CodeNGR;  // no string made for each student
     for (int i = 1; i <= length; ++i) {
       if (program.opcode[i] == Opcode::Column &&
           !HeldMark(marks[static_cast<std::size_t>(i)], student, mark) &&

@@ -1,9 +1,11 @@
 #include "velmar/calc/operations/final_average.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "common/conversions.h"
 #include "common/text.h"
@@ -95,6 +97,53 @@ bool RulesWithinList(const ShiftVector& shift, const std::vector<Component>& lis
   return true;
 }
 
+// The weighted sums of the rows whose every listed cell is a plain mark held by the Calculate,
+// made column by column (the rows' marks of one column lie side by side) with the very steps
+// and order of the row walk: percent = mark / perfect * 100, then sum += percent * weight,
+// in list order. Such a row has no code, so no weight moves (each column keeps the weight the
+// walk gives it, the last listed one's) and none is excused.
+struct AllPlainSums {
+  bool made = false;
+  std::vector<double> sums;          // by row
+  std::vector<unsigned char> plain;  // 1: every listed cell of the row is a plain mark
+  std::vector<unsigned char> low;    // 1: some percent below 50
+  bool Covers(int row) const { return made && plain[static_cast<std::size_t>(row)] != 0; }
+};
+
+AllPlainSums SumAllPlain(const Gradebook& book, const std::vector<Component>& list, int option) {
+  AllPlainSums plain;
+  if (list.empty() || book.NumStudents < 1) {
+    return plain;
+  }
+  for (const Component& part : list) {
+    if (part.marks == nullptr) {
+      return plain;  // outside a Calculate, or the column being calculated: the walk reads all
+    }
+  }
+  std::array<double, kNumColumns + 1> weightOf{};
+  for (const Component& part : list) {
+    weightOf[part.column] = part.weight;
+  }
+  const auto n = static_cast<std::size_t>(book.NumStudents);
+  plain.sums.assign(n + 1, 0);
+  plain.plain.assign(n + 1, 1);
+  plain.low.assign(n + 1, 0);
+  for (const Component& part : list) {
+    const double weight = option == Option::ShiftWeights ? weightOf[part.column] : part.weight;
+    const double perfect = part.perfect;
+    const double* marks = part.marks;
+    for (std::size_t s = 1; s <= n; ++s) {
+      const double mark = marks[s];
+      const double percent = mark / perfect * 100;
+      plain.plain[s] &= static_cast<unsigned char>(mark == mark);  // NaN: no plain mark
+      plain.low[s] |= static_cast<unsigned char>(percent < 50);
+      plain.sums[s] += percent * weight;
+    }
+  }
+  plain.made = true;
+  return plain;
+}
+
 }  // namespace
 
 void ShiftParse(std::string& arg, ShiftVector& vector) {
@@ -180,7 +229,24 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
       span.Add(part.column);
     }
   }
+  const AllPlainSums plain = SumAllPlain(book, list, option);
   for (int s = 1; s <= book.NumStudents; ++s) {
+    if (plain.Covers(s)) {
+      std::string& target = book.Grades[static_cast<std::size_t>(s)][out];
+      const double sum = plain.sums[static_cast<std::size_t>(s)];
+      // What the walk below gives a row without codes: no fallback but "NGR", nothing excused.
+      const double excused = 0;
+      if (option == Option::FailBelowHalf && plain.low[static_cast<std::size_t>(s)] != 0) {
+        target = CodeNGZ;
+      } else if (option != Option::DropExcused) {
+        WriteGrade(target, ftype == FinalType::Final ? sum : sum / W);
+      } else if (W - excused > 0) {
+        WriteGrade(target, sum / (W - excused));
+      } else {
+        target = CodeNGR;
+      }
+      continue;
+    }
     const auto& row = book.Grades[static_cast<std::size_t>(s)];
     PrefetchCells(book, s + kRowsAhead, span);
     if (option == Option::ShiftWeights) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/conversions.h"
+#include "velmar/calc/calculator/row_prefetch.h"
 #include "velmar/calc/operations/rank_walk.h"
 #include "velmar/model/gradebook.h"
 
@@ -22,14 +22,17 @@ void Percentile(Gradebook& book, const RankSort& sort, int usecol, int putcol) {
     ++d[static_cast<std::size_t>(ranks[static_cast<std::size_t>(s)])];
   }
   const auto out = static_cast<std::size_t>(putcol);
+  ColumnSpan span;
+  span.Add(out);
   for (int s = first; s <= n; ++s) {
+    PrefetchCells(book, s + kRowsAhead, span);
     const int r = ranks[static_cast<std::size_t>(s)];
     const int equal = d[static_cast<std::size_t>(r)];
     const int below = N - r - equal + 1;
     // Whole numbers: in single precision an exact 53 can come out as 52.999996 and be cut
     // to 52.
     const int percentile = (50 * equal + 100 * below) / N;
-    book.Grades[static_cast<std::size_t>(s)][out] = Format(percentile, "##0");
+    WriteWholeNumber(book.Grades[static_cast<std::size_t>(s)][out], percentile);
   }
 }
 

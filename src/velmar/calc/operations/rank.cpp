@@ -1,11 +1,13 @@
 #include "velmar/calc/operations/class_rank.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "common/conversions.h"
 #include "platform/ui.h"
+#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/calculator/row_prefetch.h"
 #include "velmar/calc/operations/code_result.h"
 #include "velmar/calc/operations/rank_walk.h"
 #include "velmar/calc/sorting/student_sorts.h"
@@ -14,6 +16,12 @@
 #include "velmar/model/vertical_scroll_bar.h"
 
 namespace velmar {
+
+void WriteWholeNumber(std::string& cell, int value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  cell.assign(digits, static_cast<std::size_t>(end - digits));
+}
 
 int RankInto(Gradebook& book, const RankSort& sort, int usecol, int putcol,
              std::vector<int>& ranks) {
@@ -42,19 +50,28 @@ int RankInto(Gradebook& book, const RankSort& sort, int usecol, int putcol,
     return first;
   }
   // From the highest mark down; equal sort keys share the rank of the first of them.
+  // In a Calculate the key of a plain mark is the number held for it, as in the sort.
+  const double* marks = HeldMarks(book, in);
+  ColumnSpan span;
+  span.Add(in);
+  span.Add(out);
   double previousKey = 0;
   int rank = 0;
   int visited = 0;
   for (int s = n; s >= first; --s) {
     auto& row = book.Grades[static_cast<std::size_t>(s)];
-    const double key = ColumnSortKey(row[in]);
+    PrefetchCells(book, s - kRowsAhead, span);
+    double key = 0;
+    if (!HeldMark(marks, static_cast<std::size_t>(s), key)) {
+      key = ColumnSortKey(row[in]);
+    }
     ++visited;
     if (visited == 1 || key != previousKey) {
       rank = visited;
     }
     previousKey = key;
     ranks[static_cast<std::size_t>(s)] = rank;
-    row[out] = Format(rank, "####");
+    WriteWholeNumber(row[out], rank);
   }
   book.Modified = true;
   return first;

@@ -6,6 +6,7 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
+#include "velmar/calc/calculator/mark_cache.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
@@ -112,9 +113,17 @@ bool StudentSorts::ColumnNumericSort(int column, const std::string& direction) {
       book_.ColInUse[static_cast<std::size_t>(column)] == kColumnEmpty) {
     return false;
   }
+  // In a Calculate a plain mark's key is the number held for it: it is no code nor letter,
+  // and Val reads it as the cache did (0 as 0).
+  const auto c = static_cast<std::size_t>(column);
+  const double* marks = HeldMarks(book_, c);
   for (int i = 1; i <= book_.NumStudents; ++i) {
-    SortValues_[static_cast<std::size_t>(i)] =
-        ColumnSortKey(book_.Grades[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]);
+    const auto row = static_cast<std::size_t>(i);
+    double key = 0;
+    if (!HeldMark(marks, row, key)) {
+      key = ColumnSortKey(book_.Grades[row][c]);
+    }
+    SortValues_[row] = key;
   }
   SortByValues(direction);
   return true;

@@ -1,8 +1,12 @@
 #include "velmar/calc/sorting/tree_sort.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "common/text.h"
@@ -64,10 +68,79 @@ std::vector<int> TreeItems(const std::vector<Key>& key, int n) {
   return order;
 }
 
+bool AnyNegativeZero(const std::vector<double>& key, int n) {
+  for (int i = 1; i <= n; ++i) {
+    const double k = key[static_cast<std::size_t>(i)];
+    if (k == 0 && std::signbit(k)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The bits of a double as an unsigned number that orders as the double does: negative values
+// have every bit turned over, others only the sign bit. Two keys have the same bits exactly
+// when they are equal, unless one is -0 and the other 0, or one is not a number.
+std::uint64_t OrderedKeyBits(double v) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// What SortItems' library sort gives, found by a radix sort: the items put in the order of their
+// tie rank first (the negative ones, the latest first, then the others in input order), then sorted
+// stably by the bits of their keys, one pass for each byte in which some keys differ. Equal
+// keys keep the tie order, as the comparison does. Needs keys without NaN and -0.
+std::vector<int> RadixItems(const std::vector<double>& key, int n, const std::vector<int>& tie) {
+  struct Item {
+    std::uint64_t bits;
+    int item;
+  };
+  const auto count = static_cast<std::size_t>(n);
+  std::vector<Item> items(count);
+  std::vector<Item> spare(count);
+  std::size_t at = 0;
+  for (int i = n; i >= 1; --i) {
+    if (tie[static_cast<std::size_t>(i)] < 0) {
+      items[at++] = {OrderedKeyBits(key[static_cast<std::size_t>(i)]), i};
+    }
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (tie[static_cast<std::size_t>(i)] > 0) {
+      items[at++] = {OrderedKeyBits(key[static_cast<std::size_t>(i)]), i};
+    }
+  }
+  std::uint64_t differ = 0;
+  for (const Item& it : items) {
+    differ |= it.bits ^ items[0].bits;
+  }
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((differ >> shift) & 0xFF) == 0) {
+      continue;
+    }
+    std::array<std::size_t, 257> start{};
+    for (const Item& it : items) {
+      ++start[((it.bits >> shift) & 0xFF) + 1];
+    }
+    for (std::size_t b = 1; b < start.size(); ++b) {
+      start[b] += start[b - 1];
+    }
+    for (const Item& it : items) {
+      spare[start[(it.bits >> shift) & 0xFF]++] = it;
+    }
+    items.swap(spare);
+  }
+  std::vector<int> order(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    order[k] = items[k].item;
+  }
+  return order;
+}
+
 // The order the tree gives, found with the library sort. In the tree a key lands after every
 // equal one, except a key at or below the least so far (and below the greatest), which lands
 // before them: so within equal keys those come first, the latest first, then the rest in input
-// order. Needs keys that compare as a total order (no NaN).
+// order. Needs keys that compare as a total order (no NaN). Without a -0 among them the radix
+// sort finds that order with fewer steps than the comparisons.
 template <typename Key>
 std::vector<int> SortItems(const std::vector<Key>& key, int n) {
   std::vector<int> tie(static_cast<std::size_t>(n) + 1, 0);
@@ -84,6 +157,11 @@ std::vector<int> SortItems(const std::vector<Key>& key, int n) {
       tie[at] = -i;
     } else {
       tie[at] = i;
+    }
+  }
+  if constexpr (std::is_same_v<Key, double>) {
+    if (!AnyNegativeZero(key, n)) {
+      return RadixItems(key, n, tie);
     }
   }
   std::vector<int> order(static_cast<std::size_t>(n));

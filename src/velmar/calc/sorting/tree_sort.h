@@ -43,8 +43,8 @@ void TreeSort(Gradebook& book, SortValuesArray& SortValues, int NumItems, bool i
               bool alphanumeric, int alphacolumn);
 
 // The item numbers (of keys 1..n) in the order TreeSort puts them. TreeOrderByTree always
-// builds the tree; TreeOrder finds the same order faster with the library sort unless a key
-// is NaN.
+// builds the tree; TreeOrder finds the same order faster unless a key is NaN: with a radix
+// sort, or the library sort where a key is -0.
 std::vector<int> TreeOrder(const std::vector<double>& keys, int n);
 std::vector<int> TreeOrderByTree(const std::vector<double>& keys, int n);
 

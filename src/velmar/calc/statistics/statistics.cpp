@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -38,8 +39,13 @@ std::string FormatIfFinite(double value, const char* mask) {
   return std::isfinite(value) ? Format(value, mask) : std::string();
 }
 
-std::string CountText(int count) {
-  return Trim(Str(count)) + ",";
+// A count's digits and a comma (Trim(Str(count)) + ","), added to `to`; counts are never
+// negative.
+void AppendCount(std::string& to, int count) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+  to.append(digits, static_cast<std::size_t>(end - digits));
+  to += ',';
 }
 
 // The column's Perfect: the placeholder, 0 and texts without a number count as 100.
@@ -177,43 +183,40 @@ void Statistics(Gradebook& book, int column, StatisticsSwitches switches) {
   }
 
   // The mode: the first of the longest runs of equal neighbours; "multi" when another run
-  // is as long.
+  // is as long. Each run is taken at every length it reaches, without branches (runs of equal
+  // marks end at random): a run reaching the longest length so far makes the tie, one going
+  // past it becomes the mode. After its last mark that leaves what the run, taken whole, does.
   std::size_t best = 1;
   std::size_t longest = 0;
   bool tie = false;
-  for (std::size_t start = 1; start <= count;) {
-    std::size_t end = start + 1;
-    while (end <= count && values[end] == values[end - 1]) {
-      ++end;
-    }
-    const std::size_t length = end - start;
-    if (length > longest) {
-      longest = length;
-      best = start;
-      tie = false;
-    } else if (length == longest) {
-      tie = true;
-    }
-    start = end;
+  std::size_t start = 1;
+  std::size_t length = 0;
+  for (std::size_t i = 1; i <= count; ++i) {
+    const bool same = i > 1 && values[i] == values[i - 1];
+    start = same ? start : i;
+    length = same ? length + 1 : 1;
+    const bool longer = length > longest;
+    const bool equal = length == longest;
+    longest = longer ? length : longest;
+    best = longer ? start : best;
+    tie = !longer && (tie || equal);
   }
   stat(Row::Mode) = tie ? std::string("multi") : Str(values[best]);
 
   std::array<int, 6> bands{};  // A+, A, B, C, D, F
   for (std::size_t i = 1; i <= count; ++i) {
     const double percent = perfect == 100 ? values[i] : values[i] / perfect * 100;
-    const std::size_t band = percent >= 90   ? 0
-                             : percent >= 80 ? 1
-                             : percent >= 70 ? 2
-                             : percent >= 60 ? 3
-                             : percent >= 50 ? 4
-                                             : 5;
-    ++bands[band];
+    // The first band whose floor the percent reaches (F for none, and for no number).
+    const int reached = static_cast<int>(percent >= 50) + static_cast<int>(percent >= 60) +
+                        static_cast<int>(percent >= 70) + static_cast<int>(percent >= 80) +
+                        static_cast<int>(percent >= 90);
+    ++bands[static_cast<std::size_t>(5 - reached)];
   }
   for (const int b : bands) {
-    book.BarPieData[c] += CountText(b);
+    AppendCount(book.BarPieData[c], b);
   }
   for (const int b : bins) {
-    book.FreqData[c] += CountText(b);
+    AppendCount(book.FreqData[c], b);
   }
 }
 
