@@ -56,7 +56,7 @@ struct CycleTable {
   std::array<std::array<std::array<char, 4>, 256>, kCycle> rows{};
 };
 
-CycleTable MakeCycleTable() {
+constexpr CycleTable MakeCycleTable() {
   CycleTable t;
   for (int r = 0; r < kCycle; ++r) {
     const bool odd = r % 2 == 0;
@@ -73,9 +73,28 @@ CycleTable MakeCycleTable() {
   return t;
 }
 
-const CycleTable& Cycle() {
-  static const CycleTable table = MakeCycleTable();
-  return table;
+// Made by the compiler: nothing to set up or check at each record.
+constexpr CycleTable kCycleTable = MakeCycleTable();
+
+using CycleRow = std::array<std::array<char, 4>, 256>;
+
+// The row of the first character of a text of length characters (at least one): it is odd, at
+// the text's start factor.
+constexpr std::size_t StartRow(std::size_t length) {
+  constexpr auto kTop = static_cast<std::size_t>(kTopFactor);
+  const std::size_t f = length > kTop ? kTop : kTop + 1 - length;
+  const std::size_t r = kTop - f;
+  return r % 2 != 0 ? r + kTopFactor : r;
+}
+
+// The digits of part from p on, its characters at row and the rows after it, which must not
+// pass the end of the cycle; returns their end.
+char* ScrambleStraight(char* p, std::string_view part, const CycleRow* row) {
+  const auto* s = reinterpret_cast<const unsigned char*>(part.data());
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    std::memcpy(p + 4 * i, row[i][s[i]].data(), 4);
+  }
+  return p + 4 * part.size();
 }
 
 // The digits of head followed by tail, written from p on; returns their end.
@@ -84,19 +103,19 @@ char* ScrambleTo(char* p, std::string_view head, std::string_view tail) {
   if (length == 0) {
     return p;
   }
-  const CycleTable& table = Cycle();
-  // The first character is odd, at the record's start factor.
-  int r = kTopFactor - StartFactor(static_cast<long long>(length));
-  if (r % 2 != 0) {
-    r += kTopFactor;
+  const std::size_t start = StartRow(length);
+  const CycleRow* row = &kCycleTable.rows[start];
+  if (start + length <= static_cast<std::size_t>(kCycle)) {
+    // Most records end within the cycle.
+    p = ScrambleStraight(p, head, row);
+    return ScrambleStraight(p, tail, row + head.size());
   }
-  const auto* row = &table.rows[r];
-  const auto* const last = &table.rows[kCycle - 1];
+  const CycleRow* const last = &kCycleTable.rows[kCycle - 1];
   for (std::string_view part : {head, tail}) {
     for (char ch : part) {
       std::memcpy(p, (*row)[static_cast<unsigned char>(ch)].data(), 4);
       p += 4;
-      row = row == last ? &table.rows[0] : row + 1;
+      row = row == last ? &kCycleTable.rows[0] : row + 1;
     }
   }
   return p;
@@ -115,10 +134,6 @@ std::string Scramble(const std::string& plain) {
   return out;
 }
 
-bool IsDigit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
 // ceil(2^32 / f) for each factor: v * kReciprocal[f] >> 32 is v / f for every v below 2^16,
 // since v times the excess (below f) stays below 2^32.
 constexpr std::array<std::uint64_t, kTopFactor + 1> MakeReciprocals() {
@@ -130,13 +145,28 @@ constexpr std::array<std::uint64_t, kTopFactor + 1> MakeReciprocals() {
 }
 constexpr std::array<std::uint64_t, kTopFactor + 1> kReciprocal = MakeReciprocals();
 
-// The code of four plain digits at the factor f, or -1 when it is no character: the number
-// over f rounded halves to even, as below, in whole numbers. Rounding the double quotient
-// gives the same: a quotient is a half exactly when it is one, and otherwise lies at least
-// 1/78 from one, far beyond the double's error.
-int PlainGroupCode(const char* p, int f, bool swapped) {
-  const auto v = static_cast<std::uint64_t>((p[0] - '0') * 1000 + (p[1] - '0') * 100 +
-                                            (p[2] - '0') * 10 + (p[3] - '0'));
+// The four characters at p read as one number when all are plain digits, else -1. Read as
+// one word: each byte must be 0x30 to 0x39, a high half of 3 and a low half that 6 more does
+// not carry out of.
+int PlainGroupValue(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  const std::uint32_t low = w & 0x0F0F0F0Fu;
+  if ((w & 0xF0F0F0F0u) != 0x30303030u || ((low + 0x06060606u) & 0xF0F0F0F0u) != 0) {
+    return -1;
+  }
+  // Back in bytes, the four digits are in their order again, whatever the machine's byte order.
+  unsigned char d[4];
+  std::memcpy(d, &low, 4);
+  return (d[0] * 10 + d[1]) * 100 + d[2] * 10 + d[3];
+}
+
+// The code of the number v of four plain digits at the factor f, or -1 when it is no
+// character: the number over f rounded halves to even, as below, in whole numbers. Rounding
+// the double quotient gives the same: a quotient is a half exactly when it is one, and
+// otherwise lies at least 1/78 from one, far beyond the double's error.
+int PlainGroupCode(int value, int f, bool swapped) {
+  const auto v = static_cast<std::uint64_t>(value);
   const auto divisor = static_cast<std::uint64_t>(f);
   std::uint64_t q = (v * kReciprocal[divisor]) >> 32;
   const std::uint64_t twice = 2 * (v - q * divisor);
@@ -147,45 +177,64 @@ int PlainGroupCode(const char* p, int f, bool swapped) {
   return c > 255 ? -1 : static_cast<int>(c);
 }
 
-// The characters of the digits' groups into to[0 .. groups); false when a group gives none.
-bool DecodeGroups(std::string_view digits, std::size_t groups, char* to) {
+// The character of group i (from 1) of digits, which is not four plain digits, into to; false
+// when it gives none. Its leading number, as the run time reads it.
+bool DecodeOddGroup(std::string_view digits, std::size_t i, int f, char* to) {
+  const std::size_t begin = 4 * i - 4;
+  const std::size_t end = begin + 4 < digits.size() ? begin + 4 : digits.size();
+  double v = Val(digits.substr(begin, end - begin));
+  // Halves to even: the default rounding mode of nearbyint.
+  double rounded = std::nearbyint(v / f);
+  if (!(rounded >= -1e9 && rounded <= 1e9)) {
+    return false;  // far outside any code; the original overflowed here
+  }
+  long long c = static_cast<long long>(rounded);
+  if (i % 2 == 1) {
+    c = SwapHalves(c);
+  }
+  if (c < 0 || c > 255) {
+    return false;
+  }
+  *to = static_cast<char>(static_cast<unsigned char>(c));
+  return true;
+}
+
+// The character of group i (from 1) of digits at the factor f into to; false when it gives
+// none. Groups up to `whole` have four characters.
+bool DecodeGroup(std::string_view digits, std::size_t i, std::size_t whole, int f, char* to) {
+  const int value = i <= whole ? PlainGroupValue(digits.data() + 4 * i - 4) : -1;
+  if (value < 0) {
+    return DecodeOddGroup(digits, i, f, to);
+  }
+  const int code = PlainGroupCode(value, f, i % 2 == 1);
+  if (code < 0) {
+    return false;
+  }
+  *to = static_cast<char>(static_cast<unsigned char>(code));
+  return true;
+}
+
+// The characters of the digits' groups: the first into *first, the others into rest[0 ..
+// groups - 1); false when a group gives none.
+bool DecodeGroups(std::string_view digits, std::size_t groups, char* first, char* rest) {
   int f = StartFactor(static_cast<long long>(groups));
-  for (std::size_t i = 1; i <= groups; ++i) {
-    std::size_t begin = 4 * i - 4;
-    std::size_t end = begin + 4 < digits.size() ? begin + 4 : digits.size();
-    const char* p = digits.data() + begin;
-    if (end - begin == 4 && IsDigit(p[0]) && IsDigit(p[1]) && IsDigit(p[2]) && IsDigit(p[3])) {
-      const int code = PlainGroupCode(p, f, i % 2 == 1);
-      if (code < 0) {
-        return false;
-      }
-      *to++ = static_cast<char>(static_cast<unsigned char>(code));
-      f = NextFactor(f);
-      continue;
-    }
-    // Any other group: its leading number, as the run time reads it.
-    double v = Val(digits.substr(begin, end - begin));
-    // Halves to even: the default rounding mode of nearbyint.
-    double rounded = std::nearbyint(v / f);
-    if (!(rounded >= -1e9 && rounded <= 1e9)) {
-      return false;  // far outside any code; the original overflowed here
-    }
-    long long c = static_cast<long long>(rounded);
-    if (i % 2 == 1) {
-      c = SwapHalves(c);
-    }
-    if (c < 0 || c > 255) {
+  // Every group but perhaps the last has four characters.
+  const std::size_t whole = std::min(groups, digits.size() / 4);
+  if (groups == 0 || !DecodeGroup(digits, 1, whole, f, first)) {
+    return groups == 0;
+  }
+  for (std::size_t i = 2; i <= groups; ++i) {
+    f = NextFactor(f);
+    if (!DecodeGroup(digits, i, whole, f, rest++)) {
       return false;
     }
-    *to++ = static_cast<char>(static_cast<unsigned char>(c));
-    f = NextFactor(f);
   }
   return true;
 }
 
 std::string Unscramble(const std::string& digits) {
   std::string out(GroupCount(digits.size()), '\0');
-  if (!DecodeGroups(digits, out.size(), out.data())) {
+  if (!out.empty() && !DecodeGroups(digits, out.size(), out.data(), out.data() + 1)) {
     return "";
   }
   return out;
@@ -204,11 +253,13 @@ char* WriteScrambled(char* to, std::string_view head, std::string_view tail) {
 void UnscrambleSplit(std::string_view digits, std::string& head, std::string& tail) {
   try {
     const std::size_t groups = GroupCount(digits.size());
-    tail.resize(groups);
-    if (groups > 0 && DecodeGroups(digits, groups, tail.data())) {
-      head.assign(1, tail[0]);
-      tail.erase(0, 1);
-      return;
+    char first = 0;
+    if (groups > 0) {
+      tail.resize(groups - 1);
+      if (DecodeGroups(digits, groups, &first, tail.data())) {
+        head.assign(1, first);
+        return;
+      }
     }
   } catch (const std::exception&) {
     // As Encrypt: any failure gives the empty text.

@@ -123,6 +123,12 @@ TEST(Scrambler, DecodesGroupsThatAreNotFourDigits) {
       {"\x10", "+039"},   // a plus sign
       {"\x10", "39  "},   // trailing blanks end the number
       {"\x10", "39\t0"},  // so does a tab
+      {"\x10", "039:"},   // and the bytes either side of the digits: 39 / 39 again
+      {"\x10", "039/"},
+      {"\x10", "039y"},  // a digit's low half under another high half is no digit
+      {"\x10",
+       "039"
+       "\xb9"},
       {"\x00"s, "3 90"},  // 3: an embedded blank ends the number; 3 / 39 rounds to 0
       {" ", "78.4"},      // 78.4 / 39 = 2.01 -> 2, swapped to 32
       {"\xd0", ".5e3"},   // 500 / 39 = 12.8 -> 13, swapped to 208

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -50,6 +51,21 @@ class DescriptorLineReaderTest : public ::testing::Test {
     return lines;
   }
 
+  // The same lines as views, each copied before the next read.
+  std::vector<std::string> ReadAllViews(const std::string& bytes, std::size_t blockSize) {
+    int fd = OpenFile(bytes);
+    DescriptorLineReader reader(fd, blockSize);
+    std::vector<std::string> lines;
+    std::string_view line = "untouched";
+    while (reader.ReadLineView(line)) {
+      lines.emplace_back(line);
+    }
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(line, lines.empty() ? "untouched" : lines.back());
+    ::close(fd);
+    return lines;
+  }
+
   std::string dir_;
 };
 
@@ -77,6 +93,8 @@ TEST_F(DescriptorLineReaderTest, LinesEndAtCrWithTheLfAfterItSkippedAtEveryBlock
     for (const Case& c : cases) {
       EXPECT_EQ(ReadAll(c.bytes, block), c.lines)
           << "block " << block << ", bytes \"" << c.bytes << "\"";
+      EXPECT_EQ(ReadAllViews(c.bytes, block), c.lines)
+          << "views, block " << block << ", bytes \"" << c.bytes << "\"";
     }
   }
 }
@@ -86,11 +104,13 @@ TEST_F(DescriptorLineReaderTest, AFileOfManyBlocksIsReadWhole) {
   for (int i = 1; i <= 20000; ++i) {
     bytes += "line " + std::to_string(i) + "\r\n";
   }
-  const std::vector<std::string> lines = ReadAll(bytes, DescriptorLineReader::kBlockSize);
-  ASSERT_EQ(lines.size(), 20000u);
-  EXPECT_EQ(lines[0], "line 1");
-  EXPECT_EQ(lines[7281], "line 7282");
-  EXPECT_EQ(lines[19999], "line 20000");
+  for (const auto& lines : {ReadAll(bytes, DescriptorLineReader::kBlockSize),
+                            ReadAllViews(bytes, DescriptorLineReader::kBlockSize)}) {
+    ASSERT_EQ(lines.size(), 20000u);
+    EXPECT_EQ(lines[0], "line 1");
+    EXPECT_EQ(lines[7281], "line 7282");
+    EXPECT_EQ(lines[19999], "line 20000");
+  }
 }
 
 TEST_F(DescriptorLineReaderTest, AReadThatFailsThrows) {

@@ -64,4 +64,25 @@ bool DescriptorLineReader::ReadLine(std::string& line) {
   }
 }
 
+bool DescriptorLineReader::ReadLineView(std::string_view& line) {
+  if (AtEnd()) {
+    return false;
+  }
+  const char* from = buffer_.get() + begin_;
+  const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end_ - begin_));
+  if (cr != nullptr && cr + 1 < buffer_.get() + end_) {
+    // The line and the byte after its CR are in the block.
+    const auto length = static_cast<std::size_t>(cr - from);
+    line = std::string_view(from, length);
+    begin_ += length + 1;
+    if (buffer_[begin_] == '\n') {
+      ++begin_;
+    }
+    return true;
+  }
+  ReadLine(joined_);
+  line = joined_;
+  return true;
+}
+
 }  // namespace velmar

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmar {
 
@@ -19,6 +20,9 @@ class DescriptorLineReader {
 
   // False at the end of the file (line untouched). Throws std::system_error when a read fails.
   bool ReadLine(std::string& line);
+  // The same line without a copy where it lies within the block read: line stays good until
+  // the next read.
+  bool ReadLineView(std::string_view& line);
   bool AtEnd();
 
  private:
@@ -32,6 +36,7 @@ class DescriptorLineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;
+  std::string joined_;  // a line that ran over the end of a block
 };
 
 }  // namespace velmar

@@ -24,7 +24,7 @@ std::string LoadVLMrecord(const std::string& content, bool encoded, std::string&
   return to;
 }
 
-void LoadVLMrecordInto(const std::string& content, bool encoded, std::string& prefix,
+void LoadVLMrecordInto(std::string_view content, bool encoded, std::string& prefix,
                        std::string& to) {
   if (content.empty()) {
     to.clear();
@@ -115,10 +115,11 @@ class Loader {
   }
   // The next record straight into a field of the book.
   void RecordInto(std::string& to) {
-    if (!lines_->ReadLine(line_)) {
+    std::string_view line;
+    if (!lines_->ReadLineView(line)) {
       throw FatalLoad{};
     }
-    LoadVLMrecordInto(line_, encoded_, prefix_, to);
+    LoadVLMrecordInto(line, encoded_, prefix_, to);
   }
   void Expect(const char* keyword) {
     if (Record() != keyword) {
@@ -134,7 +135,6 @@ class Loader {
   RemoteAuthenticator& authenticator_;
 
   std::optional<DescriptorLineReader> lines_;
-  std::string line_;  // the record being read, its buffer kept from line to line
   bool encoded_ = false;
   std::string prefix_;
   int l1_ = 0;
@@ -318,9 +318,10 @@ void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
     } else {
       throw FatalLoad{};
     }
+    auto& grades = rows.Grades[n];
     for (int c = 1; c <= kNumColumns; ++c) {
-      RecordInto(rows.Grades[n][c]);
-      if (!rows.Grades[n][c].empty()) {
+      RecordInto(grades[c]);
+      if (!grades[c].empty()) {
         local.ColInUse[c] = kColumnInUse;
       }
     }

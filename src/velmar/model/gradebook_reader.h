@@ -5,6 +5,7 @@
 // files without PINs, no mail settings, the histogram block, students without e-mail.
 
 #include <string>
+#include <string_view>
 
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
@@ -20,7 +21,7 @@ namespace velmar {
 // `prefix`.
 std::string LoadVLMrecord(const std::string& content, bool encoded, std::string& prefix);
 // The same content written into `to` (a cell of the book, whose room it reuses).
-void LoadVLMrecordInto(const std::string& content, bool encoded, std::string& prefix,
+void LoadVLMrecordInto(std::string_view content, bool encoded, std::string& prefix,
                        std::string& to);
 
 // Loads file.CurrentFile (made absolute first) into book, which the caller has emptied with

@@ -230,8 +230,9 @@ void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits,
     w.Write(info[Slot::Section]);
     w.Write(info[Slot::Status]);
     w.Write(info[Slot::EMail]);
+    const auto& grades = book.Grades[row];
     for (int c = 1; c <= kNumColumns; ++c) {
-      w.Write(book.Grades[row][c]);
+      w.Write(grades[c]);
     }
     w.Write(vlm::kBeginNote);
     const std::string& note = book.StudentNotes[row];
