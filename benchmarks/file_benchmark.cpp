@@ -62,9 +62,12 @@ class QuietWindow : public GradebookWindow {
   void ProcessPendingEvents() override {}
 };
 
+// A new file each time: the last one's blocks are freed before the clock starts, as the save
+// leaves the replaced book's to a thread of its own.
 double SaveFloor(const std::string& path, const std::string& bytes) {
+  ::unlink(path.c_str());
   const auto start = std::chrono::steady_clock::now();
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
       ::fsync(fd) != 0) {
     std::perror("save floor");
