@@ -73,8 +73,12 @@ constexpr CycleTable MakeCycleTable() {
   return t;
 }
 
-// Made by the compiler: nothing to set up or check at each record.
-constexpr CycleTable kCycleTable = MakeCycleTable();
+// Made at the first use: as a constant, the table is more work than clang will evaluate at
+// compile time.
+const CycleTable& Cycle() {
+  static const CycleTable table = MakeCycleTable();
+  return table;
+}
 
 using CycleRow = std::array<std::array<char, 4>, 256>;
 
@@ -103,19 +107,20 @@ char* ScrambleTo(char* p, std::string_view head, std::string_view tail) {
   if (length == 0) {
     return p;
   }
+  const CycleTable& table = Cycle();
   const std::size_t start = StartRow(length);
-  const CycleRow* row = &kCycleTable.rows[start];
+  const CycleRow* row = &table.rows[start];
   if (start + length <= static_cast<std::size_t>(kCycle)) {
     // Most records end within the cycle.
     p = ScrambleStraight(p, head, row);
     return ScrambleStraight(p, tail, row + head.size());
   }
-  const CycleRow* const last = &kCycleTable.rows[kCycle - 1];
+  const CycleRow* const last = &table.rows[kCycle - 1];
   for (std::string_view part : {head, tail}) {
     for (char ch : part) {
       std::memcpy(p, (*row)[static_cast<unsigned char>(ch)].data(), 4);
       p += 4;
-      row = row == last ? &kCycleTable.rows[0] : row + 1;
+      row = row == last ? &table.rows[0] : row + 1;
     }
   }
   return p;
