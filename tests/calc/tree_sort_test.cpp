@@ -64,34 +64,26 @@ TEST(TreeSortTest, LongSortedAndReversedInput) {
 // The library sort must give the very order of the tree, ties included: keys drawn from a few
 // values (and 0 beside -0) so that most are equal to an earlier one, the least or the greatest.
 TEST(TreeSortTest, SortGivesTheOrderOfTheTree) {
-  const double pool[] = {0.0, -0.0, 1.0, 2.5, 2.5, 40.0, 72.5, 100.0, -3.0, 1e-300, 7e300};
   unsigned seed = 2024;
-  for (int trial = 0; trial < 300; ++trial) {
-    const int n = 1 + trial % 60 + (trial % 7 == 0 ? 2400 : 0);
-    seed = seed * 1103515245u + 12345u;
-    const unsigned spread = 1 + (seed >> 16) % 11;
-    std::vector<double> keys(static_cast<std::size_t>(n) + 1, 0.0);
-    for (int i = 1; i <= n; ++i) {
+  // 300 trials of up to 2,460 keys drawn from the first 1 to all of `pool`.
+  auto compareOn = [&seed](const std::vector<double>& pool) {
+    for (int trial = 0; trial < 300; ++trial) {
+      const int n = 1 + trial % 60 + (trial % 7 == 0 ? 2400 : 0);
       seed = seed * 1103515245u + 12345u;
-      keys[static_cast<std::size_t>(i)] = pool[(seed >> 16) % spread];
+      const auto spread = 1 + (seed >> 16) % static_cast<unsigned>(pool.size());
+      std::vector<double> keys(static_cast<std::size_t>(n) + 1, 0.0);
+      for (int i = 1; i <= n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        keys[static_cast<std::size_t>(i)] = pool[(seed >> 16) % spread];
+      }
+      ASSERT_EQ(TreeOrder(keys, n), TreeOrderByTree(keys, n)) << "trial " << trial;
     }
-    ASSERT_EQ(TreeOrder(keys, n), TreeOrderByTree(keys, n)) << "trial " << trial;
-  }
+  };
+  compareOn({0.0, -0.0, 1.0, 2.5, 2.5, 40.0, 72.5, 100.0, -3.0, 1e-300, 7e300});
   // Without -0 the radix sort finds the order: the same pools less -0, and the column keys of
   // codes, letters and marks.
-  const double noNegativeZero[] = {0.0,  1.0,    2.5,   2.5,      40.0,     72.5,     100.0,
-                                   -3.0, 1e-300, 7e300, -9999.99, -9998.88, -8880.88, 0.5};
-  for (int trial = 0; trial < 300; ++trial) {
-    const int n = 1 + trial % 60 + (trial % 7 == 0 ? 2400 : 0);
-    seed = seed * 1103515245u + 12345u;
-    const unsigned spread = 1 + (seed >> 16) % 14;
-    std::vector<double> keys(static_cast<std::size_t>(n) + 1, 0.0);
-    for (int i = 1; i <= n; ++i) {
-      seed = seed * 1103515245u + 12345u;
-      keys[static_cast<std::size_t>(i)] = noNegativeZero[(seed >> 16) % spread];
-    }
-    ASSERT_EQ(TreeOrder(keys, n), TreeOrderByTree(keys, n)) << "trial " << trial;
-  }
+  compareOn({0.0, 1.0, 2.5, 2.5, 40.0, 72.5, 100.0, -3.0, 1e-300, 7e300, -9999.99, -9998.88,
+             -8880.88, 0.5});
   std::vector<double> withNaN = {0, 3, std::nan(""), 1, 3, std::nan(""), 2};
   EXPECT_EQ(TreeOrder(withNaN, 6), TreeOrderByTree(withNaN, 6));
 }
