@@ -229,21 +229,25 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
       span.Add(part.column);
     }
   }
+  // A walked row's grade: its sum over the weights, less those excused where they drop out.
+  auto writeSum = [&](std::string& target, double sum, double excused, std::string_view fallback) {
+    if (option != Option::DropExcused) {
+      WriteGrade(target, ftype == FinalType::Final ? sum : sum / W);
+    } else if (W - excused > 0) {
+      WriteGrade(target, sum / (W - excused));
+    } else {
+      target = fallback;
+    }
+  };
   const AllPlainSums plain = SumAllPlain(book, list, option);
   for (int s = 1; s <= book.NumStudents; ++s) {
     if (plain.Covers(s)) {
       std::string& target = book.Grades[static_cast<std::size_t>(s)][out];
-      const double sum = plain.sums[static_cast<std::size_t>(s)];
       // What the walk below gives a row without codes: no fallback but "NGR", nothing excused.
-      const double excused = 0;
       if (option == Option::FailBelowHalf && plain.low[static_cast<std::size_t>(s)] != 0) {
         target = CodeNGZ;
-      } else if (option != Option::DropExcused) {
-        WriteGrade(target, ftype == FinalType::Final ? sum : sum / W);
-      } else if (W - excused > 0) {
-        WriteGrade(target, sum / (W - excused));
       } else {
-        target = CodeNGR;
+        writeSum(target, plain.sums[static_cast<std::size_t>(s)], 0, CodeNGR);
       }
       continue;
     }
@@ -312,14 +316,10 @@ void FinalExecute(Gradebook& book, Ui& ui, int column, const std::vector<int>& c
       sum += percent * (option == Option::ShiftWeights ? shifted[part.column] : part.weight);
     }
     std::string& target = book.Grades[static_cast<std::size_t>(s)][out];
-    if (!walked) {
-      target = result;
-    } else if (option != Option::DropExcused) {
-      WriteGrade(target, ftype == FinalType::Final ? sum : sum / W);
-    } else if (W - excused > 0) {
-      WriteGrade(target, sum / (W - excused));
+    if (walked) {
+      writeSum(target, sum, excused, fallback);
     } else {
-      target = fallback;
+      target = result;
     }
   }
 }
