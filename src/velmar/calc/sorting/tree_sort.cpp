@@ -1,8 +1,6 @@
 #include "velmar/calc/sorting/tree_sort.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include "velmar/calc/calculator/kept_column.h"
 #include "velmar/calc/calculator/mark_cache.h"
 #include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/sorting/radix_sort.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/registrar_words.h"
@@ -78,14 +77,6 @@ bool AnyNegativeZero(const std::vector<double>& key, int n) {
   return false;
 }
 
-// The bits of a double as an unsigned number that orders as the double does: negative values
-// have every bit turned over, others only the sign bit. Two keys have the same bits exactly
-// when they are equal, unless one is -0 and the other 0, or one is not a number.
-std::uint64_t OrderedKeyBits(double v) {
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
-}
-
 // What SortItems' library sort gives, found by a radix sort: the items put in the order of their
 // tie rank first (the negative ones, the latest first, then the others in input order), then sorted
 // stably by the bits of their keys, one pass for each byte in which some keys differ. Equal
@@ -101,37 +92,20 @@ std::vector<int> RadixItems(const std::vector<double>& key, int n, const std::ve
   std::size_t at = 0;
   for (int i = n; i >= 1; --i) {
     if (tie[static_cast<std::size_t>(i)] < 0) {
-      items[at++] = {OrderedKeyBits(key[static_cast<std::size_t>(i)]), i};
+      items[at++] = {OrderedBits(key[static_cast<std::size_t>(i)]), i};
     }
   }
   for (int i = 1; i <= n; ++i) {
     if (tie[static_cast<std::size_t>(i)] > 0) {
-      items[at++] = {OrderedKeyBits(key[static_cast<std::size_t>(i)]), i};
+      items[at++] = {OrderedBits(key[static_cast<std::size_t>(i)]), i};
     }
   }
-  std::uint64_t differ = 0;
-  for (const Item& it : items) {
-    differ |= it.bits ^ items[0].bits;
-  }
-  for (int shift = 0; shift < 64; shift += 8) {
-    if (((differ >> shift) & 0xFF) == 0) {
-      continue;
-    }
-    std::array<std::size_t, 257> start{};
-    for (const Item& it : items) {
-      ++start[((it.bits >> shift) & 0xFF) + 1];
-    }
-    for (std::size_t b = 1; b < start.size(); ++b) {
-      start[b] += start[b - 1];
-    }
-    for (const Item& it : items) {
-      spare[start[(it.bits >> shift) & 0xFF]++] = it;
-    }
-    items.swap(spare);
-  }
+  Item* sorted = items.data();
+  Item* other = spare.data();
+  RadixSortBy(sorted, other, count, [](const Item& it) { return it.bits; });
   std::vector<int> order(count);
   for (std::size_t k = 0; k < count; ++k) {
-    order[k] = items[k].item;
+    order[k] = sorted[k].item;
   }
   return order;
 }

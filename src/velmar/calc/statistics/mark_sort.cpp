@@ -1,28 +1,13 @@
 #include "velmar/calc/statistics/mark_sort.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
+
+#include "velmar/calc/sorting/radix_sort.h"
 
 namespace velmar {
 namespace {
-
-// The bits of a double as an unsigned number that orders as the double does: negative values
-// have every bit turned over, others only the sign bit.
-std::uint64_t OrderedBits(double v) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &v, sizeof bits);
-  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
-}
-
-double FromOrderedBits(std::uint64_t bits) {
-  bits = (bits >> 63) != 0 ? bits & ~(std::uint64_t{1} << 63) : ~bits;
-  double v = 0;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
 
 // Nearly every mark is a number of at most three decimals from 0 up, read as the double
 // nearest to it. As whole thousandths such marks differ in two or three low bytes instead of
@@ -47,41 +32,6 @@ bool ThousandthsKeys(const double* values, std::size_t count, std::uint64_t* key
   return true;
 }
 
-// Ascending radix sort of the keys, one pass for each byte in which some keys differ.
-void SortKeys(std::uint64_t*& keys, std::uint64_t*& spare, std::size_t count) {
-  std::uint64_t differ = 0;
-  for (std::size_t i = 1; i < count; ++i) {
-    differ |= keys[i] ^ keys[0];
-  }
-  std::array<int, 8> shifts{};
-  std::size_t passes = 0;
-  for (int b = 0; b < 8; ++b) {
-    if (((differ >> (8 * b)) & 0xFF) != 0) {
-      shifts[passes++] = 8 * b;
-    }
-  }
-  std::array<std::array<std::size_t, 256>, 8> counts{};
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t p = 0; p < passes; ++p) {
-      ++counts[p][(keys[i] >> shifts[p]) & 0xFF];
-    }
-  }
-  for (std::size_t p = 0; p < passes; ++p) {
-    auto& bucket = counts[p];
-    std::size_t at = 0;
-    for (std::size_t& n : bucket) {
-      const std::size_t here = n;
-      n = at;
-      at += here;
-    }
-    const int shift = shifts[p];
-    for (std::size_t i = 0; i < count; ++i) {
-      spare[bucket[(keys[i] >> shift) & 0xFF]++] = keys[i];
-    }
-    std::swap(keys, spare);
-  }
-}
-
 }  // namespace
 
 void SortByBits(std::vector<double>& values, std::size_t first, std::size_t count) {
@@ -95,7 +45,7 @@ void SortByBits(std::vector<double>& values, std::size_t first, std::size_t coun
   std::uint64_t* spare = spareStore.get();
   double* const marks = values.data() + first;
   if (ThousandthsKeys(marks, count, keys)) {
-    SortKeys(keys, spare, count);
+    RadixSortBy(keys, spare, count, [](std::uint64_t k) { return k; });
     for (std::size_t i = 0; i < count; ++i) {
       marks[i] = static_cast<double>(keys[i]) / kThousand;
     }
@@ -104,7 +54,7 @@ void SortByBits(std::vector<double>& values, std::size_t first, std::size_t coun
   for (std::size_t i = 0; i < count; ++i) {
     keys[i] = OrderedBits(marks[i]);
   }
-  SortKeys(keys, spare, count);
+  RadixSortBy(keys, spare, count, [](std::uint64_t k) { return k; });
   for (std::size_t i = 0; i < count; ++i) {
     marks[i] = FromOrderedBits(keys[i]);
   }
