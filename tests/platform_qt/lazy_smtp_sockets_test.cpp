@@ -5,16 +5,15 @@
 #include "platform/qt/lazy_smtp_sockets.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QTest>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
+#include "support/temp_folder.h"
 
 namespace velmar {
 namespace {
@@ -34,37 +33,23 @@ class Recorder : public SmtpSocketEvents {
   std::vector<std::string> errors;
 };
 
-// Lets the event loop run until `done` holds or 60 seconds have passed.
-template <typename Done>
-bool WaitFor(Done done) {
-  QDeadlineTimer deadline(60000);
-  while (!done() && !deadline.hasExpired()) {
-    QTest::qWait(5);
-  }
-  return done();
-}
-
 TEST(LazySmtpSockets, TheOpenedLibraryConnectsToARealServer) {
   TestApp();
-  const std::filesystem::path out =
-      std::filesystem::temp_directory_path() / ("lazy_smtp_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(out);
-  {
-    testing::TestSmtpServer server(out.string(), {});
-    ASSERT_NE(server.Port(), 0);
-    const SmtpSocketFactory sockets = LazySmtpSockets(SMTP_LIBRARY);
-    Recorder events;
-    events.socket = sockets(events, SmtpSocketOptions{});
-    events.socket->Connect("127.0.0.1", server.Port());
-    ASSERT_TRUE(WaitFor([&] { return events.data.find("\r\n") != std::string::npos; }))
-        << server.Log();
-    EXPECT_EQ(events.data.substr(0, 4), "220 ");
-    EXPECT_EQ(events.socket->LocalAddress(), "127.0.0.1");
-    EXPECT_TRUE(events.errors.empty());
-    events.socket->Close();
-    EXPECT_TRUE(events.socket->IsClosed());
-  }
-  std::filesystem::remove_all(out);
+  testing::TempFolder out("lazy_smtp");
+  ASSERT_FALSE(out.Path().empty());
+  testing::TestSmtpServer server(out.Path(), {});
+  ASSERT_NE(server.Port(), 0);
+  const SmtpSocketFactory sockets = LazySmtpSockets(SMTP_LIBRARY);
+  Recorder events;
+  events.socket = sockets(events, SmtpSocketOptions{});
+  events.socket->Connect("127.0.0.1", server.Port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.data.find("\r\n") != std::string::npos; }, 60000))
+      << server.Log();
+  EXPECT_EQ(events.data.substr(0, 4), "220 ");
+  EXPECT_EQ(events.socket->LocalAddress(), "127.0.0.1");
+  EXPECT_TRUE(events.errors.empty());
+  events.socket->Close();
+  EXPECT_TRUE(events.socket->IsClosed());
 }
 
 TEST(LazySmtpSockets, WithoutTheLibraryEachConnectIsAnErrorFromTheEventLoop) {
@@ -78,7 +63,8 @@ TEST(LazySmtpSockets, WithoutTheLibraryEachConnectIsAnErrorFromTheEventLoop) {
     events.socket->Send("EHLO velmar\r\n");  // nothing to send on
     events.socket->Connect("127.0.0.1", 25);
     EXPECT_TRUE(events.errors.empty()) << "an event inside Connect";
-    ASSERT_TRUE(WaitFor([&] { return !events.errors.empty(); })) << "attempt " << attempt;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.errors.empty(); }, 60000))
+        << "attempt " << attempt;
     EXPECT_EQ(events.errors,
               (std::vector<std::string>{"10000 The mail component could not be loaded"}));
     EXPECT_EQ(events.socket, nullptr);
@@ -97,7 +83,7 @@ TEST(LazySmtpSockets, AClosedSocketWithoutTheLibraryRaisesNoEvent) {
   Recorder later;
   later.socket = sockets(later, SmtpSocketOptions{});
   later.socket->Connect("127.0.0.1", 25);
-  ASSERT_TRUE(WaitFor([&] { return !later.errors.empty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !later.errors.empty(); }, 60000));
   EXPECT_TRUE(events.errors.empty());
 }
 
