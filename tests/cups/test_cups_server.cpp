@@ -16,26 +16,12 @@
 #include <fstream>
 #include <thread>
 
+#include "support/port_listener.h"
 #include "support/wait_until.h"
 
 namespace velmar {
 
 namespace {
-
-int FreePort() {
-  int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-    port = ntohs(address.sin_port);
-  }
-  ::close(s);
-  return port;
-}
 
 void Write(const std::string& path, const std::string& text, mode_t mode) {
   std::ofstream(path) << text;
@@ -72,13 +58,6 @@ TestCupsServer::TestCupsServer() {
   std::filesystem::create_directory(dir_ + "/bin");
   ::chmod((dir_ + "/bin").c_str(), 0755);
   output_ = dir_ + "/out/job.pdf";
-  port_ = FreePort();
-  Write(dir_ + "/cupsd.conf",
-        "Listen 127.0.0.1:" + std::to_string(port_) +
-            "\nLogLevel warn\nDefaultAuthType None\nWebInterface No\n"
-            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-            "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n",
-        0644);
   Write(dir_ + "/cups-files.conf",
         "ServerRoot " + dir_ + "\nRequestRoot " + dir_ + "/spool\nCacheDir " + dir_ +
             "/cache\nStateDir " + dir_ + "/state\nTempDir " + dir_ + "/spool\nErrorLog " + dir_ +
@@ -115,15 +94,50 @@ TestCupsServer::TestCupsServer() {
             "*PaperDimension Letter/US Letter: \"612 792\"\n"
             "*PaperDimension Legal/US Legal: \"612 1008\"\n",
         0644);
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::dup2(null, 2);
-    const std::string c = dir_ + "/cupsd.conf", s = dir_ + "/cups-files.conf";
-    ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", c.c_str(), "-s", s.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+  // The port picked may be taken before the scheduler binds it (it then ends, or another
+  // process listens there): it starts again at another port, never talking to whoever holds it.
+  for (int attempt = 0; attempt < testing::kPortAttempts && pid_ < 0; ++attempt) {
+    port_ = testing::FreePort();
+    Write(dir_ + "/cupsd.conf",
+          "Listen 127.0.0.1:" + std::to_string(port_) +
+              "\nLogLevel warn\nDefaultAuthType None\nWebInterface No\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n",
+          0644);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      const std::string c = dir_ + "/cupsd.conf", s = dir_ + "/cups-files.conf";
+      ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", c.c_str(), "-s", s.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    if (pid_ < 0) {
+      problem_ = "the scheduler could not be started";
+      return;
+    }
+    testing::PortListener listener = testing::PortListener::kNobody;
+    bool ended = false;
+    testing::WaitUntil([&] {
+      listener = testing::ListenerOn(port_, pid_);
+      int status = 0;
+      ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+      return listener != testing::PortListener::kNobody || ended;
+    });
+    if (listener != testing::PortListener::kProcess || ended) {
+      if (!ended) {
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+      }
+      pid_ = -1;
+    }
+  }
+  if (pid_ < 0) {
+    problem_ = "the scheduler did not listen";
+    return;
   }
   if (!testing::WaitUntil(
           [&] { return Run("lpstat -r").find("scheduler is running") != std::string::npos; })) {

@@ -11,37 +11,12 @@
 #include <fstream>
 #include <thread>
 
+#include "support/port_listener.h"
 #include "support/wait_until.h"
 
 namespace velmar {
 
 namespace {
-
-int FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof a;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0) {
-    port = ntohs(a.sin_port);
-  }
-  ::close(fd);
-  return port;
-}
-
-bool Listens(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  ::close(fd);
-  return ok;
-}
 
 bool RunAndWait(PosixProcessStarter& starter, const std::string& program,
                 const std::vector<std::string>& args) {
@@ -70,15 +45,28 @@ TestSlapd::TestSlapd() {
       << "database mdb\nmaxsize 10485760\nsuffix \"dc=example,dc=test\"\n"
          "rootdn \"cn=admin,dc=example,dc=test\"\nrootpw secret\n"
       << "directory " << dir_ << "/db\n";
-  port_ = FreePort();
-  server_ =
-      starter_.Start("/usr/sbin/slapd",
-                     {"-h", "ldap://" + Host() + "/", "-f", dir_ + "/slapd.conf", "-d", "0"}, "");
-  if (!server_) {
-    return;
+  // The port picked may be taken before the server binds it (it then ends, or another process
+  // listens there): it starts again at another port, never talking to whoever holds it.
+  for (int attempt = 0; attempt < testing::kPortAttempts && !ok_; ++attempt) {
+    port_ = testing::FreePort();
+    server_ =
+        starter_.Start("/usr/sbin/slapd",
+                       {"-h", "ldap://" + Host() + "/", "-f", dir_ + "/slapd.conf", "-d", "0"}, "");
+    if (!server_) {
+      return;
+    }
+    const auto pid = static_cast<pid_t>(server_->Pid());
+    testing::PortListener listener = testing::PortListener::kNobody;
+    testing::WaitUntil([&] {
+      listener = testing::ListenerOn(port_, pid);
+      return listener != testing::PortListener::kNobody || server_->Finished();
+    });
+    ok_ = listener == testing::PortListener::kProcess && !server_->Finished();
+    if (!ok_) {
+      server_->Kill();
+      server_.reset();
+    }
   }
-  ok_ = testing::WaitUntil([&] { return server_->Finished() || Listens(port_); }) &&
-        !server_->Finished();
   ok_ = ok_ && Add("dn: dc=example,dc=test\nobjectClass: dcObject\nobjectClass: organization\n"
                    "o: Example\ndc: example\n\n"
                    "dn: ou=people,dc=example,dc=test\nobjectClass: organizationalUnit\n"
