@@ -6,17 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/scrambler.h"
 #include "common/text_file.h"
 #include "model/gradebook_file_fixture.h"
+#include "support/wait_until.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_lock.h"
 
@@ -515,10 +514,8 @@ TEST_F(GradebookWriterTest, RepeatedSavesLeaveOnlyTheLockOpen) {
     EXPECT_TRUE(state.LockFnum.IsHeld());
     EXPECT_FALSE(IsFileAvailable(state.CurrentFile));
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (OpenDescriptors() != before + 1 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  // The replaced files' descriptors close on threads of their own, as their blocks are freed.
+  testing::WaitUntil([&] { return OpenDescriptors() == before + 1; });
   EXPECT_EQ(OpenDescriptors(), before + 1);
   state.LockFnum.Close();
   EXPECT_TRUE(IsFileAvailable(state.CurrentFile));
