@@ -244,11 +244,11 @@ TEST_F(Form1GradeEFileTest, TheViewerShowsTheLinesWithMatchingPinsAndTheRefusalW
 }
 
 TEST_F(Form1GradeEFileTest, AToolPastItsLimitIsKilledAndBothFilesAreGone) {
-  // Writes part of the output, then never ends.
-  Form1& f =
-      StartEFile(StandIn("IFS=, read -r a b c d e rest\nprintf partial > \"$e\"\n"
-                         "echo $$ > \"" +
-                         dir_ + "/pid\"\nexec sleep 60\n"));
+  // Says who it is first, so that even a tool the limit stops at once leaves its process id;
+  // then writes part of the output and never ends.
+  Form1& f = StartEFile(StandIn("echo $$ > \"" + dir_ +
+                                "/pid\"\nIFS=, read -r a b c d e rest\nprintf partial > \"$e\"\n"
+                                "exec sleep 60\n"));
   f.GradeSubmit().EncryptLimit = std::chrono::seconds(1);
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
   ExpectSubmissionPrompts();
