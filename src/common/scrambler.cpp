@@ -56,7 +56,7 @@ struct CycleTable {
   std::array<std::array<std::array<char, 4>, 256>, kCycle> rows{};
 };
 
-constexpr CycleTable MakeCycleTable() {
+CycleTable MakeCycleTable() {
   CycleTable t;
   for (int r = 0; r < kCycle; ++r) {
     const bool odd = r % 2 == 0;
@@ -73,8 +73,6 @@ constexpr CycleTable MakeCycleTable() {
   return t;
 }
 
-// Made at the first use: as a constant, the table is more work than clang will evaluate at
-// compile time.
 const CycleTable& Cycle() {
   static const CycleTable table = MakeCycleTable();
   return table;
@@ -84,10 +82,8 @@ using CycleRow = std::array<std::array<char, 4>, 256>;
 
 // The row of the first character of a text of length characters (at least one): it is odd, at
 // the text's start factor.
-constexpr std::size_t StartRow(std::size_t length) {
-  constexpr auto kTop = static_cast<std::size_t>(kTopFactor);
-  const std::size_t f = length > kTop ? kTop : kTop + 1 - length;
-  const std::size_t r = kTop - f;
+std::size_t StartRow(std::size_t length) {
+  const auto r = static_cast<std::size_t>(kTopFactor - StartFactor(static_cast<long long>(length)));
   return r % 2 != 0 ? r + kTopFactor : r;
 }
 
