@@ -291,6 +291,12 @@ std::string Str(float value) {
   return StrOf(value, 7);
 }
 
+void AppendWholeNumber(std::string& to, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  to.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 int16_t CInt(double value) {
   double r = RoundHalfEven(value);
   if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) {

@@ -31,6 +31,9 @@ template <std::integral T>
 std::string Str(T value) {
   return Str(static_cast<double>(value));
 }
+// The digits of a whole number as Trim(Str(value)) gives them ("-" before a negative one),
+// added to the end of `to` without a string made for them.
+void AppendWholeNumber(std::string& to, long long value);
 
 // Rounded to the nearest integer, halves to even (72.5 -> 72, 99.5 -> 100). Throws
 // ConversionError when the result does not fit (or the value is NaN/infinite).

@@ -232,6 +232,24 @@ TEST(Str, ReadsBackThroughVal) {
   }
 }
 
+// The digits Str gives a whole number, without its blank, after what the text holds.
+TEST(AppendWholeNumber, DigitsAfterTheText) {
+  struct Case {
+    long long value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "x,0"},
+                        {7, "x,7"},
+                        {2500, "x,2500"},
+                        {-12, "x,-12"},
+                        {9223372036854775807LL, "x,9223372036854775807"}};
+  for (const Case& c : cases) {
+    std::string text = "x,";
+    AppendWholeNumber(text, c.value);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
 TEST(CInt, HalvesToEven) {
   struct Case {
     double value;

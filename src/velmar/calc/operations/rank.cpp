@@ -1,10 +1,10 @@
 #include "velmar/calc/operations/class_rank.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/conversions.h"
 #include "platform/ui.h"
 #include "velmar/calc/calculator/mark_cache.h"
 #include "velmar/calc/calculator/row_prefetch.h"
@@ -18,9 +18,8 @@
 namespace velmar {
 
 void WriteWholeNumber(std::string& cell, int value) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  cell.assign(digits, static_cast<std::size_t>(end - digits));
+  cell.clear();
+  AppendWholeNumber(cell, value);
 }
 
 int RankInto(Gradebook& book, const RankSort& sort, int usecol, int putcol,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -39,12 +38,9 @@ std::string FormatIfFinite(double value, const char* mask) {
   return std::isfinite(value) ? Format(value, mask) : std::string();
 }
 
-// A count's digits and a comma (Trim(Str(count)) + ","), added to `to`; counts are never
-// negative.
+// A count's digits and a comma (Trim(Str(count)) + ","), added to `to`.
 void AppendCount(std::string& to, int count) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-  to.append(digits, static_cast<std::size_t>(end - digits));
+  AppendWholeNumber(to, count);
   to += ',';
 }
 
