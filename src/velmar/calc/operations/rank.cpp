@@ -60,10 +60,7 @@ int RankInto(Gradebook& book, const RankSort& sort, int usecol, int putcol,
   for (int s = n; s >= first; --s) {
     auto& row = book.Grades[static_cast<std::size_t>(s)];
     PrefetchCells(book, s - kRowsAhead, span);
-    double key = 0;
-    if (!HeldMark(marks, static_cast<std::size_t>(s), key)) {
-      key = ColumnSortKey(row[in]);
-    }
+    const double key = ColumnSortKey(marks, static_cast<std::size_t>(s), row[in]);
     ++visited;
     if (visited == 1 || key != previousKey) {
       rank = visited;

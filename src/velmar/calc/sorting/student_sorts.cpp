@@ -81,6 +81,11 @@ double ColumnSortKey(const std::string& cell) {
   return 0;
 }
 
+double ColumnSortKey(const double* held, std::size_t row, const std::string& cell) {
+  double key = 0;
+  return HeldMark(held, row, key) ? key : ColumnSortKey(cell);
+}
+
 StudentSorts::StudentSorts(Gradebook& book, GradebookWindow& window, VerticalScrollBar& bar,
                            SortValuesArray& SortValues)
     : book_(book), window_(window), bar_(bar), SortValues_(SortValues) {}
@@ -113,17 +118,11 @@ bool StudentSorts::ColumnNumericSort(int column, const std::string& direction) {
       book_.ColInUse[static_cast<std::size_t>(column)] == kColumnEmpty) {
     return false;
   }
-  // In a Calculate a plain mark's key is the number held for it: it is no code nor letter,
-  // and Val reads it as the cache did (0 as 0).
   const auto c = static_cast<std::size_t>(column);
   const double* marks = HeldMarks(book_, c);
   for (int i = 1; i <= book_.NumStudents; ++i) {
     const auto row = static_cast<std::size_t>(i);
-    double key = 0;
-    if (!HeldMark(marks, row, key)) {
-      key = ColumnSortKey(book_.Grades[row][c]);
-    }
-    SortValues_[row] = key;
+    SortValues_[row] = ColumnSortKey(marks, row, book_.Grades[row][c]);
   }
   SortByValues(direction);
   return true;

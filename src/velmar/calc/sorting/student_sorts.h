@@ -4,6 +4,7 @@
 // loads. The commands of the Tools menu (window/commands/sort_commands.h) and the reports and loads
 // that need a known order call these.
 
+#include <cstddef>
 #include <string>
 
 #include "velmar/calc/sorting/tree_sort.h"
@@ -23,6 +24,9 @@ double SortNumber(const std::string& text);
 // placed by its trimmed text), then the letter grades F (-8888.88) to A+ (-8876.44), then
 // 0 and words (0), and every other text by its Val.
 double ColumnSortKey(const std::string& cell);
+// The same for row's cell in a Calculate, whose marks of the column are `held` (HeldMarks, or
+// nullptr): a plain mark's key is the number held for it, as Val reads it (no code nor letter).
+double ColumnSortKey(const double* held, std::size_t row, const std::string& cell);
 
 class StudentSorts {
  public:
