@@ -37,33 +37,27 @@ class DescriptorLineReaderTest : public ::testing::Test {
     return fd;
   }
 
+  // Every line, read with ReadLine (Line = std::string) or ReadLineView (std::string_view,
+  // each copied before the next read).
+  template <typename Line = std::string>
   std::vector<std::string> ReadAll(const std::string& bytes, std::size_t blockSize) {
     int fd = OpenFile(bytes);
     DescriptorLineReader reader(fd, blockSize);
     std::vector<std::string> lines;
-    std::string line = "untouched";
-    while (reader.ReadLine(line)) {
-      lines.push_back(line);
-    }
-    EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(line, lines.empty() ? "untouched" : lines.back());
-    ::close(fd);
-    return lines;
-  }
-
-  // The same lines as views, each copied before the next read.
-  std::vector<std::string> ReadAllViews(const std::string& bytes, std::size_t blockSize) {
-    int fd = OpenFile(bytes);
-    DescriptorLineReader reader(fd, blockSize);
-    std::vector<std::string> lines;
-    std::string_view line = "untouched";
-    while (reader.ReadLineView(line)) {
+    Line line = "untouched";
+    while (Read(reader, line)) {
       lines.emplace_back(line);
     }
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(line, lines.empty() ? "untouched" : lines.back());
     ::close(fd);
     return lines;
+  }
+  static bool Read(DescriptorLineReader& reader, std::string& line) {
+    return reader.ReadLine(line);
+  }
+  static bool Read(DescriptorLineReader& reader, std::string_view& line) {
+    return reader.ReadLineView(line);
   }
 
   std::string dir_;
@@ -93,7 +87,7 @@ TEST_F(DescriptorLineReaderTest, LinesEndAtCrWithTheLfAfterItSkippedAtEveryBlock
     for (const Case& c : cases) {
       EXPECT_EQ(ReadAll(c.bytes, block), c.lines)
           << "block " << block << ", bytes \"" << c.bytes << "\"";
-      EXPECT_EQ(ReadAllViews(c.bytes, block), c.lines)
+      EXPECT_EQ(ReadAll<std::string_view>(c.bytes, block), c.lines)
           << "views, block " << block << ", bytes \"" << c.bytes << "\"";
     }
   }
@@ -105,7 +99,7 @@ TEST_F(DescriptorLineReaderTest, AFileOfManyBlocksIsReadWhole) {
     bytes += "line " + std::to_string(i) + "\r\n";
   }
   for (const auto& lines : {ReadAll(bytes, DescriptorLineReader::kBlockSize),
-                            ReadAllViews(bytes, DescriptorLineReader::kBlockSize)}) {
+                            ReadAll<std::string_view>(bytes, DescriptorLineReader::kBlockSize)}) {
     ASSERT_EQ(lines.size(), 20000u);
     EXPECT_EQ(lines[0], "line 1");
     EXPECT_EQ(lines[7281], "line 7282");
