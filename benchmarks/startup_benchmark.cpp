@@ -190,11 +190,13 @@ int main(int argc, char** argv) {
   std::printf("the text window (a menu bar and a line of text), no target:\n");
   std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the bare window %5.2f and %5.2f\n",
               "text window", textTime, textMiB, textTime / bareTime, textMiB / bareMiB);
-  std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the text window %5.2f and %5.2f\n",
-              "program, 2,500 students", Median(times[2]), Median(memory[2]),
-              Median(times[2]) / textTime, Median(memory[2]) / textMiB);
-  std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the text window %5.2f and %5.2f\n",
-              "program, 100 students", Median(times[0]), Median(memory[0]),
-              Median(times[0]) / textTime, Median(memory[0]) / textMiB);
+  auto againstText = [&](const char* what, std::size_t size) {
+    const double time = Median(times[size]);
+    const double mebibytes = Median(memory[size]);
+    std::printf("%-28s %7.1f ms   %6.1f MiB  ratios to the text window %5.2f and %5.2f\n", what,
+                time, mebibytes, time / textTime, mebibytes / textMiB);
+  };
+  againstText("program, 2,500 students", 2);
+  againstText("program, 100 students", 0);
   return 0;
 }
