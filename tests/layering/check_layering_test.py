@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The layering check on small source trees: what it must let through, and each kind of include
-across the layering it must stop, named by file, line and include.
+across the layering it must stop, named by file, line and include: between modules, between
+the floors inside a module, out of a folder nested in another module, and back into a file's
+own header.
 
 Usage: check_layering_test.py <scripts/check_layering>
 """
@@ -17,6 +19,9 @@ TARGETS = [
     "forms/form.h",
     "velmar/model/gradebook.h",
     "velmar/calc/calculator/calculator.h",
+    "velmar/calc/calculator/mark_cache.h",
+    "velmar/calc/sorting/tree_sort.h",
+    "forms/form_control.h",
     "velmar/reports/print_frame.h",
     "velmar/exchange/csv_import.h",
     "velmar/window/form1/form1.h",
@@ -27,8 +32,22 @@ TARGETS = [
 ALLOWED = {
     "velmar/main.cpp": '#include <QApplication>\n#include "velmar/window/form1/form1.h"\n'
                        '#include "platform/qt/form_host.h"\n',
-    "platform/qt/qt_ui.cpp": '#include <QMessageBox>\n#include "forms/form.h"\n'
-                             '#include "platform/ui.h"\n',
+    "platform/qt/qt_ui.cpp": '#include <QMessageBox>\n#include "platform/ui.h"\n',
+    # An arrow the script's allowances name, until its file moves.
+    "platform/qt/control_widgets.h": '#include "forms/form_control.h"\n',
+    "velmar/calc/operations/rank.cpp": '#include "velmar/calc/calculator/mark_cache.h"\n'
+                                       '#include "velmar/calc/sorting/tree_sort.h"\n',
+    "velmar/window/login/form8.cpp": '#include "velmar/window/login/form8.h"\n'
+                                     '#include "velmar/calc/calculator/calculator.h"\n',
+    "velmar/window/login/form8.h": "#pragma once\n",
+    "velmar/exchange/smtp.cpp": '#include "velmar/exchange/csv_import.h"\n',
+    # A file's own parts may include it back; others may not.
+    "velmar/model/students.h": "#pragma once\n",
+    "velmar/model/roster.h": '#include "velmar/model/students.h"\n',
+    "velmar/model/roster_impl.h": '#include "velmar/model/roster.h"\n',
+    "velmar/model/roster_view.h": '#include "velmar/model/roster_impl.h"\n',
+    "velmar/model/roster.cpp": '#include "velmar/model/roster.h"\n'
+                               '#include "velmar/model/roster_impl.h"\n',
     "velmar/exchange/grade_page.cpp": '#include "velmar/reports/print_frame.h"\n',
     "velmar/window/form1/form1_menus.cpp": '#include "velmar/exchange/csv_import.h"\n'
                                            '#include "forms/form.h"\n#include <queue>\n',
@@ -68,6 +87,28 @@ PLANTED = [
     ("velmar/window/form2.cpp", '#include "../model/gradebook.h"\n',
      'src/velmar/window/form2.cpp:1: #include "../model/gradebook.h": '
      "not written from src/ (includes name a file under src/)"),
+    ("velmar/calc/sorting/radix.h", '#include "velmar/calc/calculator/calculator.h"\n',
+     'src/velmar/calc/sorting/radix.h:1: #include "velmar/calc/calculator/calculator.h": '
+     "velmar/calc/sorting may not include velmar/calc/calculator (a floor above it)"),
+    ("velmar/calc/statistics/statistics.cpp",
+     '#include "velmar/calc/calculator/mark_cache.h"\n#include "velmar/calc/sorting/tree_sort.h"\n'
+     '#include "velmar/calc/calculator/calculator.h"\n',
+     'src/velmar/calc/statistics/statistics.cpp:3: #include "velmar/calc/calculator/calculator.h": '
+     "velmar/calc/statistics may not include velmar/calc/calculator (a floor above it)"),
+    ("velmar/window/mail/form4.cpp", '#include "velmar/window/login/form8.h"\n'
+     '#include "velmar/window/form1/form1.h"\n',
+     'src/velmar/window/mail/form4.cpp:2: #include "velmar/window/form1/form1.h": '
+     "velmar/window/mail may not include velmar/window/form1 (a floor above it)"),
+    ("velmar/exchange/mail/smtp.cpp", '#include "common/conversions.h"\n',
+     "src/velmar/exchange/mail/smtp.cpp: velmar/exchange/mail lies on no floor of "
+     "velmar/exchange; add it to FLOORS in scripts/check_layering"),
+    ("platform/qt/page_widget.h", '#include "platform/ui.h"\n#include "forms/form.h"\n',
+     'src/platform/qt/page_widget.h:2: #include "forms/form.h": '
+     "platform/qt lies inside platform, which may not include forms"),
+    ("velmar/model/students.cpp", '#include "velmar/model/students.h"\n'
+     '#include "velmar/model/roster_view.h"\n',
+     'src/velmar/model/students.cpp:2: #include "velmar/model/roster_view.h": '
+     "velmar/model/roster_view.h includes velmar/model/students.h back"),
     ("velmar/printing/page.cpp", '#include "common/conversions.h"\n',
      "src/velmar/printing/page.cpp: lies in no module of this check; add its folder and what "
      "it may include to scripts/check_layering"),
