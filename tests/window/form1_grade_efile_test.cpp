@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -325,6 +326,38 @@ TEST_F(Form1GradeEFileTest, APlantedLinkUnderTheEFileNameIsNeverWrittenThrough) 
   struct stat st {};
   ASSERT_EQ(::lstat(plain.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A "gradesubmissions" that is a link (to a folder, or dangling) or a file is refused and left
+// as it is: neither the grades in the clear nor their encrypted copy go where it leads.
+TEST_F(Form1GradeEFileTest, AGradeFileFolderThatIsALinkOrAFileIsRefused) {
+  Form1& f = StartEFile(RealFolder());
+  const std::string elsewhere = MakeFolder("elsewhere");
+  const std::string folder = Cwd() + "gradesubmissions";
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link to a folder", [&] { fs::create_directory_symlink(elsewhere, folder); }},
+      {"a dangling link", [&] { fs::create_symlink(elsewhere + "missing", folder); }},
+      {"a file", [&] { std::ofstream(folder) << "the user's own file"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant();
+    ExpectSubmissionPrompts();
+    ui.ExpectMessage(
+        "Grade File NOT Created\r\n\r\nA link or a file, not a folder, has the name:\r\n" + folder,
+        kStop, kMessageBoxTitle, MsgAnswer::kOk);
+    f.Click("SaveEFileS", 1);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_FALSE(fs::exists(elsewhere + "missing"));
+    const auto planted = fs::symlink_status(folder).type();
+    EXPECT_TRUE(planted == fs::file_type::symlink || planted == fs::file_type::regular);
+    fs::remove(folder);
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 // What a killed run leaves (the grades in the clear under the program's own name, nobody

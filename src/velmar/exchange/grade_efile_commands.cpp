@@ -2,6 +2,9 @@
 // from the campus network after the institutional login and the directory check, mailed to
 // the Registrar through the mail sender.
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -42,6 +45,19 @@ int SiteNumber(const SiteConfig& site, const char* key, int fallback) {
 void RemoveQuietly(const std::string& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
+}
+
+// Makes the e-file folder when missing. False when a link or a file has its name: followed,
+// it would take the grades, in the clear and encrypted, wherever it leads.
+bool MakeGradeFileFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+    throw std::system_error(errno, std::generic_category(), path);
+  }
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    throw std::system_error(errno, std::generic_category(), path);
+  }
+  return S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -222,7 +238,10 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
   std::string plain;
   try {
     folder = CurrentDirectory() + kGradeFileFolder;
-    std::filesystem::create_directories(folder);
+    if (!MakeGradeFileFolder(folder)) {
+      MessageBox(s_.ui, kGradeFolderRefusedText + folder, MsgStyle::kOk + MsgStyle::kCritical);
+      return;
+    }
     folder += "/";
     RemoveStaleTemporaries(
         folder, [](const std::string& name) { return IsHeldTemporaryName(name, kClearEFileStem); },

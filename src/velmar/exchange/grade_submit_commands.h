@@ -46,6 +46,8 @@ inline constexpr const char* kCampusNote =
 inline constexpr const char* kBlankSectionFileText =
     "Blank section or career code fields encountered\r\nproblem student(s) moved to top of VLM "
     "file\r\nProcess abandoned..incomplete file produced";
+inline constexpr const char* kGradeFolderRefusedText =
+    "Grade File NOT Created\r\n\r\nA link or a file, not a folder, has the name:\r\n";
 inline constexpr const char* kUnableToLaunchEncryption = "Unable to Launch Encryption";
 inline constexpr const char* kUnableToLaunchDecryption = "Unable to Launch Decryption";
 inline constexpr const char* kNotAnEncryptedGradeFile =
