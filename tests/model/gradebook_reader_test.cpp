@@ -492,13 +492,37 @@ TEST_F(GradebookReaderTest, GateTwoWrongPinsThenRevealByDepartmentUser) {
 
 TEST_F(GradebookReaderTest, GateRevealByInstructorUser) {
   dialogs.Expect(kAuthenticateForm, kGetPin, PinAnswer("1"))
-      .Expect(kAuthenticateForm, kGetPin, PinAnswer(""));
+      .Expect(kAuthenticateForm, kGetPin, PinAnswer("2"));
   ui.ExpectMessage(kRevealQuestion, MsgStyle::kOkCancel + MsgStyle::kQuestion, kTitle,
                    MsgAnswer::kOk);
   authenticator.ExpectSuccess("", kFixtureUser, "pw");
   ui.ExpectMessage(std::string("The Instructor PIN is: ") + kFixturePin, MsgStyle::kInformation,
                    kTitle, 1);
   ASSERT_TRUE(LoadBytes(TwoPinFile(), ""));
+}
+
+// Ok with an empty box is asked again with a word and uses none of the two tries.
+TEST_F(GradebookReaderTest, GateEmptyPinIsAskedAgainWithoutUsingATry) {
+  const char* const required = "PIN Required to Open this File, Please enter";
+  dialogs.Expect(kAuthenticateForm, kGetPin, PinAnswer(""))
+      .Expect(kAuthenticateForm, kGetPin, PinAnswer("11112222"))
+      .Expect(kAuthenticateForm, kGetPin, PinAnswer(""))
+      .Expect(kAuthenticateForm, kGetPin, PinAnswer(kFixturePin));
+  ui.ExpectMessage(required, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  ui.ExpectMessage(required, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  ASSERT_TRUE(LoadBytes(TwoPinFile(), "99990000"));
+  EXPECT_EQ(book->Pins.EnteredPIN, Scrambled(kFixturePin));
+  ui.VerifyAndClear();
+  dialogs.VerifyAndClear();
+
+  // An empty answer leaves the PIN typed before it, and a cancel after it still abandons.
+  dialogs.Expect(kAuthenticateForm, kGetPin, PinAnswer("11112222"))
+      .Expect(kAuthenticateForm, kGetPin, PinAnswer(""))
+      .Expect(kAuthenticateForm, kGetPin, "CANCEL");
+  ui.ExpectMessage(required, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+  EXPECT_FALSE(LoadBytes(TwoPinFile(), ""));
+  ExpectAbandoned();
+  EXPECT_EQ(book->Pins.EnteredPIN, Scrambled("11112222"));
 }
 
 // Every way out of the gate short of a PIN leaves an empty book, no lock and the last PIN.

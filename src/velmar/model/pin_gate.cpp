@@ -18,7 +18,8 @@ bool Matches(const FilePins& pins, const std::string& enteredPIN) {
 
 bool PinGate(const FilePins& pins, std::string& enteredPIN, Ui& ui, DialogRunner& dialogs,
              RemoteAuthenticator& authenticator) {
-  for (int tries = 0; !Matches(pins, enteredPIN); ++tries) {
+  int tries = 0;
+  while (!Matches(pins, enteredPIN)) {
     if (tries >= 2) {
       if (MessageBox(ui, "Would you like to use remote authentication to recall your VLM PIN?",
                      MsgStyle::kOkCancel + MsgStyle::kQuestion) == MsgAnswer::kCancel) {
@@ -50,7 +51,14 @@ bool PinGate(const FilePins& pins, std::string& enteredPIN, Ui& ui, DialogRunner
       return false;
     }
     std::vector<std::string> lines = Split(tag, "\r\n");
-    enteredPIN = Encrypt("E", lines.size() > 1 ? lines[1] : "");
+    const std::string pin = lines.size() > 1 ? lines[1] : "";
+    // Ok on an empty box is a slip, not a guess: it costs no try.
+    if (pin.empty()) {
+      MessageBox(ui, kPinRequiredMessage, MsgStyle::kOk);
+      continue;
+    }
+    enteredPIN = Encrypt("E", pin);
+    ++tries;
   }
   return true;
 }
