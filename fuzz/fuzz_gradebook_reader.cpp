@@ -191,7 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velmar::VbRandomDigits digits(clock);
   velmar::GradebookFileState copy;
   copy.CurrentFile = scratch.File("copy.vlm");
-  Check(velmar::UnloadVLM(*book, copy, 0, ui, clock, digits), "a book that opened cannot be saved");
+  Check(velmar::UnloadVLM(*book, copy, 0, ui, clock, digits).written,
+        "a book that opened cannot be saved");
   copy.LockFnum.Close();
 
   auto again = std::make_unique<velmar::Gradebook>();

@@ -25,14 +25,13 @@ namespace velmar::testing {
 class GradebookFileTest : public ::testing::Test {
  protected:
   static constexpr const char* kTitle = kMessageBoxTitle;
-  static constexpr const char* kSaveError = "Unexpected Save Error\r\nPossible Data Loss";
 
   std::string FatalText(const std::string& path) const {
     return "Fatal Load Error: " + path + "\r\nData Truncation Detected..Load Abandoned";
   }
 
   bool Save(const Gradebook& book, GradebookFileState& state, int flaged = 0) {
-    return UnloadVLM(book, state, flaged, ui, clock, digits);
+    return UnloadVLM(book, state, flaged, ui, clock, digits).written;
   }
 
   // Loads path into a fresh book; `entered` is the PIN typed earlier in the run (clear text).

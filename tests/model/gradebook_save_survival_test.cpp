@@ -213,9 +213,12 @@ TEST_F(GradebookSaveSurvivalTest, FullDiskAndReadOnlyFileSystemKeepTheOldFile) {
       ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
     }
 
-    ui.ExpectMessage(kSaveError, MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
-    EXPECT_FALSE(Save(*FullClass("new"), state));
+    // No message of its own: the reason and the kept file go to the caller.
+    const SaveResult result = UnloadVLM(*FullClass("new"), state, 0, ui, clock, digits);
     ui.VerifyAndClear();
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.error, readOnly ? EROFS : ENOSPC) << std::strerror(result.error);
+    EXPECT_TRUE(result.fileKept);
     EXPECT_EQ(ReadBytes(path), oldBytes);
     std::vector<std::string> names;
     for (const auto& entry :

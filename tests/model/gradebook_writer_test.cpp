@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -345,12 +346,15 @@ class GradebookSaveFailureTest : public GradebookWriterTest {
     ASSERT_TRUE(LockGradebookFile(state.CurrentFile, state.LockFnum));
   }
 
-  // The save as seen in a child: 0 when it reported failure with the save error message.
-  int FailedSaveCode() {
-    ui.ExpectMessage(kSaveError, MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
-    bool saved = Save(*book, state);
+  // The save as seen in a child: 0 when it failed, silently, for the reason given and said
+  // whether the file under the name was kept.
+  int FailedSaveCode(int error, bool kept) {
+    const SaveResult result = UnloadVLM(*book, state, 0, ui, clock, digits);
     ui.VerifyAndClear();
-    return saved ? 1 : ::testing::Test::HasFailure() ? 2 : 0;
+    if (result.written || ::testing::Test::HasFailure()) {
+      return 1;
+    }
+    return result.error == error && result.fileKept == kept ? 0 : 10 + result.error;
   }
 
   void ExpectOldFileKept() {
@@ -370,7 +374,7 @@ TEST_F(GradebookSaveFailureTest, FolderNotWritable) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       return 3;
     }
-    return FailedSaveCode();
+    return FailedSaveCode(EACCES, true);
   });
   ::chmod(folder.Path().c_str(), 0700);
   EXPECT_EQ(code, 0);
@@ -394,7 +398,7 @@ TEST_F(GradebookSaveFailureTest, DiskFullWhileWriting) {
         bytes, bytes
       };
       ::setrlimit(RLIMIT_FSIZE, &limit);
-      return FailedSaveCode();
+      return FailedSaveCode(EFBIG, true);
     });
     EXPECT_EQ(code, 0);
     ExpectOldFileKept();
@@ -407,7 +411,7 @@ TEST_F(GradebookSaveFailureTest, ReplacingFails) {
   std::filesystem::remove(state.CurrentFile);
   std::filesystem::create_directory(state.CurrentFile);
   WriteBytes(state.CurrentFile + "/inside", "x");
-  EXPECT_EQ(FailedSaveCode(), 0);
+  EXPECT_EQ(FailedSaveCode(EISDIR, false), 0);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"book.vlm"});
   EXPECT_FALSE(state.LockFnum.IsHeld());
 }
@@ -422,19 +426,20 @@ TEST_F(GradebookSaveFailureTest, FolderRemovedWhileTheBookIsOpen) {
   WriteBytes(state.CurrentFile, "the old file\r\n");
   ASSERT_TRUE(LockGradebookFile(state.CurrentFile, state.LockFnum));
   std::filesystem::remove_all(gone);
-  EXPECT_EQ(FailedSaveCode(), 0);
+  EXPECT_EQ(FailedSaveCode(ENOENT, false), 0);
   EXPECT_FALSE(std::filesystem::exists(gone));
   EXPECT_TRUE(state.LockFnum.IsHeld());
   EXPECT_EQ(ReadAllBytes(state.LockFnum.Descriptor()), "the old file\r\n");
 }
 
 TEST_F(GradebookSaveFailureTest, PathWithoutFolderAndBookWithoutPin) {
+  // Reasons of the program's own: no errno.
   state.CurrentFile = "book.vlm";
-  EXPECT_EQ(FailedSaveCode(), 0);
+  EXPECT_EQ(FailedSaveCode(0, false), 0);
   state.CurrentFile = folder.File("book.vlm");
   book->Pins.InstructorPIN.clear();
   book->Pins.DepartmentPIN.clear();
-  EXPECT_EQ(FailedSaveCode(), 0);
+  EXPECT_EQ(FailedSaveCode(0, false), 0);
   ExpectOldFileKept();
 }
 

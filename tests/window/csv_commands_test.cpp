@@ -202,5 +202,32 @@ TEST_F(CsvCommandsTest, AKeyOrGradeThePairFileCannotCarryIsAFailedMatch) {
   std::filesystem::remove(errors);
 }
 
+// Yes to viewing the error file starts the viewer on it; a viewer that finds nothing to show
+// it with says so, with the file's path, instead of showing nothing.
+TEST_F(CsvCommandsTest, AViewerThatShowsNothingSaysWhereTheErrorFileIs) {
+  Form1& f = Class();
+  const std::string path = dir_ + "/quiz.csv";
+  WriteNewFile(path, "Student Number,Quiz\n999,95\n");
+  exchange.row = 1;
+  const std::string errors = CurrentDirectory() + "vlmdpc_2026Dec16_09-00-00.err";
+  ui.ExpectOpenFile("Open", path);
+  exchange.script.Expect(2, "SSelect", "3p52|Select(C)");
+  ui.ExpectMessage("Updated Students: 0\r\nFailed Matches: 1\r\n" + errors +
+                       " contains failed matches\r\nDo you wish to view this file in NotePad",
+                   MsgStyle::kYesNoCancel + MsgStyle::kInformation, kTitle, MsgAnswer::kYes);
+  f.Click("ExportCSV", 2);
+  ui.VerifyAndClear();
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(launcher.starts[0].program, "xdg-open");
+  EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{errors});
+  ASSERT_TRUE(launcher.starts[0].failed);
+
+  ui.ExpectMessage("No viewer could be started to open\r\n" + errors,
+                   MsgStyle::kOk + MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  launcher.starts[0].failed();
+  ui.VerifyAndClear();
+  std::filesystem::remove(errors);
+}
+
 }  // namespace
 }  // namespace velmar

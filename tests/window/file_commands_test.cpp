@@ -16,6 +16,7 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/small_file_system.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/gradebook_reader.h"
 #include "velmar/model/reject_unc_path.h"
@@ -83,9 +84,12 @@ class FileCommandsTest : public ::testing::Test {
   void ExpectSaved(const std::string& path) {
     ui.ExpectMessage("File Saved...\r\n" + path, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
   }
-  void ExpectSaveError() {
-    ui.ExpectMessage("Unexpected Save Error\r\nPossible Data Loss", MsgStyle::kExclamation, kTitle,
-                     MsgAnswer::kOk);
+  // The save error with the system's reason and, when given, the file left unchanged.
+  void ExpectSaveError(const std::string& reason, const std::string& kept = "") {
+    std::string text = "Unexpected Save Error\r\nPossible Data Loss\r\n\r\n" + reason;
+    if (!kept.empty())
+      text += "\r\nThe file on disk is unchanged:\r\n" + kept;
+    ui.ExpectMessage(text, MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
   }
   // Reads a saved file into a fresh book.
   Gradebook ReadBack(const std::string& path) {
@@ -178,7 +182,7 @@ TEST_F(FileCommandsTest, FileLostWarningMatrix) {
         ui.ExpectMessage("Save First ? (changes will be lost)", 35, kTitle, answer);
         const bool saves = answer == MsgAnswer::kYes && pin;
         if (saves && !writeWorks)
-          ExpectSaveError();
+          ExpectSaveError("The folder no longer exists.");
         const int expected = answer != MsgAnswer::kYes ? answer
                              : saves && writeWorks     ? MsgAnswer::kYes
                                                        : MsgAnswer::kCancel;
@@ -242,7 +246,7 @@ TEST_F(FileCommandsTest, FailedWritesLeaveTheBookModifiedAndItsFileName) {
   GiveBookAPin();
   AddStudent("Sato", "A");
   file.CurrentFile = folder.File("missing/book.vlm");
-  ExpectSaveError();
+  ExpectSaveError("The folder no longer exists.");
   files.SaveVLM_Click(1);
   EXPECT_FALSE(SaveSucceeded);
   EXPECT_TRUE(book.Modified);
@@ -254,13 +258,53 @@ TEST_F(FileCommandsTest, FailedWritesLeaveTheBookModifiedAndItsFileName) {
                                                           std::filesystem::perms::owner_exec);
   if (::geteuid() != 0) {
     ui.ExpectSaveFile("Save As", folder.File("locked/copy.vlm"));
-    ExpectSaveError();
+    ExpectSaveError("The folder is read-only: you have no permission to write in it.");
     files.SaveVLM_Click(2);
     EXPECT_FALSE(SaveSucceeded);
     EXPECT_TRUE(book.Modified);
     EXPECT_EQ(file.CurrentFile, folder.File("missing/book.vlm"));
     EXPECT_EQ(NumLastUsed, 0);
   }
+}
+
+// A save onto a full disk and a Save as onto a read-only one say why, and name the file that
+// still holds the last saved class.
+TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndThatTheFileOnDiskIsUnchanged) {
+  testing::SmallFileSystem full(folder.File("full"));
+  testing::SmallFileSystem readOnly(folder.File("ro"));
+  if (!full.Mounted() || !readOnly.MakeReadOnly()) {
+    GTEST_SKIP() << "cannot mount a small file system here (" << full.Why()
+                 << "); the test needs root";
+  }
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  const std::string path = folder.File("full/book.vlm");
+  file.CurrentFile = path;
+  files.SaveVLM_Click(0);
+  ASSERT_TRUE(SaveSucceeded);
+  const std::string old = ReadBytes(path);
+  // 40 notes of 2,000 characters take 320 KiB scrambled, more than the disk holds.
+  for (int k = 0; k < 40; ++k) {
+    AddStudent("Student", "A");
+    book.StudentNotes[book.NumStudents] = std::string(2000, 'n');
+  }
+
+  ExpectSaveError("The disk is full.", path);
+  files.SaveVLM_Click(1);
+  ui.VerifyAndClear();
+  EXPECT_FALSE(SaveSucceeded);
+  EXPECT_TRUE(book.Modified);
+  EXPECT_EQ(ReadBytes(path), old);
+
+  ui.ExpectSaveFile("Save As", folder.File("ro/copy.vlm"));
+  ExpectSaveError("The disk is read-only.", path);
+  files.SaveVLM_Click(2);
+  ui.VerifyAndClear();
+  EXPECT_FALSE(SaveSucceeded);
+  EXPECT_EQ(file.CurrentFile, path);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_TRUE(file.LockFnum.IsHeld());
+  file.LockFnum.Close();
 }
 
 TEST_F(FileCommandsTest, NoPinWritesNothing) {
@@ -357,6 +401,54 @@ TEST_F(FileCommandsTest, TheOpenBookIsRefusedAsInUse) {
   EXPECT_EQ(book.StudentInfo[1][Slot::LastName], "Sato");
   EXPECT_EQ(file.CurrentFile, path);
   EXPECT_TRUE(file.LockFnum.IsHeld());
+}
+
+// A book that could never be saved back is not opened, and the message says why rather than
+// blaming another user: a read-only file, and a file on a read-only disk.
+TEST_F(FileCommandsTest, AReadOnlyBookIsNotOpenedAndTheMessageSaysWhy) {
+  testing::SmallFileSystem disk(folder.File("ro"));
+  const bool mounted = disk.Mounted();
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  const std::string onDisk = folder.File("ro/book.vlm");
+  const std::string readOnlyFile = folder.File("kept.vlm");
+  for (const std::string& path : {readOnlyFile, onDisk}) {
+    if (path == onDisk && !mounted)
+      continue;  // mounting needs root
+    file.CurrentFile = path;
+    files.SaveVLM_Click(0);
+    ASSERT_TRUE(SaveSucceeded);
+  }
+  file.LockFnum.Close();
+  ::chmod(readOnlyFile.c_str(), 0444);
+  if (mounted) {
+    ASSERT_TRUE(disk.MakeReadOnly());
+  }
+  file.CurrentFile = folder.File("other.vlm");
+  book.Modified = false;
+
+  struct Case {
+    std::string path;
+    std::string why;
+  };
+  for (const Case& c : {Case{readOnlyFile, "The file is read-only."},
+                        Case{onDisk, "Its folder or disk is read-only."}}) {
+    if (c.path == onDisk && !mounted)
+      continue;
+    SCOPED_TRACE(c.path);
+    const std::string text = "File Cannot Be Locked for Writing\r\n" + c.path + "\r\n\r\n" + c.why;
+    ui.ExpectOpenFile("Open", c.path);
+    ui.ExpectMessage(text, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+    files.OpenVLM_Click();
+    NumLastUsed = 1;
+    form.Menu("LastUsed", 1).caption = c.path;
+    ui.ExpectMessage(text, MsgStyle::kOk, kTitle, MsgAnswer::kOk);
+    files.LastUsed_Click(1);
+    ui.VerifyAndClear();
+    EXPECT_EQ(file.CurrentFile, folder.File("other.vlm"));
+    EXPECT_EQ(book.StudentInfo[1][Slot::LastName], "Sato");
+    EXPECT_FALSE(file.LockFnum.IsHeld());
+  }
 }
 
 TEST_F(FileCommandsTest, RecentFileThatIsGoneAsksNothingElse) {

@@ -155,6 +155,11 @@ TEST_F(Form1Test, HelpEntriesOpenTheShippedPagesWithTheViewer) {
   EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"/opt/velmar/bin/vlmhelp.html"});
   EXPECT_EQ(launcher.starts[1].arguments,
             std::vector<std::string>{"/opt/velmar/bin/UpdatesURL.html"});
+  // One that starts and then ends in failure says so when it ends.
+  ui.ExpectMessage("No viewer could be started to open\r\n/opt/velmar/bin/vlmhelp.html", 48, kTitle,
+                   MsgAnswer::kOk);
+  launcher.starts[0].failed();
+  ui.VerifyAndClear();
   // A viewer that cannot be started is named with the file, for both entries.
   launcher.succeed = false;
   ui.ExpectMessage("Unable to start the viewer xdg-open to open\r\n/opt/velmar/bin/vlmhelp.html",

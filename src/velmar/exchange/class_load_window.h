@@ -12,7 +12,7 @@ class ClassLoadWindow {
   virtual ~ClassLoadWindow() = default;
   // All students ascending by number (StudentNumberSort).
   virtual void StudentNumberSort() = 0;
-  // Opens a file in the text viewer; a failure to start it is ignored.
+  // Opens a file in the text viewer; a viewer that cannot show it is reported with the path.
   virtual void ViewFile(const std::string& path) = 0;
 };
 

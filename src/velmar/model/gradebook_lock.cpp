@@ -80,21 +80,28 @@ bool LockGradebookFile(const std::string& path, GradebookLock& lock) {
   return true;
 }
 
-bool IsFileAvailable(const std::string& sFileName) {
+FileAvailability CheckFileAvailable(const std::string& path) {
   struct stat st {};
-  if (::stat(sFileName.c_str(), &st) != 0) {
-    throw std::system_error(errno, std::generic_category(), sFileName);
+  if (::stat(path.c_str(), &st) != 0) {
+    throw std::system_error(errno, std::generic_category(), path);
   }
-  // The read-only attribute: no write permission bit, or none for us.
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(sFileName.c_str(), W_OK) != 0) {
-    return false;
+  // The read-only attribute: no write permission bit, or none for us, or a read-only disk.
+  if (::access(path.c_str(), W_OK) != 0) {
+    return errno == EROFS ? FileAvailability::kReadOnlyDisk : FileAvailability::kReadOnlyFile;
   }
-  int fd = OpenLocked(sFileName);
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    return FileAvailability::kReadOnlyFile;
+  }
+  int fd = OpenLocked(path);
   if (fd < 0) {
-    return false;
+    return FileAvailability::kInUse;
   }
   ::close(fd);
-  return true;
+  return FileAvailability::kAvailable;
+}
+
+bool IsFileAvailable(const std::string& sFileName) {
+  return CheckFileAvailable(sFileName) == FileAvailability::kAvailable;
 }
 
 }  // namespace velmar

@@ -36,9 +36,19 @@ class GradebookLock {
 // is locked by another opener. No message.
 bool LockGradebookFile(const std::string& path, GradebookLock& lock);
 
-// False when the file is read-only or another opener holds it; otherwise it takes the lock
-// for a moment and answers whether that worked. A file that does not exist throws
-// std::system_error: callers test existence first.
+// Whether a book could be opened and later saved in place, and if not, why.
+enum class FileAvailability {
+  kAvailable,
+  kInUse,         // another opener holds it, or it cannot be opened
+  kReadOnlyFile,  // the file itself may not be written
+  kReadOnlyDisk,  // the file system it is on is mounted read-only
+};
+
+// Read-only first; otherwise it takes the lock for a moment and answers whether that worked. A
+// file that does not exist throws std::system_error: callers test existence first.
+FileAvailability CheckFileAvailable(const std::string& path);
+
+// CheckFileAvailable(sFileName) == kAvailable.
 bool IsFileAvailable(const std::string& sFileName);
 
 // Locks an open descriptor without waiting; false when someone else holds the file.

@@ -18,7 +18,6 @@
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_format.h"
 #include "velmar/model/gradebook_lock.h"
-#include "velmar/model/message_box.h"
 #include "velmar/model/save_temporary.h"
 
 namespace velmar {
@@ -281,11 +280,12 @@ void TakePermissions(int fd, const std::string& target) {
 
 }  // namespace
 
-bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& ui, Clock& clock,
-               RandomDigitSource& digits) {
+SaveResult UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& ui,
+                     Clock& clock, RandomDigitSource& digits) {
   std::string tempPath;
   int fd = -1;
   bool busy = false;
+  SaveResult result;
   try {
     if (book.Pins.InstructorPIN.empty() && book.Pins.DepartmentPIN.empty()) {
       throw std::runtime_error("a book without a PIN cannot be read back");
@@ -296,6 +296,9 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
       throw std::runtime_error("no folder in " + target);
     }
     const std::string folder = target.substr(0, slash + 1);
+    struct stat before {};
+    // Until the rename, a file under the name stays as it was.
+    result.fileKept = ::lstat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode);
     // Leftovers of saves that were killed half-way go before this one adds its own.
     RemoveStaleSaveTemporaries(folder);
     fd = CreateSaveTemporary(folder, clock, tempPath);
@@ -332,8 +335,13 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
     }
     fd = -1;
     ui.SetBusy(false);
-    return true;
-  } catch (const std::exception&) {
+    result.written = true;
+    result.fileKept = false;
+    return result;
+  } catch (const std::exception& failure) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+      result.error = system->code().value();
+    }
     if (fd >= 0) {
       ::close(fd);
     }
@@ -343,8 +351,7 @@ bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& 
     if (busy) {
       ui.SetBusy(false);
     }
-    MessageBox(ui, "Unexpected Save Error\r\nPossible Data Loss", MsgStyle::kExclamation);
-    return false;
+    return result;
   }
 }
 

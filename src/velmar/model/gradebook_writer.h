@@ -30,14 +30,23 @@ std::string UnloadVLMrecord(const std::string& content, const std::string& prefi
 // The whole file as bytes, every line ended by CR LF. Seeds `digits` first.
 std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSource& digits);
 
+// How a save ended. A failed save carries the system's reason (an errno value; 0 when the
+// reason is the program's own: no folder in the path, no PIN) and whether a file was under the
+// name before the save and is still there as it was. Nothing is shown: the caller words it.
+struct SaveResult {
+  bool written = false;
+  int error = 0;
+  bool fileKept = false;
+  explicit operator bool() const { return written; }
+};
+
 // Saves the book to file.CurrentFile: a temporary file in the same folder (created exclusively
 // and locked), flushed to disk and renamed over the book, so the old file stays intact on
-// every failure. True on success. With flaged < 1 the saved file's descriptor becomes
-// file.LockFnum (the book is never unlocked); a subset save (flaged 1 or 2) writes another
-// file and leaves the lock as it was. A failure shows "Unexpected Save Error", leaves no
-// temporary file and leaves the lock as it was. A book without any PIN is refused the same
-// way, since the reader could not open the file.
-bool UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& ui, Clock& clock,
-               RandomDigitSource& digits);
+// every failure. With flaged < 1 the saved file's descriptor becomes file.LockFnum (the book
+// is never unlocked); a subset save (flaged 1 or 2) writes another file and leaves the lock as
+// it was. A failure leaves no temporary file and leaves the lock as it was. A book without any
+// PIN is refused, since the reader could not open the file.
+SaveResult UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& ui,
+                     Clock& clock, RandomDigitSource& digits);
 
 }  // namespace velmar

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "velmar/model/current_directory.h"
+#include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/reject_unc_path.h"
+#include "velmar/window/commands/save_error_text.h"
 
 namespace velmar {
 
@@ -23,6 +25,21 @@ bool FileExists(const std::string& path) {
     throw std::filesystem::filesystem_error("cannot reach the file", path, error);
   }
   return exists;
+}
+
+// A read-only book could be opened but never saved back, so it is not opened; the message says
+// so instead of blaming another user. inUse is the command's own text for a held file.
+std::string UnavailableText(FileAvailability why, const std::string& inUse,
+                            const std::string& path) {
+  switch (why) {
+    case FileAvailability::kReadOnlyDisk:
+      return "File Cannot Be Locked for Writing\r\n" + path +
+             "\r\n\r\nIts folder or disk is read-only.";
+    case FileAvailability::kReadOnlyFile:
+      return "File Cannot Be Locked for Writing\r\n" + path + "\r\n\r\nThe file is read-only.";
+    default:
+      return inUse;
+  }
 }
 
 }  // namespace
@@ -112,10 +129,12 @@ void FileCommands::OpenVLM_Click() {
     if (path.empty() || RejectUncPath(services_.ui, path)) {
       return;
     }
-    if (IsFileAvailable(path)) {
+    const FileAvailability available = CheckFileAvailable(path);
+    if (available == FileAvailability::kAvailable) {
       OpenPath(path);
     } else {
-      MessageBox(services_.ui, "File is Currently in Use\r\n", MsgStyle::kOk);
+      MessageBox(services_.ui, UnavailableText(available, "File is Currently in Use\r\n", path),
+                 MsgStyle::kOk);
     }
   } catch (const std::exception&) {
     // A file that vanished after the dialog chose it: the command ends, nothing changed.
@@ -135,8 +154,9 @@ void FileCommands::LastUsed_Click(int Index) {
       MessageBox(services_.ui, message, MsgStyle::kOk);
       return;
     }
-    if (!IsFileAvailable(p)) {
-      message = "File Currently In Use\r\n" + p;
+    if (const FileAvailability available = CheckFileAvailable(p);
+        available != FileAvailability::kAvailable) {
+      message = UnavailableText(available, "File Currently In Use\r\n" + p, p);
       MessageBox(services_.ui, message, MsgStyle::kOk);
       return;
     }
@@ -156,6 +176,20 @@ void FileCommands::LastUsed_Click(int Index) {
   }
 }
 
+// The save error, naming the file that the failed save left whole: the one it was to replace,
+// else the book's own saved file, which a save to another name never touches.
+void FileCommands::ShowSaveError(const SaveResult& result, const std::string& target,
+                                 const std::string& ownFile) {
+  std::string kept;
+  if (result.fileKept) {
+    kept = target;
+  } else if (!ownFile.empty() && file_.LockFnum.IsHeld() &&
+             NameLeadsTo(file_.LockFnum.Descriptor(), ownFile)) {
+    kept = ownFile;
+  }
+  MessageBox(services_.ui, SaveErrorText(result, kept), MsgStyle::kExclamation);
+}
+
 bool FileCommands::SaveToChosenFile(int Index) {
   const std::string path = services_.ui.SaveFileName(DialogRequest("Save As", true));
   if (path.empty() || RejectUncPath(services_.ui, path)) {
@@ -167,10 +201,12 @@ bool FileCommands::SaveToChosenFile(int Index) {
   }
   std::string previous = std::exchange(file_.CurrentFile, path);
   if (Index == 2) {
-    if (!UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui, services_.clock,
-                   services_.digits)) {
+    const SaveResult saved = UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui,
+                                       services_.clock, services_.digits);
+    if (!saved) {
       // The book still belongs to its old file, which stays locked.
       file_.CurrentFile = std::move(previous);
+      ShowSaveError(saved, path, file_.CurrentFile);
       return false;
     }
     book_.Modified = false;
@@ -179,13 +215,15 @@ bool FileCommands::SaveToChosenFile(int Index) {
     return true;
   }
   const int flaged = Index == 3 ? SaveStudents::kFlagged : SaveStudents::kNotFlagged;
-  const bool written =
+  const SaveResult saved =
       UnloadVLM(book_, file_, flaged, services_.ui, services_.clock, services_.digits);
   file_.CurrentFile = std::move(previous);
-  if (written) {
-    MessageBox(services_.ui, "File Saved...\r\n" + path, MsgStyle::kOk);
+  if (!saved) {
+    ShowSaveError(saved, path, "");
+    return false;
   }
-  return written;
+  MessageBox(services_.ui, "File Saved...\r\n" + path, MsgStyle::kOk);
+  return true;
 }
 
 void FileCommands::SaveVLM_Click(int Index) {
@@ -198,9 +236,12 @@ void FileCommands::SaveVLM_Click(int Index) {
   if ((Index == 0 || Index == 1) && !file_.CurrentFile.empty()) {
     services_.ui.ProcessPendingEvents();
     // Modified is cleared only when the write worked, so that closing asks again otherwise.
-    written = UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui, services_.clock,
-                        services_.digits);
-    if (written) {
+    const SaveResult saved = UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui,
+                                       services_.clock, services_.digits);
+    written = saved.written;
+    if (!written) {
+      ShowSaveError(saved, file_.CurrentFile, "");
+    } else {
       book_.Modified = false;
       if (Index == 1) {
         MessageBox(services_.ui, "File Saved...\r\n" + file_.CurrentFile, MsgStyle::kOk);

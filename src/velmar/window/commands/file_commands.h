@@ -16,6 +16,7 @@
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_window.h"
+#include "velmar/model/gradebook_writer.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
 
@@ -80,6 +81,8 @@ class FileCommands {
   void ShowNotSavedNote();
   void OpenPath(const std::string& path);
   FileDialogRequest DialogRequest(const std::string& title, bool save) const;
+  void ShowSaveError(const SaveResult& result, const std::string& target,
+                     const std::string& ownFile);
   // The Save as and subset saves; false when nothing was written.
   bool SaveToChosenFile(int Index);
 

@@ -143,7 +143,7 @@ void MainCommands::UncheckLastUsed() {
 }
 
 void MainCommands::ViewFile(const std::string& path) {
-  StartViewer(services_.launcher, services_.site, path);
+  OpenWithViewer(services_.launcher, services_.site, services_.ui, path);
 }
 
 }  // namespace velmar
