@@ -81,7 +81,6 @@ TEST(CellRules, WhatACommitStores) {
   } cases[] = {
       {CellKind::StudentNumber, "12345", "000012345"},
       {CellKind::StudentNumber, "123456789", "123456789"},
-      {CellKind::StudentNumber, "1234567890", "000000000"},
       {CellKind::StudentNumber, "", "000000000"},
       {CellKind::Perfect, "0", "perfect"},
       {CellKind::Perfect, "", "perfect"},
@@ -111,6 +110,31 @@ TEST(CellRules, WhatACommitStores) {
   EXPECT_EQ(CommittedCellText(CellKind::Weight, large, "AB"), "weight");
   EXPECT_EQ(CommittedCellText(CellKind::Weight, "0." + std::string(60, '0') + "1", "AB"),
             "weight");  // 0 in single precision
+}
+
+TEST(CellRules, WhatACommitRefuses) {
+  struct Case {
+    CellKind kind;
+    std::string typed;
+    const char* refusal;  // nullptr: stored
+  } cases[] = {
+      {CellKind::StudentNumber, "123456789", nullptr},
+      {CellKind::StudentNumber, "", nullptr},
+      {CellKind::StudentNumber, "3010017334",
+       "Student Number must be at most 9 digits, Please Correct"},
+      {CellKind::StudentNumber, "0123456789",
+       "Student Number must be at most 9 digits, Please Correct"},
+      {CellKind::Title, "end colheaders", "\"end colheaders\" cannot be used as a column title"},
+      {CellKind::Title, "3010017334", nullptr},
+      {CellKind::Grade, "3010017334", nullptr},
+      {CellKind::Name, "end colheaders", nullptr},
+  };
+  for (const Case& c : cases) {
+    const char* got = CellRefusal(c.kind, c.typed);
+    EXPECT_EQ(got == nullptr ? std::string("(stored)") : std::string(got),
+              c.refusal == nullptr ? std::string("(stored)") : std::string(c.refusal))
+        << c.typed;
+  }
 }
 
 TEST(CellRules, KeyFilterAndPastedText) {
@@ -143,6 +167,36 @@ TEST_F(CellEditorTest, StudentNumberCommitsAsNineDigitsAndLeavesCalculateAlone) 
   EXPECT_EQ(f.Panes.PaneRow[0], 3);
   EXPECT_EQ(f.Panes.PaneRow[1], 3);
   EXPECT_EQ(Text1(f).text, "000000003");
+}
+
+// One digit too many is refused with a word: the number is kept and the editor stays on it with
+// the typed text, by Enter and by a commit from a menu alike, until the user corrects it.
+TEST_F(CellEditorTest, StudentNumberOfTenDigitsIsRefusedAndKept) {
+  Form1& f = Open();
+  const char* const tooLong = "Student Number must be at most 9 digits, Please Correct";
+  ClickCell(f, 0, 2, Slot::StudentNumber);
+  Type(f, "3010017334");
+  ui.ExpectMessage(tooLong, MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  EXPECT_EQ(Key(f, 13), 0);
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.book.StudentInfo[2][Slot::StudentNumber], "000000002");
+  EXPECT_FALSE(f.book.Modified);
+  ASSERT_TRUE(Text1(f).visible);
+  EXPECT_EQ(Text1(f).text, "3010017334");
+  EXPECT_EQ(f.Panes.PaneRow[0], 2);
+  EXPECT_EQ(f.Panes.PaneCol[0], Slot::StudentNumber);
+
+  ui.ExpectMessage(tooLong, MsgStyle::kExclamation, kTitle, MsgAnswer::kOk);
+  f.Click("mnuFile", kNoIndex);
+  ui.VerifyAndClear();
+  EXPECT_TRUE(Text1(f).visible);
+  EXPECT_EQ(f.book.StudentInfo[2][Slot::StudentNumber], "000000002");
+
+  Type(f, "301001733");
+  Key(f, 13);
+  EXPECT_EQ(f.book.StudentInfo[2][Slot::StudentNumber], "301001733");
+  EXPECT_EQ(f.Panes.PaneRow[0], 3);
+  EXPECT_TRUE(f.book.Modified);
 }
 
 TEST_F(CellEditorTest, GradeAndHeaderCommitsMarkTheColumnAndRecommendCalculate) {

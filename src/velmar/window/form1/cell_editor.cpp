@@ -230,13 +230,31 @@ void CellEditor::Text1_KeyDown(int& KeyCode, int Shift) {
 }
 
 bool CellEditor::Refused() {
+  const std::string* stored = StoredText();
   const std::string& typed = Text1().text;
-  if (cellKind_ == CellKind::Title && typed == kReservedTitle &&
-      book_.ColHeaders[cellRow_][cellColumn_] != typed) {
-    MessageBox(ui_, kReservedTitleMessage, MsgStyle::kExclamation);
-    return true;
+  if (stored == nullptr || typed == *stored) {
+    return false;  // nothing would be stored
   }
-  return false;
+  const char* refusal = CellRefusal(cellKind_, typed);
+  if (refusal == nullptr) {
+    return false;
+  }
+  MessageBox(ui_, refusal, MsgStyle::kExclamation);
+  return true;
+}
+
+std::string* CellEditor::StoredText() {
+  if (cellPane_ < 0 || cellKind_ == CellKind::ReadOnly) {
+    return nullptr;
+  }
+  switch (cellPane_) {
+    case 0:
+      return &book_.StudentInfo[cellRow_][cellColumn_];
+    case 1:
+      return &book_.Grades[cellRow_][cellColumn_];
+    default:
+      return &book_.ColHeaders[cellRow_][cellColumn_];
+  }
 }
 
 void CellEditor::GridNavigation(int& KeyCode, int Shift) {
@@ -331,20 +349,9 @@ bool CellEditor::Move(int KeyCode, int Shift) {
 }
 
 bool CellEditor::Commit() {
-  if (cellPane_ < 0 || cellKind_ == CellKind::ReadOnly) {
+  std::string* stored = StoredText();
+  if (stored == nullptr) {
     return false;
-  }
-  std::string* stored = nullptr;
-  switch (cellPane_) {
-    case 0:
-      stored = &book_.StudentInfo[cellRow_][cellColumn_];
-      break;
-    case 1:
-      stored = &book_.Grades[cellRow_][cellColumn_];
-      break;
-    default:
-      stored = &book_.ColHeaders[cellRow_][cellColumn_];
-      break;
   }
   const std::string& typed = Text1().text;
   if (typed == *stored) {

@@ -77,6 +77,8 @@ class CellEditor {
   bool Commit();
   // Shows the refusal and returns true when the editor's text may not be stored.
   bool Refused();
+  // The stored text of the cell the editor was filled from; nullptr for a read-only one.
+  std::string* StoredText();
   void Place();
   void Hide();
   // The current student's notes and summary (view 1) or photo (view 2).

@@ -97,10 +97,21 @@ std::string FilterCellText(CellKind kind, const std::string& text) {
   return kept;
 }
 
+const char* CellRefusal(CellKind kind, const std::string& typed) {
+  if (kind == CellKind::Title && typed == kReservedTitle) {
+    return kReservedTitleMessage;
+  }
+  if (kind == CellKind::StudentNumber &&
+      typed.size() > static_cast<std::size_t>(kStudentNumberDigits)) {
+    return kLongStudentNumberMessage;
+  }
+  return nullptr;
+}
+
 std::string CommittedCellText(CellKind kind, const std::string& typed, const std::string& letters) {
   switch (kind) {
     case CellKind::StudentNumber:
-      return Format(Val(typed.size() > 9 ? std::string() : typed), "000000000");
+      return Format(Val(typed), "000000000");
     case CellKind::Title:
       return Trim(typed).empty() ? "Title" + letters : typed;
     case CellKind::Perfect: {

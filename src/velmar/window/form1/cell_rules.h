@@ -32,9 +32,17 @@ std::string FilterCellText(CellKind kind, const std::string& text);
 // The text a commit stores for the typed text. `letters` names the column (Title rule).
 std::string CommittedCellText(CellKind kind, const std::string& typed, const std::string& letters);
 
+// Why a commit may not store the typed text in a cell of this kind, or nullptr when it may.
+// The refused text stays in the editor for the user to correct; the cell keeps what it holds.
+const char* CellRefusal(CellKind kind, const std::string& typed);
+
 // A column title that would end the headers block of the file.
 inline constexpr const char* kReservedTitle = "end colheaders";
 inline constexpr const char* kReservedTitleMessage =
     "\"end colheaders\" cannot be used as a column title";
+// Student numbers have nine digits; a longer one is a typing slip, never cut or emptied.
+inline constexpr int kStudentNumberDigits = 9;
+inline constexpr const char* kLongStudentNumberMessage =
+    "Student Number must be at most 9 digits, Please Correct";
 
 }  // namespace velmar
