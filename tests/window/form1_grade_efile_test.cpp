@@ -244,6 +244,40 @@ TEST_F(Form1GradeEFileTest, TheViewerShowsTheLinesWithMatchingPinsAndTheRefusalW
   f.Click("SaveEFileS", 3);
 }
 
+// One changed byte fails hushtool's check: the viewer says so and shows none of what came out
+// (a grade of "091" could read "09!"), and no decrypted copy stays.
+TEST_F(Form1GradeEFileTest, TheViewerWarnsOfAFileThatFailsItsCheckAndShowsNothingOfIt) {
+  Form1& f = StartEFile(RealFolder());
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ExpectSubmissionReport(plain + ".encrypted");
+  f.Click("SaveEFileS", 1);
+  const std::string whole = ReadFile(plain + ".encrypted");
+  ASSERT_EQ(whole.size(), 333u + 199);  // the golden file's five lines
+  struct Case {
+    const char* name;
+    std::size_t at;  // 0-based
+  };
+  // The data begin at byte 168, with the first line, whose grade "091" begins at its 61st
+  // byte ("081" then); the nine check digits are bytes N-31 to N-23.
+  const Case cases[] = {{"a grade's digit", 167 + 61}, {"a check digit", whole.size() - 31}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string damaged = whole;
+    damaged[c.at] = static_cast<char>(damaged[c.at] ^ 1);
+    std::ofstream(plain + ".encrypted", std::ios::binary | std::ios::trunc) << damaged;
+    ui.ExpectOpenFile("Open", plain + ".encrypted");
+    ui.ExpectMessage("This file failed its check and may be damaged; it is not shown:\r\n" + plain +
+                         ".encrypted",
+                     MsgStyle::kOk + MsgStyle::kExclamation, kMessageBoxTitle, MsgAnswer::kOk);
+    f.Click("SaveEFileS", 3);
+    for (const auto& shown : scripted.ShownForms()) {
+      EXPECT_NE(shown.formNumber, kTextViewerForm);
+    }
+    EXPECT_TRUE(fs::is_empty(PrivateTempFolder()));
+  }
+}
+
 TEST_F(Form1GradeEFileTest, AToolPastItsLimitIsKilledAndBothFilesAreGone) {
   // Says who it is first, so that even a tool the limit stops at once leaves its process id;
   // then writes part of the output and never ends.

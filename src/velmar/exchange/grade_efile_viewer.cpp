@@ -81,7 +81,13 @@ void GradeSubmitCommands::ViewEncryptedGradeFiles() {
       return;
     }
     const std::optional<std::string> shown = TakeDecryptedCopy(output);
-    if (run != HushtoolRun::Ended || !shown) {
+    if ((run != HushtoolRun::Ended && run != HushtoolRun::Failed) || !shown) {
+      return;
+    }
+    // A refusal ends with a failed status too, and is shown as it is; any other output of a
+    // failed run is not the e-file (one changed byte changes a grade), so none of it is shown.
+    if (run == HushtoolRun::Failed && *shown != kHushtoolRefusalText) {
+      MessageBox(s_.ui, kDamagedEFileText + chosen, MsgStyle::kOk + MsgStyle::kExclamation);
       return;
     }
     std::string tag = TextViewerRequest(name, *shown);

@@ -52,6 +52,8 @@ inline constexpr const char* kUnableToLaunchEncryption = "Unable to Launch Encry
 inline constexpr const char* kUnableToLaunchDecryption = "Unable to Launch Decryption";
 inline constexpr const char* kNotAnEncryptedGradeFile =
     "Only encrypted grade files (*_txt.encrypted) can be viewed";
+inline constexpr const char* kDamagedEFileText =
+    "This file failed its check and may be damaged; it is not shown:\r\n";
 inline constexpr const char* kGradeSubmitSubject = "Encrypted Grade File Submission";
 // The dialogs the e-file shows, by form number: the mail sender and the read-only viewer.
 inline constexpr int kGradeMailSenderForm = kMailSenderForm;

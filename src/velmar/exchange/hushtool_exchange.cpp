@@ -39,7 +39,7 @@ HushtoolRun RunHushtool(ProcessStarter& processes, Ui& ui, const std::string& pr
     ui.ProcessPendingEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return HushtoolRun::Ended;
+  return child->ExitStatus() == 0 ? HushtoolRun::Ended : HushtoolRun::Failed;
 }
 
 bool IsFinishedEncryption(const std::string& plain, const std::string& encrypted) {

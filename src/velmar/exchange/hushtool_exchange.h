@@ -17,6 +17,9 @@ class Ui;
 inline constexpr std::chrono::seconds kEncryptLimit{15};
 inline constexpr std::chrono::seconds kDecryptLimit{7};
 inline constexpr const char* kEncryptedMarker = "Hushcrateware Encrypted";
+// What hushtool writes in place of the file when neither PIN grants access.
+inline constexpr const char* kHushtoolRefusalText =
+    "*** Instructor and Department PINs Do Not Grant Access to this File ***";
 // What encryption adds to a file: the key block, checks and the marker at both ends.
 inline constexpr long long kEncryptionOverhead = 199;
 
@@ -33,7 +36,9 @@ struct HushtoolFields {
 // The fields joined by commas; nothing when a field holds a comma (hushtool would split it).
 bool HushtoolText(const HushtoolFields& fields, std::string& text);
 
-enum class HushtoolRun { NotStarted, Ended, TimedOut };
+// Ended: with status 0. Failed: with another status or by a signal (a decrypted output that
+// failed its check stays, as written).
+enum class HushtoolRun { NotStarted, Ended, Failed, TimedOut };
 
 using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
 
