@@ -71,7 +71,7 @@ struct World {
   ColumnB dialogs;
   velmar::MemoryClipboard clipboard;
   velmar::Calculator calc{*book, window, ui, dialogs};
-  std::string pairFile = Folder().Path() + "/velmar/vlmclipbrd.tmp";
+  std::string pairFile = Folder().Path() + "/velmar/vlmclipbrd";
   PairFileReader pairs;
   velmar::ClipboardCommands commands{*book, calc, window, ui, clipboard, pairFile, pairs};
   decltype(velmar::Gradebook::ColHeaders) headers = book->ColHeaders;
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (pick == 6) {
     world.commands.CopyPastePairs_Click(2);
     Check(world.pairs.loaded == text + "\r\n", "the pair file differs from the clipboard");
-    Check(!std::filesystem::exists(world.pairFile), "the pair file stayed");
+    Check(std::filesystem::is_empty(Folder().Path() + "/velmar"), "the pair file stayed");
     return 0;
   }
   world.commands.PasteClipBoard_Click(pick);

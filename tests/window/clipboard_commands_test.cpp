@@ -228,12 +228,12 @@ TEST_F(ClipboardCommandsTest, MatchPasteLoadsByNumberAndLeavesNoFile) {
   f.Click("CopyPastePairs", 2);
   EXPECT_EQ(f.book.Grades[1][2], "77");
   EXPECT_EQ(f.book.Grades[3][2], "88");
-  EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+  EXPECT_TRUE(TempFiles().empty());
 
   // A cancelled column choice leaves no file either.
   exchange.script.Expect(2, "SSelect", "CANCEL");
   f.Click("CopyPastePairs", 2);
-  EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+  EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(ClipboardCommandsTest, ThePhotoOnShowIsCopiedAsAPicture) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "common/text_file.h"
@@ -45,7 +46,12 @@ TEST_F(CsvCommandsTest, AnExportedColumnImportsBackByStudentNumber) {
                    MsgAnswer::kOk);
   f.Click("ExportCSV", 2);
   ASSERT_EQ(exchange.requests.size(), 1u);
-  EXPECT_EQ(exchange.requests[0], "STUDENT NUMBER," + path + "," + Temp() + "vlmclipbrd.tmp");
+  // The pair file is this import's own.
+  const std::string head = "STUDENT NUMBER," + path + "," + Temp() + "vlmclipbrd_";
+  EXPECT_EQ(exchange.requests[0].substr(0, head.size()), head);
+  EXPECT_TRUE(
+      std::regex_match(exchange.requests[0].substr(head.size()), std::regex("[a-z0-9]{8}\\.tmp")))
+      << exchange.requests[0];
   ASSERT_EQ(exchange.lists.size(), 1u);
   EXPECT_EQ(exchange.lists[0].size(), 59u);
   EXPECT_EQ(exchange.lists[0][7], "Quiz \"1\"");
@@ -54,7 +60,7 @@ TEST_F(CsvCommandsTest, AnExportedColumnImportsBackByStudentNumber) {
   }
   EXPECT_EQ(f.book.Grades[1][3], "78.50");
   EXPECT_EQ(f.book.ColInUse[3], kColumnInUse);
-  EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+  EXPECT_TRUE(TempFiles().empty());
   EXPECT_EQ(f.Csv().CsvImportFolder, dir_ + "/");
 }
 
@@ -176,7 +182,7 @@ TEST_F(CsvCommandsTest, TheWebctImportMatchesUserIdsAndABadFileChangesNothing) {
                    MsgAnswer::kOk);
   f.Click("mnuWebCTcsv", 2);
   EXPECT_EQ(f.book.Grades[1][2], "12");
-  EXPECT_FALSE(std::filesystem::exists(Temp() + "vlmclipbrd.tmp"));
+  EXPECT_TRUE(TempFiles().empty());
 }
 
 // A key or grade that the pair file cannot carry exactly loads nothing: the record is a failed

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/window/csv/form7.h"
@@ -71,6 +72,15 @@ class ExchangeTest : public Form1Test {
 
   // The private temporary folder, ending in "/".
   std::string Temp() const { return runtime_ + "/velmar/"; }
+  // The names of the files left in it.
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Temp(), ec)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
 
   // Three students in number order; column A holds grades, the rest is empty.
   Form1& Class() {

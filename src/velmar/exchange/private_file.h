@@ -1,8 +1,8 @@
 #pragma once
 
-// Fixed-name files in the private temporary folder (the pair file of the clipboard and CSV
-// loads, the WebCT export): an older file of the name is removed first, and the new one is
-// created afresh for the user alone, never through a link.
+// Files in the private temporary folder (the WebCT export, a load's pair file): an older file
+// of the name is removed first, and the new one is created afresh for the user alone, never
+// through a link.
 
 #include <string>
 

@@ -1,13 +1,11 @@
 #include "velmar/window/commands/clipboard_commands.h"
 
-#include <unistd.h>
-
 #include <exception>
 
 #include "common/conversions.h"
 #include "platform/private_temp.h"
 #include "velmar/exchange/dpc_load.h"
-#include "velmar/exchange/private_file.h"
+#include "velmar/exchange/pair_file.h"
 #include "velmar/model/headers_clipboard.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_rows.h"
@@ -157,17 +155,17 @@ void ClipboardCommands::CopyPastePairs_Click(int Index) {
   if (Index != 2) {
     return;
   }
-  const std::string path = clipTempFile_;
   try {
     PrivateTempFolder();
-    ReplacePrivateFile(path, clipboard_.GetText() + kCrLf);
-    pairs_.LoadPairFile(kIdStudentNumber, path);
+    // A file of this paste alone, which goes however the load ends: the pairs hold ids and
+    // marks, and another window may paste while this one asks its questions.
+    const PairFile pairs(clipTempFile_);
+    pairs.Write(clipboard_.GetText() + kCrLf);
+    pairs_.LoadPairFile(kIdStudentNumber, pairs.Path());
   } catch (const std::exception&) {
     ui_.SetBusy(false);
     MessageBox(ui_, "Matched Paste Fatal Error..aborted", MsgStyle::kOk);
   }
-  // The pairs hold ids and marks: the file goes on every way out.
-  ::unlink(path.c_str());
 }
 
 }  // namespace velmar

@@ -4,11 +4,11 @@
 
 #include <exception>
 
-#include "common/scope_exit.h"
 #include "platform/private_temp.h"
 #include "velmar/exchange/csv_column_request.h"
 #include "velmar/exchange/csv_export.h"
 #include "velmar/exchange/dpc_load.h"
+#include "velmar/exchange/pair_file.h"
 #include "velmar/exchange/private_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/extract_path.h"
@@ -151,11 +151,11 @@ void CsvCommands::Import(int Index) {
       return;
     }
     CsvImportFolder = ExtractPath(path);
-    // The pair file goes into the private folder: make sure it is there and ours.
+    // The pair file goes into the private folder: make sure it is there and ours. It is this
+    // import's alone and goes however the import ends.
     PrivateTempFolder();
-    const std::string pairFile = clipTempFile_;
-    // The pair file goes however the import ends.
-    ScopeExit removePairs([&pairFile] { ::unlink(pairFile.c_str()); });
+    const PairFile pairs(clipTempFile_);
+    const std::string& pairFile = pairs.Path();
     std::string tag = CsvColumnRequest{key, path, pairFile}.Compose();
     dialogs_.ShowForm(kCsvColumnForm, tag);
     ui_.ProcessPendingEvents();

@@ -207,6 +207,8 @@ class Form1 : public Form,
   bool NotesLoading = false;
   int MaxStudents = 0;
   std::string HelpFile;
+  // The start of the pair files' names: each match paste or import makes a file of its own
+  // from it (PairFile).
   std::string ClipTempFile;
 
   // The command-line book, after its quotes are stripped and it is made absolute.

@@ -69,7 +69,7 @@ std::string CommandLineBookPath(const std::string& argument, const std::string& 
 void Form1::Form_Initialize() {
   MaxStudents = Gradebook::MaxStudents;
   HelpFile = ProgramFileFrom(services_.programFolder, kHelpFileName);
-  ClipTempFile = PrivateTempFolderName() + "vlmclipbrd.tmp";
+  ClipTempFile = PrivateTempFolderName() + "vlmclipbrd";
   // The command-line path is taken against the folder the program was started in, before
   // start-up moves to the last folder.
   commandLineBook_ = CommandLineBookPath(commandLineBook_, CurrentDirectory());
