@@ -1,9 +1,8 @@
 #include "common/site_config.h"
 
 #include <cstdlib>
-#include <exception>
-#include <fstream>
-#include <iterator>
+
+#include "common/regular_file.h"
 
 namespace velmar {
 
@@ -35,21 +34,22 @@ SiteConfig SiteConfig::Load() {
 }
 
 SiteConfig SiteConfig::LoadFile(const std::string& path) {
-  // A missing file, a folder or an unreadable file: the built-in behaviour applies.
-  std::string text;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      return SiteConfig();
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      return SiteConfig();
-    }
-  } catch (const std::exception&) {
-    return SiteConfig();
+  // A missing or an unreadable file: the built-in behaviour applies. A link is followed: an
+  // installation may place the file anywhere.
+  RegularFileRead file = ReadRegularFile(path, LinkRule::kFollow, kSiteConfigLimit);
+  if (file.status == RegularFileStatus::kRead) {
+    return Parse(file.bytes);
   }
-  return Parse(text);
+  SiteConfig refused;
+  if (file.status == RegularFileStatus::kNotRegular) {
+    refused.refusal_ = "not a regular file";
+  } else if (file.status == RegularFileStatus::kTooLarge) {
+    refused.refusal_ = "larger than 1 MiB";
+  }
+  if (!refused.refusal_.empty()) {
+    refused.refusedPath_ = path;
+  }
+  return refused;
 }
 
 SiteConfig SiteConfig::Parse(std::string_view text) {

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
+
+#include "support/wait_until.h"
 
 namespace velmar {
 namespace {
@@ -105,6 +112,89 @@ TEST_F(SiteConfigFile, MissingFileGivesNoValues) {
   EXPECT_TRUE(c.Empty());
   EXPECT_FALSE(c.Get("DefaultMailFrom").has_value());
   EXPECT_TRUE(SiteConfig::LoadFile(dir_.string()).Empty());  // a folder is no file
+  EXPECT_EQ(c.Refusal(), "");
+}
+
+// LoadFile on a thread of its own; a reader that waits on a FIFO is let go with a failure.
+SiteConfig LoadWithoutWaiting(const std::string& path) {
+  auto load = std::async(std::launch::async, [path] { return SiteConfig::LoadFile(path); });
+  if (load.wait_for(testing::kPatience) != std::future_status::ready) {
+    ADD_FAILURE() << path << " was waited on";
+    ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  return load.get();
+}
+
+TEST_F(SiteConfigFile, RefusesWhatIsNoRegularFileOrTooLarge) {
+  const std::string line = "[site]\nDefaultMailFrom=noreply@school.example\n";
+  // Comment lines up to a total size.
+  const auto padded = [&line](std::size_t size) {
+    std::string text = line;
+    while (text.size() < size) {
+      text += "; " + std::string(std::min<std::size_t>(size - text.size(), 1000), '-') + "\n";
+    }
+    text.resize(size);
+    text.back() = '\n';
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::function<std::string(const std::string&)> make;  // from the name in the folder
+    const char* refusal;                                  // "": read
+  } cases[] = {
+      {"fifo",
+       [](const std::string& p) {
+         EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         return p;
+       },
+       "not a regular file"},
+      {"zero", [](const std::string&) { return std::string("/dev/zero"); }, "not a regular file"},
+      {"link to zero",
+       [](const std::string& p) {
+         fs::create_symlink("/dev/zero", p);
+         return p;
+       },
+       "not a regular file"},
+      {"folder",
+       [](const std::string& p) {
+         fs::create_directory(p);
+         return p;
+       },
+       "not a regular file"},
+      {"one byte too many",
+       [&](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << padded(1024 * 1024 + 1);
+         return p;
+       },
+       "larger than 1 MiB"},
+      {"1 MiB",
+       [&](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << padded(1024 * 1024);
+         return p;
+       },
+       ""},
+      {"link to a file",
+       [&](const std::string& p) {
+         std::ofstream(p + ".real", std::ios::binary) << line;
+         fs::create_symlink(p + ".real", p);
+         return p;
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = c.make((dir_ / c.name).string());
+    const SiteConfig config = LoadWithoutWaiting(path);
+    EXPECT_EQ(config.Refusal(), c.refusal) << c.name;
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(config.Value("DefaultMailFrom"), "noreply@school.example") << c.name;
+      EXPECT_EQ(config.RefusedPath(), "") << c.name;
+    } else {
+      EXPECT_TRUE(config.Empty()) << c.name;
+      EXPECT_EQ(config.RefusedPath(), path) << c.name;
+    }
+  }
+  // A missing file is no refusal: the built-in values apply without a word.
+  EXPECT_EQ(SiteConfig::LoadFile((dir_ / "absent").string()).Refusal(), "");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "hushtool/hushtool.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,6 +198,36 @@ TEST(HushtoolProgramTest, RefusesEveryRunWithoutTheSharedValue) {
     EXPECT_NE(result.status, 0);
     EXPECT_EQ(result.printed, "");
     EXPECT_FALSE(Exists(folder / "enc"));
+  }
+}
+
+TEST(HushtoolProgramTest, RefusesASiteConfigurationThatIsNoRegularFileOrTooLarge) {
+  TempFolder folder;
+  WriteFile(folder / "plain", "marks");
+  const std::string site = folder / "site.conf";
+  // The shared value is in the oversized file too: it is refused unread all the same.
+  std::string oversized = Config(kShared);
+  oversized += "; " + std::string(1024 * 1024, '-') + "\n";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* why;
+  } cases[] = {
+      {"fifo", [&] { ASSERT_EQ(mkfifo(site.c_str(), 0600), 0); }, "not a regular file"},
+      {"/dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", site); },
+       "not a regular file"},
+      {"oversized", [&] { WriteFile(site, oversized); }, "larger than 1 MiB"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(site);
+    c.make();
+    const auto result =
+        RunHushtool(folder, {Line("Encrypt", folder / "plain", folder / "enc")}, "");
+    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_EQ(result.printed,
+              "hushtool: the site configuration " + site + " is " + c.why + "; it was not read\n")
+        << c.name;
+    EXPECT_FALSE(Exists(folder / "enc")) << c.name;
   }
 }
 

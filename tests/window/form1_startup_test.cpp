@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -255,6 +257,19 @@ TEST_F(Form1Test, UnreachablePhotoFolderEndsStartUp) {
   EXPECT_EQ(f.book.NumStudents, 0);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(IsFileAvailable(book));
+}
+
+TEST_F(Form1Test, RefusedSiteConfigurationIsToldAndStartUpGoesOn) {
+  const std::string fifo = dir_ + "/site.conf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  site = SiteConfig::LoadFile(fifo);
+  ui.ExpectMessage("Site Configuration Not Read...\r\n" + fifo +
+                       "\r\nThe file is not a regular file; the built-in values are used.",
+                   48, kTitle, MsgAnswer::kOk);
+  Form1& f = Start();
+  EXPECT_EQ(f.book.Settings.MailFrom, "");
+  EXPECT_FALSE(f.PhotoFolderFailed());
+  EXPECT_EQ(ui.Shown().size(), 1u);
 }
 
 TEST_F(Form1Test, ReachablePhotoFolderGoesOn) {

@@ -238,6 +238,8 @@ class Form1 : public Form,
   void SetPaneGeometryAtLoad();
   void LoadGeometryAndBook();
   void CompleteStartUp();
+  // Says once what start-up could not read and went on without.
+  void ReportStartUpRefusals();
   void RestoreLastFolderAndBook();
   void ApplyLayout(const LayoutResult& layout);
   void SaveCloseSettings();

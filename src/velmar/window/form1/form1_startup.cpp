@@ -114,6 +114,7 @@ void Form1::SetPaneGeometryAtLoad() {
 
 void Form1::CompleteStartUp() {
   Settings& settings = services_.settings;
+  ReportStartUpRefusals();
 
   Control& list = *controls_.List1;
   ClearList(list);
