@@ -497,10 +497,16 @@ TEST_F(GradebookWriterTest, SaveRemovesTheTemporariesOfKilledSavesOnly) {
   EXPECT_EQ(ReadBytes(folder.File("kept.vlm")), start);
 }
 
-int OpenDescriptors() {
+// The descriptors this process holds on files in `folder` (removed ones too): other tests'
+// replaced files may still be closing in the background, so the whole count proves nothing.
+int DescriptorsInto(const std::string& folder) {
+  const std::string prefix = std::filesystem::canonical(folder).string() + "/";
   int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    if (std::filesystem::read_symlink(entry.path(), ec).string().starts_with(prefix)) {
+      ++count;
+    }
   }
   return count;
 }
@@ -512,7 +518,7 @@ TEST_F(GradebookWriterTest, RepeatedSavesLeaveOnlyTheLockOpen) {
   GradebookFileState state;
   state.CurrentFile = folder.File("book.vlm");
   WriteBytes(state.CurrentFile, "old\r\n");
-  const int before = OpenDescriptors();
+  ASSERT_EQ(DescriptorsInto(folder.Path()), 0);
   ASSERT_TRUE(LockGradebookFile(state.CurrentFile, state.LockFnum));
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(Save(*book, state));
@@ -520,9 +526,10 @@ TEST_F(GradebookWriterTest, RepeatedSavesLeaveOnlyTheLockOpen) {
     EXPECT_FALSE(IsFileAvailable(state.CurrentFile));
   }
   // The replaced files' descriptors close on threads of their own, as their blocks are freed.
-  testing::WaitUntil([&] { return OpenDescriptors() == before + 1; });
-  EXPECT_EQ(OpenDescriptors(), before + 1);
+  testing::WaitUntil([&] { return DescriptorsInto(folder.Path()) == 1; });
+  EXPECT_EQ(DescriptorsInto(folder.Path()), 1);
   state.LockFnum.Close();
+  EXPECT_EQ(DescriptorsInto(folder.Path()), 0);
   EXPECT_TRUE(IsFileAvailable(state.CurrentFile));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"book.vlm"});
 }
