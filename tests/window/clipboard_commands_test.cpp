@@ -69,6 +69,12 @@ TEST_F(ClipboardCommandsTest, ListPastes) {
       {"A", 0, 5, {"", "Old1", "Old2", "Old3", "Old4", "Old5", "", ""}},     // one character
       {"A\r\n\r\nC\r\n", 3, 5, {"", "A", "", "C", "Old4", "Old5", "", ""}},  // an empty line
       {"", 0, 5, {"", "Old1", "Old2", "Old3", "Old4", "Old5", "", ""}},
+      // Empty lines after the last value are no values; those before it keep their rows.
+      {"A\r\nB\r\n\r\n", 2, 5, {"", "A", "B", "Old3", "Old4", "Old5", "", ""}},
+      {"A\r\nB\r\n\r\n\r\n\r\n", 2, 5, {"", "A", "B", "Old3", "Old4", "Old5", "", ""}},
+      {"\r\n\r\nC\r\n\r\n", 3, 5, {"", "", "", "C", "Old4", "Old5", "", ""}},
+      {"\r\n", 0, 5, {"", "Old1", "Old2", "Old3", "Old4", "Old5", "", ""}},
+      {"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\n\r\n", 6, 6, {"", "A", "B", "C", "D", "E", "F", ""}},
   };
   for (const auto& c : cases) {
     Form1& f = Five();
@@ -81,7 +87,8 @@ TEST_F(ClipboardCommandsTest, ListPastes) {
       EXPECT_EQ(f.book.StudentInfo[r][Slot::LastName], c.rows[r]) << c.text << " row " << r;
     }
     if (c.students > 5) {  // the count caption follows the rows added
-      EXPECT_EQ(f.Ctl("Label1", 3).caption, "Number\r\nof\r\nStudents\r\n\r\n 7");
+      EXPECT_EQ(f.Ctl("Label1", 3).caption,
+                "Number\r\nof\r\nStudents\r\n\r\n " + std::to_string(c.students));
     }
     EXPECT_TRUE(f.book.Settings.CalculateRecommended);
     EXPECT_EQ(f.book.StudentInfo[6][Slot::StudentNumber], "") << "an added row has its name only";
@@ -186,6 +193,26 @@ TEST_F(ClipboardCommandsTest, GradeColumnPaste) {
   EXPECT_EQ(f.book.ColHeaders[HeaderRow::Title][2], "TitleB");
   EXPECT_EQ(f.book.ColInUse[2], kColumnInUse);
   EXPECT_TRUE(f.book.Settings.CalculateRecommended);
+
+  // A column copied from an editor, each mark ended by CR LF and one more CR LF after the
+  // last: as many marks as students, and no student added.
+  const char* const nonEmpty = "B Column is Non-empty.. Overwrite";
+  clipboard.text = "61\r\n62\r\n63\r\n\r\n";
+  exchange.script.Expect(2, "SSelect", "2p52|Select(B)");
+  ui.ExpectMessage(nonEmpty, kOverwriteStyle, kTitle, MsgAnswer::kYes);
+  ExpectLoaded(" 3");
+  f.Click("PasteClipBoard", 4);
+  EXPECT_EQ(f.book.NumStudents, 3);
+  EXPECT_EQ(f.book.Grades[3][2], "63");
+  EXPECT_EQ(f.book.Grades[4][2], "");
+
+  // Nothing but empty lines is no line: the column keeps its marks.
+  clipboard.text = "\r\n\r\n";
+  exchange.script.Expect(2, "SSelect", "2p52|Select(B)");
+  ui.ExpectMessage(nonEmpty, kOverwriteStyle, kTitle, MsgAnswer::kYes);
+  ExpectLoaded(" 0");
+  f.Click("PasteClipBoard", 4);
+  EXPECT_EQ(f.book.Grades[1][2], "61");
 }
 
 TEST_F(ClipboardCommandsTest, HeadersTravelFromOneBookToAnother) {
@@ -229,6 +256,18 @@ TEST_F(ClipboardCommandsTest, MatchPasteLoadsByNumberAndLeavesNoFile) {
   EXPECT_EQ(f.book.Grades[1][2], "77");
   EXPECT_EQ(f.book.Grades[3][2], "88");
   EXPECT_TRUE(TempFiles().empty());
+
+  // Blank lines after the pairs are no failed matches.
+  clipboard.text = "222\t66\r\n\r\n\r\n";
+  exchange.script.Expect(2, "SSelect", "2p52|Select(B)");
+  ui.ExpectMessage(
+      "Column B is Non-empty...proceed according to\r\n\r\nYES       Overwrite Column (preset "
+      "to NGR)\r\n\r\nNO         Update Column (do not preset to NGR)\r\n",
+      kOverwriteStyle, kTitle, MsgAnswer::kNo);
+  ui.ExpectMessage("Updated Students: 1\r\nFailed Matches: 0", MsgStyle::kInformation, kTitle,
+                   MsgAnswer::kOk);
+  f.Click("CopyPastePairs", 2);
+  EXPECT_EQ(f.book.Grades[2][2], "66");
 
   // A cancelled column choice leaves no file either.
   exchange.script.Expect(2, "SSelect", "CANCEL");

@@ -20,6 +20,18 @@ int FieldSlot(int Index) {
   return Index == 1 ? Slot::LastName : Index == 2 ? Slot::GivenName : Slot::StudentNumber;
 }
 
+// Editors and spreadsheets often end a copied column with a blank line: empty lines after the
+// last value are no values, while an empty line between values keeps its row.
+std::string WithoutTrailingEmptyLines(std::string text) {
+  while (text.ends_with("\r\n\r\n")) {
+    text.resize(text.size() - 2);
+  }
+  if (text == kCrLf) {
+    text.clear();
+  }
+  return text;
+}
+
 }  // namespace
 
 ClipboardCommands::ClipboardCommands(Gradebook& book, Calculator& calc, GradebookWindow& window,
@@ -121,7 +133,7 @@ void ClipboardCommands::PasteClipBoard_Click(int Index) {
     }
     // The clipboard is read before the column is emptied: a clipboard without a line
     // changes nothing.
-    const std::string text = clipboard_.GetText();
+    const std::string text = WithoutTrailingEmptyLines(clipboard_.GetText());
     if (text.size() <= 1) {
       MessageBox(ui_, "Clipboard Items Loaded:" + Str(0), MsgStyle::kInformation);
       return;
@@ -130,7 +142,7 @@ void ClipboardCommands::PasteClipBoard_Click(int Index) {
     book_.ColInUse[column] = kColumnInUse;
     count = PasteLines(text, Index, column);
   } else {
-    count = PasteLines(clipboard_.GetText(), Index, 0);
+    count = PasteLines(WithoutTrailingEmptyLines(clipboard_.GetText()), Index, 0);
   }
   window_.SetVscrollMax();
   SetModifyCalcFlags(book_, 1, 1);
