@@ -72,6 +72,8 @@ class HostForm : public Form {
     MenuItem& file = AddMenu(nullptr, "mnuFile", kNoIndex, "&File");
     AddMenu(&file, "mnuSelectAll", kNoIndex, "Select &All", "Ctrl+A");
     AddMenu(&file, "mnuCheck", kNoIndex, "&Check");
+    MenuItem& help = AddMenu(nullptr, "mnuHelp", kNoIndex, "&Help");
+    AddMenu(&help, "Help", kNoIndex, "Help with VLM", "F1");
   }
 
   void Form_Resize() override {
@@ -263,6 +265,33 @@ TEST_F(FormHostTest, OpeningAMenuIsItsClick) {
   ASSERT_NE(menu, nullptr);
   menu->popup(QPoint(0, 0));
   EXPECT_EQ(form.Take(), (std::vector<std::string>{"Click mnuFile"}));
+  menu->close();
+}
+
+// An open menu takes the keys from the window's shortcuts; F1 there still runs the help entry,
+// after the menu has closed, whether an entry or only the menu's title is highlighted.
+TEST_F(FormHostTest, F1OnAnOpenMenuRunsTheHelpEntry) {
+  QMenu* menu = host->actionOf("mnuFile")->menu();
+  menu->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  menu->setActiveAction(host->actionOf("mnuCheck"));
+  form.Take();
+  QTest::keyClick(menu, Qt::Key_F1);
+  EXPECT_FALSE(menu->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Click Help"}));
+
+  QTest::keyClick(qobject_cast<QMainWindow*>(host->window())->menuBar(), Qt::Key_F1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Take(), (std::vector<std::string>{"Click Help"}));
+  // Other keys stay the menu's own.
+  menu->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  form.Take();
+  QTest::keyClick(menu, Qt::Key_F2);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.Take().empty());
+  EXPECT_TRUE(menu->isVisible());
   menu->close();
 }
 

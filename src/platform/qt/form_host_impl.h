@@ -156,6 +156,8 @@ struct FormHost::Impl {
   bool HandleTab(Entry* e, bool backwards);
   bool HandleMouse(Entry* e, QMouseEvent* event);
   bool MatchesMenuShortcut(QKeyEvent* event) const;
+  // F1 while a menu is open: the menus close and the entry whose shortcut it is runs.
+  bool HelpKeyInMenu(QKeyEvent* event);
   Control* DefaultButton(bool cancel) const;
   void CanvasResized();
   void UpdateScreen();

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -226,6 +228,10 @@ bool HostEventFilter::eventFilter(QObject* watched, QEvent* event) {
   FormHost::Impl& impl = *host_.impl_;
   if (impl.closed || impl.syncing) {
     return false;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched))) {
+    return impl.HelpKeyInMenu(static_cast<QKeyEvent*>(event));
   }
   auto found = impl.byWidget.find(watched);
   if (found == impl.byWidget.end()) {

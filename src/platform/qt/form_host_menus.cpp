@@ -24,6 +24,7 @@ void FormHost::Impl::BuildMenu(MenuItem* item, QMenu* parentMenu) {
                              : window->menuBar()->addMenu(ToQString(item->caption));
     menus[item] = menu;
     actions[item] = menu->menuAction();
+    menu->installEventFilter(filter.get());
     // Opening a menu is its Click.
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [this, item] { Dispatch([&] { form.Click(item->name, item->index); }); });
@@ -76,6 +77,30 @@ bool FormHost::Impl::MatchesMenuShortcut(QKeyEvent* event) const {
         action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
       return true;
     }
+  }
+  return false;
+}
+
+// An open menu takes every key, so the window's shortcuts never see F1 there; the help key runs
+// its entry all the same, as it does anywhere else in the window.
+bool FormHost::Impl::HelpKeyInMenu(QKeyEvent* event) {
+  if (!event->matches(QKeySequence::HelpContents)) {
+    return false;
+  }
+  QKeySequence pressed(event->keyCombination());
+  for (const auto& [item, action] : actions) {
+    if (menus.count(item) || !action->isEnabled() || !action->isVisible() ||
+        action->shortcut().matches(pressed) != QKeySequence::ExactMatch) {
+      continue;
+    }
+    for (const auto& [owner, menu] : menus) {
+      if (menu->isVisible()) {
+        menu->close();
+      }
+    }
+    // After the menus are gone, as a click on the entry would be.
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    return true;
   }
   return false;
 }

@@ -115,6 +115,10 @@ void FormHost::Impl::Build() {
   for (MenuItem* top : form.MenuBar()) {
     BuildMenu(top, nullptr);
   }
+  if (!form.MenuBar().empty()) {
+    // A menu title highlighted from the keyboard (Alt, F10) takes the keys as an open menu does.
+    window->menuBar()->installEventFilter(filter.get());
+  }
   syncing = true;
   for (const auto& c : form.Controls()) {
     if (!entries.count(c.get())) {
