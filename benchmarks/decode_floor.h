@@ -161,7 +161,7 @@ class DecodeFloor {
 // The class saved by the project's writer to `path`.
 inline void SaveFullClass(const Gradebook& book, const std::string& path) {
   FixedDigits digits;
-  WriteWhole(path, GradebookFileText(book, 0, digits));
+  WriteWhole(path, GradebookFileText(book, SavedStudents::kAll, digits));
 }
 
 }  // namespace velmar::bench

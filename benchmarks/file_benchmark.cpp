@@ -20,9 +20,10 @@
 #include "platform/fake/quiet_ui.h"
 #include "platform/ui.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/gradebook_writer.h"
+#include "velmar/model/load_vlm.h"
+#include "velmar/model/unload_vlm.h"
 
 namespace velmar::bench {
 namespace {
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
 
   const std::string savedPath = folder.File("saved.vlm");
   const std::string floorPath = folder.File("floor.vlm");
-  const std::string bytes = GradebookFileText(*book, 0, digits);
+  const std::string bytes = GradebookFileText(*book, SavedStudents::kAll, digits);
   std::vector<double> saves, saveFloors;
   GradebookFileState saved;
   saved.CurrentFile = savedPath;
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
   std::vector<double> texts;
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string text = GradebookFileText(*book, 0, digits);
+    const std::string text = GradebookFileText(*book, SavedStudents::kAll, digits);
     texts.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
   }
 

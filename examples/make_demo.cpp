@@ -19,7 +19,7 @@
 #include "velmar/calc/calculator/silent_calc_window.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_writer.h"
+#include "velmar/model/unload_vlm.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/silent_window.h"
 

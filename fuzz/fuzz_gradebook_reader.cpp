@@ -21,9 +21,10 @@
 #include "fuzz_support.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
+#include "velmar/model/load_vlm.h"
 #include "velmar/model/silent_window.h"
+#include "velmar/model/unload_vlm.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ TEST_F(GradebookGoldenTest, SaveWritesTheGoldenBytes) {
   EXPECT_TRUE(saved == golden) << "the saved bytes differ from " << kGolden;
 
   CyclingDigits fresh;
-  EXPECT_TRUE(GradebookFileText(*OddClass(), SaveStudents::kAll, fresh) == golden);
+  EXPECT_TRUE(GradebookFileText(*OddClass(), SavedStudents::kAll, fresh) == golden);
 }
 
 TEST_F(GradebookGoldenTest, LoadReadsTheGoldenBytesIntoTheSameBook) {

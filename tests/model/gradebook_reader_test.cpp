@@ -1,4 +1,5 @@
 #include "velmar/model/gradebook_reader.h"
+#include "velmar/model/load_vlm.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

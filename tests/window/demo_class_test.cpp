@@ -11,7 +11,7 @@
 #include "velmar/calc/operations/final_average.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/load_vlm.h"
 #include "velmar/model/pin_gate.h"
 
 namespace velmar {

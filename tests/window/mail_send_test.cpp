@@ -14,7 +14,7 @@
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/compose_mail.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/load_vlm.h"
 #include "velmar/model/mail_run.h"
 #include "velmar/reports/mail_file_writer.h"
 #include "velmar/reports/print_state.h"

@@ -5,8 +5,9 @@
 #include "common/scrambler.h"
 #include "model/recording_window.h"
 #include "platform/fake/scripted_dialog_runner.h"
-#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
+#include "velmar/model/load_vlm.h"
+#include "velmar/model/unload_vlm.h"
 #include "velmar/window/mail/mail_commands.h"
 #include "window/form1_test_support.h"
 

@@ -12,8 +12,8 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/scripted_remote_authenticator.h"
-#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
+#include "velmar/model/load_vlm.h"
 #include "velmar/model/message_box.h"
 #include "window/form8_driver.h"
 
@@ -57,7 +57,8 @@ TEST(PinGateWithForm8, TwoWrongPinsThenTheRevealOpensTheBook) {
     saved.Pins.InstructorPIN = Encrypt("E", "12345678");
     saved.Pins.InstructorUsername = Encrypt("E", "kquill");
     SevenDigits digits;
-    std::ofstream(scratch.Path(), std::ios::binary) << GradebookFileText(saved, 0, digits);
+    std::ofstream(scratch.Path(), std::ios::binary)
+        << GradebookFileText(saved, SavedStudents::kAll, digits);
   }
 
   Gradebook book;

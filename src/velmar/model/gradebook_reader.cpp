@@ -1,7 +1,9 @@
 #include "velmar/model/gradebook_reader.h"
 
-#include <filesystem>
+#include <cerrno>
+#include <exception>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -12,9 +14,6 @@
 #include "velmar/model/descriptor_line_reader.h"
 #include "velmar/model/gradebook_format.h"
 #include "velmar/model/gradebook_lock.h"
-#include "velmar/model/line_feed_repair.h"
-#include "velmar/model/message_box.h"
-#include "velmar/model/pin_gate.h"
 
 namespace velmar {
 
@@ -70,28 +69,22 @@ Gradebook CopyWithoutRows(Gradebook& book) {
   }
 }
 
-// The load is given up after the fatal message.
-struct FatalLoad {};
-// The load is given up without a further message (cancelled, declined, already reported).
-struct QuietAbandon {};
+// The read stops with this failure.
+struct Stop {
+  GradebookReadError error;
+  std::string reason;
+};
 
 class Loader {
  public:
-  Loader(Gradebook& book, GradebookFileState& file, GradebookWindow& window, Ui& ui,
-         DialogRunner& dialogs, RemoteAuthenticator& authenticator)
-      : book_(book),
-        file_(file),
-        window_(window),
-        ui_(ui),
-        dialogs_(dialogs),
-        authenticator_(authenticator) {}
+  Loader(int descriptor, PinQuestion& question, Gradebook& book)
+      : descriptor_(descriptor), question_(question), book_(book) {}
 
-  bool Run();
+  GradebookReadFailure Run();
 
  private:
-  // Locks the file and finds its header line; false when the file was repaired and must be
-  // read again.
-  bool OpenAndFindHeader(std::string& header);
+  // Finds the header line; false when the file's lines end in a line feed alone.
+  bool FindHeader(std::string& header);
   void Parse(Gradebook& local, const std::string& header);
   void ReadIdentity(Gradebook& local);
   void ReadMailSettings(Gradebook& local, std::string& record);
@@ -99,13 +92,16 @@ class Loader {
   void ReadStatistics(Gradebook& local);
   void ReadStudents(Gradebook& local, Gradebook& rows);
   void Finish(Gradebook& local, int numStudents);
-  void Abandon();
+  [[noreturn]] void Damaged(const char* reason) {
+    throw Stop{GradebookReadError::kDamaged, reason};
+  }
 
   std::string Line() {
     std::string line;
     if (!lines_->ReadLine(line)) {
-      throw FatalLoad{};
+      Damaged("the file ends early");
     }
+    ++record_;
     return line;
   }
   std::string Record() {
@@ -117,24 +113,24 @@ class Loader {
   void RecordInto(std::string& to) {
     std::string_view line;
     if (!lines_->ReadLineView(line)) {
-      throw FatalLoad{};
+      Damaged("the file ends early");
     }
+    ++record_;
     LoadVLMrecordInto(line, encoded_, prefix_, to);
   }
   void Expect(const char* keyword) {
     if (Record() != keyword) {
-      throw FatalLoad{};
+      Damaged("a section keyword is missing");
     }
   }
 
+  int descriptor_;
+  PinQuestion& question_;
   Gradebook& book_;
-  GradebookFileState& file_;
-  GradebookWindow& window_;
-  Ui& ui_;
-  DialogRunner& dialogs_;
-  RemoteAuthenticator& authenticator_;
 
   std::optional<DescriptorLineReader> lines_;
+  int record_ = 0;  // records read after the header line
+  bool headerFound_ = false;
   bool encoded_ = false;
   std::string prefix_;
   int l1_ = 0;
@@ -145,26 +141,14 @@ class Loader {
   FilePins pins_;
 };
 
-bool Loader::OpenAndFindHeader(std::string& header) {
-  if (!LockGradebookFile(file_.CurrentFile, file_.LockFnum)) {
-    MessageBox(ui_, "Unable to Lock File?", MsgStyle::kCritical);
-    throw FatalLoad{};
-  }
-  ui_.SetBusy(true);
-  ui_.ProcessPendingEvents();
-  lines_.emplace(file_.LockFnum.Descriptor());
+bool Loader::FindHeader(std::string& header) {
+  lines_.emplace(descriptor_);
   do {
     header = Line();
+    record_ = 0;
   } while (Left(header, 15) != vlm::kHeaderMark);
-  if (header.find('\n') == std::string::npos) {
-    return true;
-  }
-  ui_.SetBusy(false);
-  if (ConvertLineFeedOnlyFiles(ui_, file_.LockFnum.Descriptor(), file_.CurrentFile) != 1) {
-    throw QuietAbandon{};
-  }
-  file_.LockFnum.Close();
-  return false;
+  headerFound_ = true;
+  return header.find('\n') == std::string::npos;
 }
 
 void Loader::ReadIdentity(Gradebook& local) {
@@ -178,7 +162,7 @@ void Loader::ReadIdentity(Gradebook& local) {
     return;
   }
   if (u < 1) {
-    throw FatalLoad{};
+    Damaged("a record is malformed");
   }
   // Shown in captions and passed on as one field (the mail subject): a line break would add
   // fields. The user sees these and can edit them, so only the control characters go (each run
@@ -192,14 +176,14 @@ void Loader::ReadIdentity(Gradebook& local) {
   l1_ = CInt(Val(f[2]));
   l2_ = CInt(Val(f[3]));
   if (u == 3) {
-    throw FatalLoad{};
+    Damaged("a record is malformed");
   }
   instructorUsername_ = f[4];
   if (u == 5) {
     departmentUsername_ = f[5];
   }
   if (l1_ < 1 && l2_ < 1) {
-    throw FatalLoad{};
+    Damaged("a record is malformed");
   }
 }
 
@@ -236,7 +220,7 @@ void Loader::ReadColumnHeaders(Gradebook& local) {
         return;
       }
       if (c > kNumColumns) {
-        throw FatalLoad{};
+        Damaged("a record is malformed");
       }
       local.ColHeaders[j][c] = record;
       if (encoded_ && ++count <= l1_ + l2_) {
@@ -254,7 +238,7 @@ void Loader::ReadStatistics(Gradebook& local) {
       break;
     }
     if (c > kNumColumns) {
-      throw FatalLoad{};
+      Damaged("a record is malformed");
     }
     local.ColStats[1][c] = first;
     for (int k = 2; k <= kNumColStats; ++k) {
@@ -278,7 +262,7 @@ void Loader::ReadStatistics(Gradebook& local) {
     }
     Expect(vlm::kEndHistogram);
   } else {
-    throw FatalLoad{};
+    Damaged("a record is malformed");
   }
 }
 
@@ -293,8 +277,7 @@ void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
       return;
     }
     if (n + 1 > kMaxStudents) {
-      MessageBox(ui_, "Error..VLM student limit exceeded", MsgStyle::kExclamation);
-      throw FatalLoad{};
+      throw Stop{GradebookReadError::kStudentLimit, {}};
     }
     ++n;
     auto& info = rows.StudentInfo[n];
@@ -316,7 +299,7 @@ void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
         RecordInto(info[Slot::EMail]);
       }
     } else {
-      throw FatalLoad{};
+      Damaged("a record is malformed");
     }
     auto& grades = rows.Grades[n];
     for (int c = 1; c <= kNumColumns; ++c) {
@@ -337,7 +320,7 @@ void Loader::ReadStudents(Gradebook& local, Gradebook& rows) {
     }
     rows.StudentNotes[n] = any ? std::move(note) : std::string();
   }
-  throw FatalLoad{};  // the end of the file before "eof"
+  Damaged("the file ends before \"eof\"");
 }
 
 void Loader::Finish(Gradebook& local, int numStudents) {
@@ -363,7 +346,7 @@ void Loader::Parse(Gradebook& local, const std::string& header) {
     ReadMailSettings(local, record);
   }
   if (record != vlm::kBeginColHeaders) {
-    throw FatalLoad{};
+    Damaged("a record is malformed");
   }
   ReadColumnHeaders(local);
   HeadersInUse(local);
@@ -373,38 +356,31 @@ void Loader::Parse(Gradebook& local, const std::string& header) {
     pins_.PIN2 = l2_ > 0 ? Right(collected_, l2_) : "";
     pins_.InstructorUsername = instructorUsername_;
     pins_.DepartmentUsername = departmentUsername_;
-    ui_.SetBusy(false);
-    if (!PinGate(pins_, book_.Pins.EnteredPIN, ui_, dialogs_, authenticator_)) {
-      throw QuietAbandon{};
+    const std::optional<std::string> pin = question_.AccessPin(pins_);
+    if (!pin) {
+      throw Stop{GradebookReadError::kCancelled, {}};
+    }
+    if (pin->empty() || (*pin != pins_.PIN1 && *pin != pins_.PIN2)) {
+      throw Stop{GradebookReadError::kWrongPin, {}};
     }
   }
-  ui_.SetBusy(true);
-  ui_.ProcessPendingEvents();
 
   ReadStatistics(local);
   ReadStudents(local, book_);
 }
 
-void Loader::Abandon() {
-  GridReset(book_, window_);
-  file_.LockFnum.Close();
-  file_.CurrentFile.clear();
-  ui_.SetBusy(false);
-}
-
-bool Loader::Run() {
+GradebookReadFailure Loader::Run() {
+  GradebookReadFailure failure;
   try {
-    if (!file_.CurrentFile.empty() && file_.CurrentFile[0] != '/') {
-      file_.CurrentFile = std::filesystem::absolute(file_.CurrentFile).string();
-    }
     std::string header;
-    while (!OpenAndFindHeader(header)) {
+    if (!FindHeader(header)) {
+      failure.error = GradebookReadError::kLineFeedOnly;
+      return failure;
     }
-    // Everything but the student rows is read into a copy, so that nothing of the file shows
-    // before its PIN is given and a failed load leaves the book as it was until it is emptied.
-    // The rows are not copied (millions of bytes of fresh memory): they are read, after the
-    // PIN, into the book itself, whose rows nobody shows while it has no students, and which
-    // Abandon empties if the load fails.
+    // Everything but the student rows is read into a copy, so that nothing of the file is in
+    // the book before its PIN is given and a failed read leaves the book as it was until it is
+    // emptied. The rows are not copied (millions of bytes of fresh memory): they are read,
+    // after the PIN, into the book itself, whose rows nobody shows while it has no students.
     Gradebook local = CopyWithoutRows(book_);
     Parse(local, header);
 
@@ -412,39 +388,45 @@ bool Loader::Run() {
     MoveRows(book_, local);
     book_ = std::move(local);
     book_.Pins.EnteredPIN = std::move(entered);
-  } catch (const QuietAbandon&) {
-    Abandon();
-    return false;
+    return failure;
+  } catch (const Stop& stop) {
+    failure.error = stop.error;
+    failure.reason = stop.reason;
+  } catch (const std::system_error& e) {
+    failure.error = GradebookReadError::kDamaged;
+    failure.systemError = e.code().value();
+    failure.reason = e.what();
+  } catch (const std::exception& e) {
+    // Every other failure (an unreadable line, a bad number) is a damaged file too.
+    failure.error = GradebookReadError::kDamaged;
+    failure.reason = e.what();
   } catch (...) {
-    // Every other failure (a missing field, an unreadable line, a bad number) is fatal too.
-    MessageBox(
-        ui_,
-        "Fatal Load Error: " + file_.CurrentFile + "\r\nData Truncation Detected..Load Abandoned",
-        MsgStyle::kExclamation);
-    Abandon();
-    return false;
+    failure.error = GradebookReadError::kDamaged;
   }
-
-  const GradebookSettings& s = book_.Settings;
-  window_.SetLabelCaption(0, s.CourseName);
-  window_.SetLabelCaption(1, s.InstructorName);
-  window_.SetLabelCaption(2, "Registrar Code: " + s.RegistrarCode);
-  window_.SetLabelCaption(3, "Number\r\nof\r\nStudents\r\n\r\n" + Str(book_.NumStudents));
-  for (int index = 4; index <= 7; ++index) {
-    window_.SetMailSendCaption(index, MailSendCaption(s, index));
-  }
-  window_.SetVscrollMax();
-  window_.SetPasswordTypeChecked(1, !book_.Pins.InstructorPIN.empty());
-  window_.SetPasswordTypeChecked(2, !book_.Pins.DepartmentPIN.empty());
-  ui_.SetBusy(false);
-  return true;
+  failure.record = headerFound_ ? record_ : 0;
+  return failure;
 }
 
 }  // namespace
 
-bool LoadVLM(Gradebook& book, GradebookFileState& file, GradebookWindow& window, Ui& ui,
-             DialogRunner& dialogs, RemoteAuthenticator& authenticator) {
-  return Loader(book, file, window, ui, dialogs, authenticator).Run();
+GradebookReadFailure ReadGradebook(int descriptor, PinQuestion& question, Gradebook& book) {
+  return Loader(descriptor, question, book).Run();
+}
+
+GradebookReadResult ReadGradebookFile(const std::string& path, PinQuestion& question) {
+  GradebookReadResult result;
+  GradebookLock lock;
+  errno = 0;
+  if (!LockGradebookFile(path, lock)) {
+    result.failure.error = GradebookReadError::kCannotLock;
+    result.failure.systemError = errno;
+    return result;
+  }
+  result.failure = ReadGradebook(lock.Descriptor(), question, result.book);
+  if (result.failure.error != GradebookReadError::kNone) {
+    result.book = Gradebook();
+  }
+  return result;
 }
 
 }  // namespace velmar

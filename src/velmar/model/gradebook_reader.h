@@ -1,18 +1,14 @@
 #pragma once
 
-// Reads a gradebook file into the book, holding the file under its lock from the first line
-// on and asking for an access PIN before any grade is read. Accepts the older variants: plain
-// files without PINs, no mail settings, the histogram block, students without e-mail.
+// Reads a gradebook file into a book, asking for an access PIN (through PinQuestion) before any
+// grade is read. Accepts the older variants: plain files without PINs, no mail settings, the
+// histogram block, students without e-mail. Shows nothing: a failure comes back as its kind.
 
 #include <string>
 #include <string_view>
 
-#include "platform/dialog_runner.h"
-#include "platform/ui.h"
+#include "velmar/model/file_pins.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/gradebook_window.h"
-#include "velmar/model/remote_authenticator.h"
 
 namespace velmar {
 
@@ -24,14 +20,38 @@ std::string LoadVLMrecord(const std::string& content, bool encoded, std::string&
 void LoadVLMrecordInto(std::string_view content, bool encoded, std::string& prefix,
                        std::string& to);
 
-// Loads file.CurrentFile (made absolute first) into book, which the caller has emptied with
-// GridReset. The file is parsed into a copy and the book replaced only on success, so nothing
-// shows behind the PIN prompt. True on success: the book is loaded and file.LockFnum holds the
-// file; the caller then puts CurrentFile at the top of the recent files. False: the failure
-// has been reported (or the user cancelled), the book is empty (GridReset), no lock is held
-// and CurrentFile is "" so that no save can overwrite the file that failed to open.
-// book.Pins.EnteredPIN keeps every PIN typed at the prompt.
-bool LoadVLM(Gradebook& book, GradebookFileState& file, GradebookWindow& window, Ui& ui,
-             DialogRunner& dialogs, RemoteAuthenticator& authenticator);
+enum class GradebookReadError {
+  kNone,
+  kCannotLock,    // the file cannot be opened, or another opener holds it
+  kLineFeedOnly,  // its lines end in a line feed alone: a repair must come first
+  kDamaged,       // a missing or malformed record, or the end of the file before "eof"
+  kStudentLimit,  // more students than a book holds
+  kCancelled,     // the PIN question was cancelled
+  kWrongPin,      // the PIN question answered a PIN the file does not carry
+};
+
+struct GradebookReadFailure {
+  GradebookReadError error = GradebookReadError::kNone;
+  // The record being read when it stopped (1 = the line after the header line; 0 = none).
+  int record = 0;
+  int systemError = 0;  // errno, where the system refused something
+  std::string reason;   // what was wrong, where more than the kind can say
+};
+
+// Reads the open file `descriptor` from its start (the caller holds its lock) into `book`,
+// which the caller has emptied (GridReset). Everything but the student rows is read into a copy
+// and the book replaced only on success, so nothing of the file is in the book while the PIN
+// question is open; the rows are read into the book itself (no room of millions of bytes is
+// made afresh), so after a failure the caller empties it again. The book's EnteredPIN is kept
+// as it stands at the end, which the question may have changed.
+GradebookReadFailure ReadGradebook(int descriptor, PinQuestion& question, Gradebook& book);
+
+struct GradebookReadResult {
+  Gradebook book;  // empty unless the read succeeded
+  GradebookReadFailure failure;
+};
+
+// Locks path, reads it into a fresh book and releases it again.
+GradebookReadResult ReadGradebookFile(const std::string& path, PinQuestion& question);
 
 }  // namespace velmar

@@ -153,8 +153,8 @@ std::string UnloadVLMrecord(const std::string& content, const std::string& prefi
 namespace {
 
 // The file text into out, handed on to flush (if any) a chunk at a time.
-void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits, std::string& out,
-                   const Flush* flush) {
+void WriteFileText(const Gradebook& book, SavedStudents students, RandomDigitSource& digits,
+                   std::string& out, const Flush* flush) {
   const GradebookSettings& s = book.Settings;
   const PinSet& pins = book.Pins;
   AppendLine(out, std::string(vlm::kHeader) + (s.CalculateRecommended ? "True" : "False"));
@@ -186,7 +186,7 @@ void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits,
   }
   w.Write(vlm::kEndColHeaders);
 
-  const bool statistics = flaged < 1;
+  const bool statistics = students == SavedStudents::kAll;
   w.Write(vlm::kBeginStats);
   for (int c = 1; c <= kNumColumns; ++c) {
     for (int k9 = 1; k9 <= kNumColStats; ++k9) {
@@ -209,8 +209,8 @@ void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits,
   for (int row = 1; row <= book.NumStudents && row <= kMaxStudents; ++row) {
     const auto& info = book.StudentInfo[row];
     const bool flagged = Flagged(info[Slot::Section]);
-    if ((flaged == SaveStudents::kFlagged && !flagged) ||
-        (flaged == SaveStudents::kNotFlagged && flagged)) {
+    if ((students == SavedStudents::kFlagged && !flagged) ||
+        (students == SavedStudents::kNotFlagged && flagged)) {
       continue;
     }
     w.Write(vlm::kBeginStudent);
@@ -250,10 +250,11 @@ void WriteFileText(const Gradebook& book, int flaged, RandomDigitSource& digits,
 
 }  // namespace
 
-std::string GradebookFileText(const Gradebook& book, int flaged, RandomDigitSource& digits) {
+std::string GradebookFileText(const Gradebook& book, SavedStudents students,
+                              RandomDigitSource& digits) {
   std::string out;
   out.reserve(SizeBound(book));
-  WriteFileText(book, flaged, digits, out, nullptr);
+  WriteFileText(book, students, digits, out, nullptr);
   return out;
 }
 
@@ -280,30 +281,30 @@ void TakePermissions(int fd, const std::string& target) {
 
 }  // namespace
 
-SaveResult UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged, Ui& ui,
-                     Clock& clock, RandomDigitSource& digits) {
+GradebookWriteFailure WriteGradebookFile(const Gradebook& book, const std::string& path,
+                                         SavedStudents students, Clock& clock,
+                                         RandomDigitSource& digits, GradebookLock* saved) {
   std::string tempPath;
   int fd = -1;
-  bool busy = false;
-  SaveResult result;
+  GradebookWriteFailure failure;
   try {
     if (book.Pins.InstructorPIN.empty() && book.Pins.DepartmentPIN.empty()) {
-      throw std::runtime_error("a book without a PIN cannot be read back");
+      failure.error = GradebookWriteError::kNoPin;
+      return failure;
     }
-    const std::string& target = file.CurrentFile;
-    size_t slash = target.rfind('/');
+    size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
-      throw std::runtime_error("no folder in " + target);
+      failure.error = GradebookWriteError::kNoFolder;
+      failure.reason = "no folder in " + path;
+      return failure;
     }
-    const std::string folder = target.substr(0, slash + 1);
+    const std::string folder = path.substr(0, slash + 1);
     struct stat before {};
     // Until the rename, a file under the name stays as it was.
-    result.fileKept = ::lstat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode);
+    failure.fileKept = ::lstat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode);
     // Leftovers of saves that were killed half-way go before this one adds its own.
     RemoveStaleSaveTemporaries(folder);
     fd = CreateSaveTemporary(folder, clock, tempPath);
-    ui.SetBusy(true);
-    busy = true;
     std::string chunk;
     chunk.reserve(RecordWriter::kChunk + 4096);
     // The disk is given each megabyte as soon as it is written, so that it works while the
@@ -319,40 +320,37 @@ SaveResult UnloadVLM(const Gradebook& book, GradebookFileState& file, int flaged
         handedOver = written;
       }
     };
-    WriteFileText(book, flaged, digits, chunk, &flush);
+    WriteFileText(book, students, digits, chunk, &flush);
     SyncFile(fd);
-    TakePermissions(fd, target);
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
-      ThrowErrno("rename to " + target);
+    TakePermissions(fd, path);
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+      ThrowErrno("rename to " + path);
     }
     tempPath.clear();
+    failure.fileKept = false;
     SyncFolder(folder);
-    if (flaged < 1) {
+    if (saved != nullptr) {
       // The replaced file is gone from the folder; its blocks are freed off the user's wait.
-      CloseInBackground(file.LockFnum.Exchange(fd));
+      CloseInBackground(saved->Exchange(fd));
     } else {
       ::close(fd);
     }
-    fd = -1;
-    ui.SetBusy(false);
-    result.written = true;
-    result.fileKept = false;
-    return result;
-  } catch (const std::exception& failure) {
-    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
-      result.error = system->code().value();
-    }
-    if (fd >= 0) {
-      ::close(fd);
-    }
-    if (!tempPath.empty()) {
-      ::unlink(tempPath.c_str());
-    }
-    if (busy) {
-      ui.SetBusy(false);
-    }
-    return result;
+    return failure;
+  } catch (const std::system_error& e) {
+    failure.error = GradebookWriteError::kSystem;
+    failure.systemError = e.code().value();
+    failure.reason = e.what();
+  } catch (const std::exception& e) {
+    failure.error = GradebookWriteError::kSystem;
+    failure.reason = e.what();
   }
+  if (fd >= 0) {
+    ::close(fd);
+  }
+  if (!tempPath.empty()) {
+    ::unlink(tempPath.c_str());
+  }
+  return failure;
 }
 
 }  // namespace velmar

@@ -6,17 +6,10 @@
 
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
+#include "velmar/model/file_pins.h"
 #include "velmar/model/remote_authenticator.h"
 
 namespace velmar {
-
-// What the file says about its PINs; every value scrambled (Encrypt "E"), "" for none.
-struct FilePins {
-  std::string PIN1;  // instructor
-  std::string PIN2;  // department
-  std::string InstructorUsername;
-  std::string DepartmentUsername;
-};
 
 // The Authenticate dialog's request of the gate.
 inline constexpr const char* kEnterAccessPinRequest = "Enter Access PIN,NoLock,GetPassword,";

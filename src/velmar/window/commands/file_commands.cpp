@@ -8,10 +8,11 @@
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_lock.h"
-#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
+#include "velmar/model/load_vlm.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/reject_unc_path.h"
+#include "velmar/model/unload_vlm.h"
 #include "velmar/window/commands/save_error_text.h"
 
 namespace velmar {
@@ -199,16 +200,15 @@ bool FileCommands::SaveToChosenFile(int Index) {
     MessageBox(services_.ui, "File Currently In Use or Locked\r\n\r\n" + path, MsgStyle::kOk);
     return false;
   }
-  std::string previous = std::exchange(file_.CurrentFile, path);
   if (Index == 2) {
-    const SaveResult saved = UnloadVLM(book_, file_, SaveStudents::kAll, services_.ui,
+    const SaveResult saved = UnloadVLM(book_, file_, path, SaveStudents::kAll, services_.ui,
                                        services_.clock, services_.digits);
     if (!saved) {
       // The book still belongs to its old file, which stays locked.
-      file_.CurrentFile = std::move(previous);
       ShowSaveError(saved, path, file_.CurrentFile);
       return false;
     }
+    file_.CurrentFile = path;
     book_.Modified = false;
     UpdateMenu(file_.CurrentFile);
     MessageBox(services_.ui, "File Saved...\r\n" + file_.CurrentFile, MsgStyle::kOk);
@@ -216,8 +216,7 @@ bool FileCommands::SaveToChosenFile(int Index) {
   }
   const int flaged = Index == 3 ? SaveStudents::kFlagged : SaveStudents::kNotFlagged;
   const SaveResult saved =
-      UnloadVLM(book_, file_, flaged, services_.ui, services_.clock, services_.digits);
-  file_.CurrentFile = std::move(previous);
+      UnloadVLM(book_, file_, path, flaged, services_.ui, services_.clock, services_.digits);
   if (!saved) {
     ShowSaveError(saved, path, "");
     return false;

@@ -16,9 +16,9 @@
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_window.h"
-#include "velmar/model/gradebook_writer.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
+#include "velmar/model/unload_vlm.h"
 
 namespace velmar {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "velmar/model/gradebook_writer.h"
+#include "velmar/model/unload_vlm.h"
 
 namespace velmar {
 

@@ -12,7 +12,7 @@
 #include "velmar/model/current_directory.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook_lock.h"
-#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/load_vlm.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form1/form1.h"
 #include "velmar/window/form1/main_commands.h"
