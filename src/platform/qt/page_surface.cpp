@@ -6,11 +6,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "common/whole_file.h"
 #include "platform/qt/painter_drawing.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
@@ -162,11 +162,8 @@ void QtPageSurface::EndDoc() {
   if (path.empty()) {
     return;
   }
-  QSaveFile file(PathToQString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() ||
-      !file.commit()) {
-    throw std::runtime_error("cannot write " + path);
-  }
+  // Whole or not at all, and never through a link planted at the name.
+  ReplaceFile(path, std::string(document.constData(), static_cast<size_t>(document.size())));
 }
 
 void QtPageSurface::SetPaperSize(int paperSize) {

@@ -25,7 +25,8 @@ inline constexpr const char* kPdfPrinterName = "PDF File";
 class QtPageSurface : public PainterSurface<PageSurface> {
  public:
   // For "PDF File": at EndDoc `pdfDestination` names the file to write ("" discards the
-  // document). For any other name, the CUPS printer of that name.
+  // document), which is replaced whole or not at all (std::system_error, naming it). For any
+  // other name, the CUPS printer of that name.
   QtPageSurface(std::string deviceName, std::function<std::string()> pdfDestination = {});
   ~QtPageSurface() override;
 
