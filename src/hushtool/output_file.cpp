@@ -2,16 +2,34 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "hushtool/hushtool_run.h"
+#include "hushtool/termination_signals.h"
 
 namespace hushtool {
 
 namespace {
+
+constexpr int kTries = 100;
+
+// Takes the lock and checks that the name still leads to the file: a clean-up that found it
+// unlocked may have removed it meanwhile.
+bool LockedUnderName(int fd, const char* name) {
+  int locked = -1;
+  do {
+    locked = flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  struct stat held {};
+  struct stat named {};
+  return locked == 0 && fstat(fd, &held) == 0 && lstat(name, &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -31,20 +49,33 @@ OutputFile::OutputFile(const std::string& path) : path_(path) {
   if (folder.back() != '/') {
     folder += '/';
   }
-  std::string pattern = folder + ".hushtool.XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
-  if (fd_ < 0) {
-    throw HushtoolError("cannot create the output");
+  const std::string pattern = folder + ".hushtool.XXXXXX";
+  const TerminationSignalsHeld held;
+  for (int tries = 0; tries < kTries; ++tries) {
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
+    if (fd < 0) {
+      throw HushtoolError("cannot create the output");
+    }
+    if (LockedUnderName(fd, name.data())) {
+      fd_ = fd;
+      temporary_ = name.data();
+      RemoveOnTerminationSignal(temporary_.c_str());
+      return;
+    }
+    // A clean-up took it between its creation and the lock, and removes it.
+    close(fd);
   }
-  temporary_ = name.data();
+  throw HushtoolError("cannot create the output");
 }
 
 OutputFile::~OutputFile() {
   if (fd_ >= 0) {
-    close(fd_);
+    const TerminationSignalsHeld held;
     unlink(temporary_.c_str());
+    RemoveOnTerminationSignal(nullptr);
+    close(fd_);
   }
 }
 
@@ -71,8 +102,15 @@ void OutputFile::SetTimes(const FileTimes& times) {
 }
 
 void OutputFile::Commit() {
-  if (fsync(fd_) != 0 || rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (fsync(fd_) != 0) {
     throw HushtoolError("cannot store the output");
+  }
+  {
+    const TerminationSignalsHeld held;
+    if (rename(temporary_.c_str(), path_.c_str()) != 0) {
+      throw HushtoolError("cannot store the output");
+    }
+    RemoveOnTerminationSignal(nullptr);
   }
   close(fd_);
   fd_ = -1;

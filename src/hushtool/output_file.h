@@ -8,9 +8,11 @@
 
 namespace hushtool {
 
-// The file a run writes. It is built under a temporary name (mode 0600) in the
-// folder of its final path and appears there only through Commit, complete;
-// an output that is never committed is removed.
+// The file a run writes. It is built under a temporary name (".hushtool." and six
+// characters, mode 0600) in the folder of its final path and appears there only
+// through Commit, complete; an output that is never committed is removed, also on
+// SIGTERM, SIGINT and SIGHUP. The temporary is locked (flock) for as long as the
+// run holds it, so that a caller may remove one nobody holds: what a killed run left.
 class OutputFile {
  public:
   // Throws HushtoolError when the temporary file cannot be created.

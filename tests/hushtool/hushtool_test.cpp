@@ -1,12 +1,15 @@
 #include "hushtool/hushtool.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,6 +20,7 @@
 #include "common/site_config.h"
 #include "hushtool/shared_tool_value.h"
 #include "hushtool/test_files.h"
+#include "support/hold_at_fsync.h"
 
 namespace hushtool {
 namespace {
@@ -228,6 +232,68 @@ TEST(HushtoolProgramTest, RefusesASiteConfigurationThatIsNoRegularFileOrTooLarge
               "hushtool: the site configuration " + site + " is " + c.why + "; it was not read\n")
         << c.name;
     EXPECT_FALSE(Exists(folder / "enc")) << c.name;
+  }
+}
+
+// The names in folder that hushtool's temporaries have.
+std::vector<std::string> Temporaries(const TempFolder& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".hushtool.", 0) == 0) {
+      found.push_back(entry.path().string());
+    }
+  }
+  return found;
+}
+
+// Whether another process holds the file locked.
+bool HeldLocked(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (fd >= 0) {
+    close(fd);
+  }
+  return held;
+}
+
+// hushtool held with the whole decrypted copy under its temporary name, then stopped: SIGTERM,
+// SIGINT and SIGHUP remove the copy and end it by that signal; after SIGKILL the copy stays,
+// no longer locked, for the caller to remove.
+TEST(HushtoolProgramTest, ATerminationSignalRemovesTheDecryptedCopyAndAKillLeavesItUnlocked) {
+  TempFolder folder;
+  WriteFile(folder / "site.conf", Config(kShared));
+  WriteFile(folder / "plain", "\"09\",\"A\",\"301000003\",\"091\"\r\n");
+  ASSERT_EQ(RunHushtool(folder, {Line("Encrypt", folder / "plain", folder / "enc")}, "").status, 0);
+  const velmar::testing::HoldAtFsync hold(folder / "at-fsync");
+  struct Case {
+    int signal;
+    bool removed;
+  };
+  for (const Case c :
+       {Case{SIGTERM, true}, Case{SIGINT, true}, Case{SIGHUP, true}, Case{SIGKILL, false}}) {
+    SCOPED_TRACE(strsignal(c.signal));
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("VELMAR_SITE_CONFIG", (folder / "site.conf").c_str(), 1);
+      const std::string line = Line("Decrypt", folder / "enc", folder / "back");
+      execl(HUSHTOOL_EXE, HUSHTOOL_EXE, line.c_str(), nullptr);
+      _exit(127);
+    }
+    ASSERT_TRUE(hold.WaitReached());
+    const std::vector<std::string> held = Temporaries(folder);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(ReadFile(held[0]), "\"09\",\"A\",\"301000003\",\"091\"\r\n");
+    EXPECT_TRUE(HeldLocked(held[0]));
+    ASSERT_EQ(kill(pid, c.signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+    EXPECT_EQ(Exists(held[0]), !c.removed);
+    EXPECT_FALSE(HeldLocked(held[0]));
+    EXPECT_FALSE(Exists(folder / "back"));
+    unlink(held[0].c_str());
+    hold.Reset();
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/child_process.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/private_temp.h"
+#include "support/hold_at_fsync.h"
 #include "support/wait_until.h"
 #include "velmar/calc/calculator/calculator.h"
 #include "velmar/exchange/grade_submit_commands.h"
@@ -287,13 +288,119 @@ TEST_F(Form1GradeEFileTest, AToolPastItsLimitIsKilledAndBothFilesAreGone) {
   f.GradeSubmit().EncryptLimit = std::chrono::seconds(1);
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
   ExpectSubmissionPrompts();
-  ui.ExpectMessage("File Error..creating:\r\n" + plain, kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  ui.ExpectMessage("File Error..creating:\r\n" + plain +
+                       "\r\n\r\nThe encryption did not finish within 1 second and was stopped.",
+                   kStop, kMessageBoxTitle, MsgAnswer::kOk);
   f.Click("SaveEFileS", 1);
   EXPECT_FALSE(fs::exists(plain));
   EXPECT_FALSE(fs::exists(plain + ".encrypted"));
   const std::string pid = ReadFile(dir_ + "/pid");
   ASSERT_FALSE(pid.empty());
   EXPECT_FALSE(fs::exists("/proc/" + pid.substr(0, pid.size() - 1)));
+}
+
+// The real hushtool held at the end of its output past the limit: it is stopped, its copy (the
+// grades in the clear, or encrypted) is removed, and the user is told.
+TEST_F(Form1GradeEFileTest, ARealToolStoppedAtItsLimitLeavesNoCopyAndTheUserIsTold) {
+  Form1& f = StartEFile(RealFolder());
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ExpectSubmissionReport(plain + ".encrypted");
+  f.Click("SaveEFileS", 1);
+
+  f.GradeSubmit().DecryptLimit = std::chrono::seconds(2);
+  f.GradeSubmit().EncryptLimit = std::chrono::seconds(2);
+  const testing::HoldAtFsync hold(dir_ + "/at-fsync");
+  // The limit runs out only once the tool holds its whole output: the first time the window's
+  // events run while the tool is running, the test waits for that.
+  bool reached = false;
+  const auto holdWhile = [&](const std::function<bool()>& toolRunning) {
+    reached = false;
+    hold.Reset();
+    ui.OnPendingEvents([&, toolRunning] {
+      if (!reached && toolRunning()) {
+        reached = hold.WaitReached();
+        ASSERT_TRUE(reached) << "hushtool never came to the end of its output";
+      }
+    });
+  };
+  // The viewer's hourglass is on only while the tool runs.
+  holdWhile([&] { return ui.Busy(); });
+  ui.ExpectOpenFile("Open", plain + ".encrypted");
+  ui.ExpectMessage(
+      "The decryption did not finish within 2 seconds and was stopped.\r\n" + plain + ".encrypted",
+      MsgStyle::kOk + MsgStyle::kExclamation, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 3);
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(fs::is_empty(PrivateTempFolder()));
+
+  // The grades in the clear wait for the tool under the program's own name only while it runs.
+  fs::remove(plain + ".encrypted");
+  holdWhile([&] {
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      if (entry.path().filename().string().rfind(".vlmefile-", 0) == 0) {
+        return true;
+      }
+    }
+    return false;
+  });
+  ExpectSubmissionPrompts();
+  ui.ExpectMessage("File Error..creating:\r\n" + plain +
+                       "\r\n\r\nThe encryption did not finish within 2 seconds and was stopped.",
+                   kStop, kMessageBoxTitle, MsgAnswer::kOk);
+  f.Click("SaveEFileS", 1);
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(fs::is_empty(Folder()));
+  ui.OnPendingEvents(nullptr);
+}
+
+// What a killed hushtool left in the private temporary folder (the grades in the clear, no
+// longer locked) the next view removes; a copy that a running hushtool holds, a link and
+// other names stay.
+TEST_F(Form1GradeEFileTest, TheViewerRemovesWhatAKilledToolLeftAndNothingElse) {
+  Form1& f = StartEFile(RealFolder());
+  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+  ExpectSubmissionPrompts();
+  ExpectSubmissionReport(plain + ".encrypted");
+  f.Click("SaveEFileS", 1);
+  const std::string expected = Decrypt(plain + ".encrypted");
+  const std::string temp = PrivateTempFolder();
+  {
+    const testing::HoldAtFsync hold(dir_ + "/at-fsync");
+    PosixProcessStarter starter;
+    auto child = starter.Start(
+        HUSHTOOL_EXE, {},
+        "CHANGEME,Decrypt,CHANGEME," + plain + ".encrypted," + temp + "killed.txt," + kPin + ",,");
+    ASSERT_TRUE(child && hold.WaitReached());
+    child->Kill();
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(temp)) {
+    left.push_back(entry.path().filename().string());
+  }
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(left[0].rfind(".hushtool.", 0), 0u);
+  EXPECT_EQ(ReadFile(temp + left[0]), expected);
+  std::ofstream(temp + ".hushtool.heLd01") << expected;
+  std::ofstream(temp + ".hushtool.toolong") << expected;
+  fs::create_symlink(dir_ + "/victim.txt", temp + ".hushtool.link01");
+  const int held = ::open((temp + ".hushtool.heLd01").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+  ui.ExpectOpenFile("Open", plain + ".encrypted");
+  scripted.Expect(kTextViewerForm,
+                  "2026F_0001_01_DEMO_" + std::string(kStamp) + "_sub_txt.encrypted\r\n" + expected,
+                  "");
+  f.Click("SaveEFileS", 3);
+  ::close(held);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(temp)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".hushtool.heLd01", ".hushtool.link01",
+                                             ".hushtool.toolong"}));
 }
 
 TEST_F(Form1GradeEFileTest, AHalfWrittenOutputIsRefusedAndNoPinReachesTheCommandLine) {
@@ -407,26 +514,33 @@ TEST_F(Form1GradeEFileTest, TheNextRunRemovesWhatAKilledRunLeft) {
   write(".vlmefile-heLd01", "\"09\",\"A\"\r\n");           // another run's, held
   write(".vlmefile-notes1", "the user's notes");           // not an e-file
   write(".vlmefile-toolong", "\"09\"\r\n");                // not a name the program makes
+  write(".hushtool.k1LLed", "Hushcrateware Encrypted");    // a killed hushtool's
+  write(".hushtool.heLd02", "Hushcrateware Encrypted");    // a running hushtool's, held
   write("mine.txt", "\"09\"\r\n");
   fs::create_symlink(dir_ + "/victim.txt", Folder() + ".vlmefile-link01");
   const int held = ::open((Folder() + ".vlmefile-heLd01").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const int heldByTool = ::open((Folder() + ".hushtool.heLd02").c_str(), O_RDONLY);
+  ASSERT_GE(heldByTool, 0);
+  ASSERT_EQ(::flock(heldByTool, LOCK_EX | LOCK_NB), 0);
   const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
   ExpectSubmissionPrompts();
   ExpectSubmissionReport(plain + ".encrypted");
   f.Click("SaveEFileS", 1);
   ::close(held);
+  ::close(heldByTool);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(Folder())) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".vlmefile-heLd01", ".vlmefile-link01",
-                                             ".vlmefile-notes1", ".vlmefile-toolong",
-                                             "2026F_0001_01_DEMO_2026_12_16_09_00_00_sub_txt"
-                                             ".encrypted",
-                                             "mine.txt"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{".hushtool.heLd02", ".vlmefile-heLd01", ".vlmefile-link01",
+                                      ".vlmefile-notes1", ".vlmefile-toolong",
+                                      "2026F_0001_01_DEMO_2026_12_16_09_00_00_sub_txt"
+                                      ".encrypted",
+                                      "mine.txt"}));
 }
 
 TEST_F(Form1GradeEFileTest, BadInputsGetTheirMessageAndWriteNothing) {

@@ -223,6 +223,9 @@ void ScriptedUi::SetBusy(bool busy) {
 
 void ScriptedUi::ProcessPendingEvents() {
   ++pendingEventRuns_;
+  if (onPendingEvents_) {
+    onPendingEvents_();
+  }
 }
 
 }  // namespace velmar

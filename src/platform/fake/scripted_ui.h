@@ -6,7 +6,9 @@
 // left over when the fake is destroyed fail it too.
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui.h"
@@ -54,6 +56,8 @@ class ScriptedUi : public Ui {
   const std::vector<bool>& BusyCalls() const { return busyCalls_; }
   bool Busy() const { return !busyCalls_.empty() && busyCalls_.back(); }
   int PendingEventRuns() const { return pendingEventRuns_; }
+  // Runs at every ProcessPendingEvents, as what happens meanwhile in the window would.
+  void OnPendingEvents(std::function<void()> run) { onPendingEvents_ = std::move(run); }
 
   int MessageBox(const std::string& message, int style, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
@@ -85,6 +89,7 @@ class ScriptedUi : public Ui {
   std::vector<Prompt> shown_;
   std::vector<bool> busyCalls_;
   int pendingEventRuns_ = 0;
+  std::function<void()> onPendingEvents_;
 };
 
 }  // namespace velmar

@@ -246,6 +246,7 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
     RemoveStaleTemporaries(
         folder, [](const std::string& name) { return IsHeldTemporaryName(name, kClearEFileStem); },
         [](const std::string& start) { return start.empty() || start[0] == '"'; });
+    RemoveHushtoolLeftovers(folder);
     plain = folder + GradeEFileName(
                          book.Settings.RegistrarCode, SafeNamePart(section), MyTimeStamp(s_.clock),
                          Authenticated ? SafeNamePart(AuthUsername) : "", submitrevision);
@@ -295,6 +296,15 @@ void GradeSubmitCommands::CreateGradeEFile(int submitrevision, bool send) {
   if (run != HushtoolRun::Ended || !IsFinishedEncryption(clear->Path(), encrypted)) {
     clear.reset();
     RemoveQuietly(encrypted);
+    // A stopped hushtool leaves its half-built copy.
+    RemoveHushtoolLeftovers(folder);
+    if (run == HushtoolRun::TimedOut) {
+      MessageBox(s_.ui,
+                 "File Error..creating:\r\n" + plain + "\r\n\r\n" +
+                     HushtoolTimeOutText("encryption", EncryptLimit),
+                 MsgStyle::kOk + MsgStyle::kCritical);
+      return;
+    }
     fileError();
     return;
   }

@@ -1,6 +1,6 @@
 // "view encrypted files...": hushtool decrypts a stored e-file into the private temporary
 // folder; velmar reads the copy, deletes it at once and shows the text in a read-only window.
-// Decrypted grades never wait on disk for another program.
+// Decrypted grades never wait on disk for another program, nor stay there after a stopped run.
 
 #include <filesystem>
 #include <fstream>
@@ -62,10 +62,12 @@ void GradeSubmitCommands::ViewEncryptedGradeFiles() {
     return;
   }
   try {
+    const std::string folder = PrivateTempFolder();
     const std::string output =
-        PrivateTempFolder() +
-        SafeNamePart(name.substr(0, name.size() - std::string(kEncryptedSuffix).size())) + ".txt";
+        folder + SafeNamePart(name.substr(0, name.size() - std::string(kEncryptedSuffix).size())) +
+        ".txt";
     std::filesystem::remove(output, ec);
+    RemoveHushtoolLeftovers(folder);
     std::string text;
     if (!HushtoolText(ToolFields("Decrypt", chosen, output), text)) {
       return;
@@ -81,7 +83,16 @@ void GradeSubmitCommands::ViewEncryptedGradeFiles() {
       return;
     }
     const std::optional<std::string> shown = TakeDecryptedCopy(output);
-    if ((run != HushtoolRun::Ended && run != HushtoolRun::Failed) || !shown) {
+    if (run != HushtoolRun::Ended) {
+      // A stopped hushtool leaves its half-built copy of the grades.
+      RemoveHushtoolLeftovers(folder);
+    }
+    if (run == HushtoolRun::TimedOut) {
+      MessageBox(s_.ui, HushtoolTimeOutText("decryption", DecryptLimit) + "\r\n" + chosen,
+                 MsgStyle::kOk + MsgStyle::kExclamation);
+      return;
+    }
+    if (!shown) {
       return;
     }
     // A refusal ends with a failed status too, and is shown as it is; any other output of a

@@ -7,6 +7,7 @@
 
 #include "platform/child_process.h"
 #include "platform/ui.h"
+#include "velmar/model/held_temporary.h"
 
 namespace velmar {
 
@@ -40,6 +41,19 @@ HushtoolRun RunHushtool(ProcessStarter& processes, Ui& ui, const std::string& pr
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return child->ExitStatus() == 0 ? HushtoolRun::Ended : HushtoolRun::Failed;
+}
+
+void RemoveHushtoolLeftovers(const std::string& folder) {
+  // Whatever it holds: the name is hushtool's own, and a running hushtool holds its lock.
+  RemoveStaleTemporaries(
+      folder,
+      [](const std::string& name) { return IsHeldTemporaryName(name, kHushtoolTemporaryStem); },
+      [](const std::string&) { return true; });
+}
+
+std::string HushtoolTimeOutText(const std::string& operation, std::chrono::seconds limit) {
+  return "The " + operation + " did not finish within " + std::to_string(limit.count()) +
+         (limit.count() == 1 ? " second" : " seconds") + " and was stopped.";
 }
 
 bool IsFinishedEncryption(const std::string& plain, const std::string& encrypted) {

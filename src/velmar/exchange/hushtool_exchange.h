@@ -47,6 +47,18 @@ HushtoolRun RunHushtool(ProcessStarter& processes, Ui& ui, const std::string& pr
                         const std::string& text, std::chrono::seconds limit,
                         const SteadyNow& now = std::chrono::steady_clock::now);
 
+// hushtool builds its output under this stem and six characters in the output's folder,
+// locked while it runs.
+inline constexpr const char* kHushtoolTemporaryStem = ".hushtool.";
+
+// Removes from folder (ending in "/") what a killed hushtool left there: its temporaries that
+// are regular files of ours with one name and that no running hushtool holds locked.
+void RemoveHushtoolLeftovers(const std::string& folder);
+
+// The note that a run was stopped at its limit: "The encryption did not finish within 15
+// seconds and was stopped."
+std::string HushtoolTimeOutText(const std::string& operation, std::chrono::seconds limit);
+
 // True when `encrypted` is a finished encryption of `plain`: exactly kEncryptionOverhead bytes
 // longer and ending with the marker.
 bool IsFinishedEncryption(const std::string& plain, const std::string& encrypted);
