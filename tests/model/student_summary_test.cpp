@@ -67,6 +67,16 @@ TEST_F(SummaryTest, ScreenLinesAreSeparatedByLineBreaks) {
   EXPECT_EQ(s, std::string(kHead) + kItems + "\r\n" + "Final:          ");
 }
 
+TEST_F(SummaryTest, ARowOutsideTheClassIsNobodys) {
+  for (int k : {0, 4, 2501}) {
+    std::string s = "old";
+    FormatSummary(s, book, k, true);
+    EXPECT_EQ(s, "") << k;
+  }
+  book.NumStudents = 0;
+  EXPECT_EQ(Summary(true), "");
+}
+
 TEST_F(SummaryTest, RegistrarLine) {
   struct Case {
     std::string own;

@@ -190,6 +190,36 @@ TEST_F(NotesTest, ACommitFromOutsideShowsTheStoredValuesInTheSummary) {
   EXPECT_FALSE(f.NotesLoading);
 }
 
+TEST_F(NotesTest, TheSummaryDropsAClearedColumnAtOnce) {
+  Form1& f = Open();
+  f.book.ColHeaders[HeaderRow::Title][1] = "Quiz";
+  f.book.Grades[2][1] = "17";
+  f.book.ColInUse[1] = kColumnInUse;
+  ClickStudent(f, 2);
+  ASSERT_NE(f.Ctl("Text2").text.find("Quiz:   17"), std::string::npos) << f.Ctl("Text2").text;
+  dialogs.answer = "1p52|Select(A)";
+  f.Click("ClearColumn", 0);
+  EXPECT_EQ(f.Ctl("Text2").text, "\r\nL2,  \r\n   \r\n\r\n");
+}
+
+// With nobody in the class there is nobody to sum up: no lone comma of an empty name.
+TEST_F(NotesTest, AnEmptyClassShowsNoSummary) {
+  Form1& f = Start();
+  f.Form_Resize();
+  f.ViewDisplay_Click(1);
+  EXPECT_EQ(f.Ctl("Text2").text, "");
+  // Nor after its only student is deleted.
+  Form1& g = Open();
+  g.book.NumStudents = 1;
+  g.SetVscrollMax();
+  ClickStudent(g, 1);
+  ASSERT_NE(g.Ctl("Text2").text.find("L1,"), std::string::npos);
+  int altDelete = 46;
+  g.KeyDown("Text1", kNoIndex, altDelete, ShiftMask::kAlt);
+  EXPECT_EQ(g.book.NumStudents, 0);
+  EXPECT_EQ(g.Ctl("Text2").text, "");
+}
+
 TEST_F(NotesTest, AnEmptyClassStoresNoNote) {
   Form1& f = Start();
   f.Form_Resize();

@@ -95,9 +95,10 @@ void EraseColumn(Gradebook& book, GradebookWindow& window, int column) {
   for (int row = 1; row <= book.NumStudents && row <= kMaxStudents; ++row) {
     book.Grades[row][column].clear();
   }
+  // Out of use before the repaint, so the student summary it shows drops the column.
+  book.ColInUse[column] = kColumnEmpty;
   window.GridRefresh(1);
   book.Modified = true;
-  book.ColInUse[column] = kColumnEmpty;
 }
 
 void HeadersInUse(Gradebook& book) {

@@ -39,7 +39,8 @@ std::string SummaryItem(const std::string& title, const std::string& cell) {
 void FormatSummary(std::string& summary, const Gradebook& book, int k, bool allflag,
                    const std::vector<int>& selectedColumns) {
   summary.clear();
-  if (k < 1 || k > Gradebook::MaxStudents) {
+  // A row past the class (an empty class, the last student deleted) is nobody's.
+  if (k < 1 || k > book.NumStudents || k > Gradebook::MaxStudents) {
     return;
   }
   const auto& info = book.StudentInfo[k];

@@ -14,7 +14,7 @@ struct Gradebook;
 // allflag true: every column in use, three items a line, lines separated by CR LF (no line
 // end after the last). allflag false: the columns of `selectedColumns` in that order, in use
 // or not, five items a line, every line ending in CR LF. Column numbers outside 1..52 are
-// skipped.
+// skipped. A row k outside the class gives "".
 void FormatSummary(std::string& summary, const Gradebook& book, int k, bool allflag,
                    const std::vector<int>& selectedColumns = {});
 
