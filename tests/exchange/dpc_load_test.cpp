@@ -11,6 +11,7 @@
 #include "exchange/temp_home.h"
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/sparse_file.h"
 #include "velmar/exchange/dpc_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/message_box.h"
@@ -220,6 +221,32 @@ TEST_F(DpcLoadTest, StopsBeforeChangingAnything) {
   EXPECT_EQ(Column(1), "50|60|70|80|");
   EXPECT_EQ(hooks.sorts, 0);
   EXPECT_FALSE(book.Modified);
+}
+
+// A file past a limit is refused with a message naming it, before anything changes.
+TEST_F(DpcLoadTest, AFileOrALinePastItsLimitChangesNothing) {
+  constexpr off_t kMiB = 1 << 20;
+  const struct {
+    off_t size;
+    off_t every;  // a CR after every so many bytes, 0 for none
+    const char* message;
+  } cases[] = {
+      {2 * kMiB, 0, "Error..Line length limit exceeded (1 MB)"},
+      {65 * kMiB, kMiB / 2, "Error..File size limit exceeded (64 MB)"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Files() + "huge.dpc";
+    ASSERT_TRUE(testing::MakeSparseFile(path, c.size, c.every));
+    ui.ExpectMessage(Question("A"), kQuestion3, kTitle, MsgAnswer::kYes);
+    Choose(path);
+    ui.ExpectMessage(c.message + std::string("\r\n") + path, MsgStyle::kExclamation, kTitle,
+                     MsgAnswer::kOk);
+    Run();
+    EXPECT_EQ(Column(1), "50|60|70|80|") << c.message;
+    EXPECT_EQ(hooks.sorts, 0);
+    EXPECT_FALSE(book.Modified);
+    EXPECT_FALSE(std::filesystem::exists(ErrorFile()));
+  }
 }
 
 TEST_F(DpcLoadTest, ClipboardFormReadsTheGivenFileWithoutADialog) {

@@ -9,6 +9,7 @@
 #include "exchange/temp_home.h"
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/sparse_file.h"
 #include "velmar/exchange/input_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/gradebook_lock.h"
@@ -321,6 +322,38 @@ TEST_F(RegistrarLoadTest, LineFeedListDeclinedChangesNothing) {
   EXPECT_EQ(book.NumStudents, 1);
   EXPECT_EQ(file.CurrentFile, Files() + "kept.vlm");
   EXPECT_TRUE(hooks.calls.empty());
+}
+
+// A class list past a limit is refused with a message naming it before the class is touched,
+// even where a fresh load would have emptied it.
+TEST_F(RegistrarLoadTest, AFileOrALinePastItsLimitChangesNothing) {
+  AddStudent("1", "", "");
+  book.Modified = true;
+  file.CurrentFile = Files() + "kept.vlm";
+  constexpr off_t kMiB = 1 << 20;
+  const struct {
+    off_t size;
+    off_t every;  // a CR after every so many bytes, 0 for none
+    const char* message;
+  } cases[] = {
+      {2 * kMiB, 0, "Error..Line length limit exceeded (1 MB)"},
+      {1024 * kMiB, 0, "Error..File size limit exceeded (64 MB)"},
+      {65 * kMiB, kMiB / 2, "Error..File size limit exceeded (64 MB)"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Files() + "huge.rcl";
+    ASSERT_TRUE(testing::MakeSparseFile(path, c.size, c.every));
+    Choose(path);
+    ui.ExpectMessage(c.message + std::string("\r\n") + path, MsgStyle::kExclamation, kTitle,
+                     MsgAnswer::kOk);
+    Run();
+    EXPECT_EQ(book.NumStudents, 1) << c.message;
+    EXPECT_EQ(Info(1, Slot::LastName), "Old1");
+    EXPECT_EQ(file.CurrentFile, Files() + "kept.vlm");
+    EXPECT_TRUE(book.Modified);
+    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(hooks.viewed.empty());
+  }
 }
 
 TEST_F(RegistrarLoadTest, RepairedFileKeepsItsPrivateMode) {

@@ -11,6 +11,9 @@
 #include <system_error>
 #include <vector>
 
+#include "common/input_limits.h"
+#include "support/sparse_file.h"
+
 namespace velmar {
 namespace {
 
@@ -114,6 +117,52 @@ TEST_F(DescriptorLineReaderTest, AReadThatFailsThrows) {
   std::string line;
   EXPECT_THROW(reader.ReadLine(line), std::system_error);
   ::close(fd);
+}
+
+// A file from outside is bounded: past 64 MiB, or with more than 1 MiB between two line ends,
+// the reader stops with InputTooLarge, having held no more. A file of line feeds alone is one
+// line as long as the file, which its repair reads.
+TEST_F(DescriptorLineReaderTest, ALineOrAFilePastItsLimitStopsTheReading) {
+  constexpr off_t kMiB = 1 << 20;
+  const struct {
+    const char* name;
+    off_t size;
+    off_t every;  // a line end after every so many bytes, 0 for none
+    char end;
+    int lines;  // -1: line too long, -2: file too large
+  } cases[] = {
+      {"a gigabyte without a line end", 1024 * kMiB, 0, '\r', -1},
+      {"a line of 1 MiB", kMiB + 1, kMiB + 1, '\r', 1},
+      {"a line of 1 MiB and one byte", kMiB + 2, kMiB + 2, '\r', -1},
+      {"64 MiB of short lines", 64 * kMiB, kMiB / 2, '\r', 128},
+      {"64 MiB and one byte of short lines", 64 * kMiB + 1, kMiB / 2, '\r', -2},
+      {"8 MiB of line feeds alone", 8 * kMiB, kMiB / 2, '\n', 1},
+      {"2 MiB after the last line feed", 10 * kMiB + 2 * kMiB, 10 * kMiB, '\n', -1},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir_ + "/sparse";
+    ASSERT_TRUE(testing::MakeSparseFile(path, c.size, c.every, c.end)) << c.name;
+    for (const bool view : {false, true}) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      DescriptorLineReader reader(fd);
+      int lines = 0;
+      try {
+        std::string line;
+        std::string_view shown;
+        while (view ? reader.ReadLineView(shown) : reader.ReadLine(line)) {
+          ++lines;
+        }
+      } catch (const InputTooLarge& e) {
+        const std::string what = e.what();
+        lines = what == "Error..Line length limit exceeded (1 MB)"  ? -1
+                : what == "Error..File size limit exceeded (64 MB)" ? -2
+                                                                    : -3;
+      }
+      EXPECT_EQ(lines, c.lines) << c.name << (view ? " (view)" : "");
+      ::close(fd);
+    }
+  }
 }
 
 }  // namespace

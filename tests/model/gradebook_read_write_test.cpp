@@ -149,6 +149,12 @@ TEST_F(GradebookReadWriteTest, ReadFailuresSayWhichAndWhere) {
        215,
        0},
       {"no PIN at all", FixtureFile(1), {""}, GradebookReadError::kWrongPin, 215, 0},
+      {"a line past its limit",
+       "VLM SYSTEM FILE False\r\n" + std::string((1 << 20) + 1, '7') + "\r\n",
+       {},
+       GradebookReadError::kTooLarge,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 
 #include "common/scrambler.h"
 #include "model/gradebook_file_fixture.h"
+#include "support/sparse_file.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/pin_gate.h"
 
@@ -208,6 +209,30 @@ TEST_F(GradebookReaderTest, DamagedFilesAreFatal) {
   ExpectFatal();
   EXPECT_FALSE(LoadBytes("no header here\r\n"));
   ExpectAbandoned();
+}
+
+// A file from outside past a limit is given up as soon as the limit is passed, holding no more
+// of it, with a message that says which limit, then the fatal message.
+TEST_F(GradebookReaderTest, AFileOrALinePastItsLimitIsFatal) {
+  constexpr off_t kMiB = 1 << 20;
+  const struct {
+    off_t size;
+    off_t every;  // a CR after every so many bytes, 0 for none
+    const char* message;
+  } cases[] = {
+      {256 * kMiB, 0, "Error..Line length limit exceeded (1 MB)"},
+      {65 * kMiB, kMiB / 2, "Error..File size limit exceeded (64 MB)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    path = folder.File("huge.vlm");
+    ASSERT_TRUE(MakeSparseFile(path, c.size, c.every));
+    ui.ExpectMessage(c.message, MsgStyle::kExclamation, kTitle, 1);
+    ExpectFatal();
+    EXPECT_FALSE(Load(path, book, state, kFixturePin));
+    ui.VerifyAndClear();
+    ExpectAbandoned();
+  }
 }
 
 TEST_F(GradebookReaderTest, IdentityRecordShapes) {

@@ -2,15 +2,18 @@
 
 #include "velmar/window/csv/form7.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "common/text_file.h"
 #include "platform/fake/scripted_ui.h"
+#include "support/sparse_file.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"
 
@@ -120,6 +123,47 @@ TEST_F(Form7Test, AHeaderWithoutTheKeyCancelsTheLoad) {
   ui.ExpectMessage("Missing STUDENT NUMBER field...Load Cancelled\r\n" + csv_, MsgStyle::kQuestion,
                    "", MsgAnswer::kOk);
   EXPECT_TRUE(Load(wide + "\n").TakeRequests().unloadRequested);
+}
+
+// A file or a record past a limit stops the import with a message naming the file: at the
+// dialog's load for the file or its header, at OK for a later record (no pair file then).
+TEST_F(Form7Test, AFileOrARecordPastItsLimitCancelsTheLoad) {
+  constexpr off_t kMiB = 1 << 20;
+  const struct {
+    const char* head;  // the start of the file, then zeros up to size
+    off_t size;
+    off_t every;  // a line feed after every so many bytes, 0 for none
+    bool atLoad;
+    const char* message;
+  } cases[] = {
+      {"", 65 * kMiB, kMiB / 2, true, "Error..File size limit exceeded (64 MB)"},
+      {"", 2 * kMiB, 0, true, "Error..Line length limit exceeded (1 MB)"},
+      {"Student Number,Quiz\n", 2 * kMiB, 0, false, "Error..Line length limit exceeded (1 MB)"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(testing::MakeSparseFile(csv_, c.size, c.every, '\n'));
+    const std::string head = c.head;
+    const int fd = ::open(csv_.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
+    ::close(fd);
+    ReplaceFile(pairs_, "old pairs");
+    const std::string text = c.message + std::string("...Load Cancelled\r\n") + csv_;
+    form_ = std::make_unique<Form7>(ui);
+    form_->tag = CsvColumnRequest{kCsvKeyStudentNumber, csv_, pairs_}.Compose();
+    if (c.atLoad) {
+      ui.ExpectMessage(text, MsgStyle::kExclamation, "", MsgAnswer::kOk);
+    }
+    form_->Form_Load();
+    if (!c.atLoad) {
+      EXPECT_FALSE(form_->TakeRequests().unloadRequested);
+      ui.ExpectMessage(text, MsgStyle::kExclamation, "", MsgAnswer::kOk);
+      Choose(1);
+      EXPECT_FALSE(std::filesystem::exists(pairs_)) << c.message;
+    }
+    ui.VerifyAndClear();
+    EXPECT_TRUE(form_->TakeRequests().unloadRequested) << c.message;
+    EXPECT_EQ(form_->tag, "CANCEL");
+  }
 }
 
 TEST_F(Form7Test, ABadRecordAbandonsThePairFile) {

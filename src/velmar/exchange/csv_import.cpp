@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/input_limits.h"
 #include "common/text.h"
 
 namespace velmar {
@@ -69,6 +70,9 @@ bool CsvImport::ReadRecord(std::string& record) {
     any = true;
     if (c == '\n') {
       break;
+    }
+    if (record.size() == kMaxInputLineBytes) {
+      throw InputTooLarge::Line();
     }
     record += c;
   }

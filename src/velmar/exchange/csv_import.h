@@ -38,6 +38,7 @@ class CsvImport {
 
   // The next record, without its CRs and its LF; a byte-order mark at the very start of the
   // file is dropped. False when nothing is left: the budget is spent or the stream failed.
+  // Throws InputTooLarge past kMaxInputLineBytes.
   bool ReadRecord(std::string& record);
 
   std::int64_t Remaining() const { return remaining_; }

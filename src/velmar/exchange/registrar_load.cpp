@@ -43,6 +43,10 @@ void RegistrarLoad::RegistrarLoad_Click() {
   if (path.empty() || RejectUncPath(ui_, path)) {
     return;
   }
+  // A file past the limits is refused before a fresh load empties the class.
+  if (!WithinInputLimits(ui_, path)) {
+    return;
+  }
 
   bool update = false;
   if (!file_.CurrentFile.empty() || book_.Modified || book_.NumStudents > 0) {

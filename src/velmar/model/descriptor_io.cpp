@@ -7,9 +7,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <thread>
+
+#include "common/input_limits.h"
 
 namespace velmar {
 
@@ -26,12 +29,19 @@ std::string ReadAllBytes(int fd) {
   struct stat st {};
   std::string bytes;
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (st.st_size > kMaxInputFileBytes) {
+      throw InputTooLarge::File();
+    }
     bytes.resize(static_cast<size_t>(st.st_size) + 1);
   }
+  constexpr auto kMost = static_cast<size_t>(kMaxInputFileBytes);
   size_t done = 0;
   for (;;) {
+    if (done > kMost) {
+      throw InputTooLarge::File();
+    }
     if (done == bytes.size()) {
-      bytes.resize(done * 2 + 65536);
+      bytes.resize(std::min(done * 2 + 65536, kMost + 1));
     }
     ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0) {

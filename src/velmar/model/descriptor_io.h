@@ -12,7 +12,8 @@
 
 namespace velmar {
 
-// Every byte of the file from its start, whatever the descriptor's position.
+// Every byte of the file from its start, whatever the descriptor's position. The file is of
+// outside origin: past kMaxInputFileBytes it throws InputTooLarge, having held no more.
 std::string ReadAllBytes(int fd);
 
 // Starts writing a range of the file to disk without waiting: a hint, so nothing is reported

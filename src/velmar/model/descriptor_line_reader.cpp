@@ -7,6 +7,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "common/input_limits.h"
+
 namespace velmar {
 
 DescriptorLineReader::DescriptorLineReader(int fd, std::size_t blockSize)
@@ -28,6 +30,9 @@ bool DescriptorLineReader::Fill() {
       break;
     }
     offset_ += n;
+    if (offset_ > kMaxInputFileBytes) {
+      throw InputTooLarge::File();
+    }
     end_ = static_cast<std::size_t>(n);
     return true;
   }
@@ -38,16 +43,26 @@ bool DescriptorLineReader::AtEnd() {
   return begin_ >= end_ && !Fill();
 }
 
+void DescriptorLineReader::Append(std::string& line, const char* from, std::size_t count) {
+  const auto* lf = static_cast<const char*>(::memrchr(from, '\n', count));
+  run_ = lf != nullptr ? static_cast<std::size_t>(from + count - lf - 1) : run_ + count;
+  if (run_ > kMaxInputLineBytes) {
+    throw InputTooLarge::Line();
+  }
+  line.append(from, count);
+}
+
 bool DescriptorLineReader::ReadLine(std::string& line) {
   if (AtEnd()) {
     return false;
   }
   line.clear();
+  run_ = 0;
   for (;;) {
     const char* from = buffer_.get() + begin_;
     const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end_ - begin_));
     if (cr != nullptr) {
-      line.append(from, static_cast<std::size_t>(cr - from));
+      Append(line, from, static_cast<std::size_t>(cr - from));
       begin_ += static_cast<std::size_t>(cr - from) + 1;
       if (begin_ < end_ || Fill()) {
         if (buffer_[begin_] == '\n') {
@@ -56,7 +71,7 @@ bool DescriptorLineReader::ReadLine(std::string& line) {
       }
       return true;
     }
-    line.append(from, end_ - begin_);
+    Append(line, from, end_ - begin_);
     begin_ = end_;
     if (!Fill()) {
       return true;  // the last line, without a CR
@@ -70,7 +85,8 @@ bool DescriptorLineReader::ReadLineView(std::string_view& line) {
   }
   const char* from = buffer_.get() + begin_;
   const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end_ - begin_));
-  if (cr != nullptr && cr + 1 < buffer_.get() + end_) {
+  if (cr != nullptr && cr + 1 < buffer_.get() + end_ &&
+      static_cast<std::size_t>(cr - from) <= kMaxInputLineBytes) {
     // The line and the byte after its CR are in the block.
     const auto length = static_cast<std::size_t>(cr - from);
     line = std::string_view(from, length);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/conversions.h"
+#include "common/input_limits.h"
 #include "common/scrambler.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -392,6 +393,9 @@ GradebookReadFailure Loader::Run() {
   } catch (const Stop& stop) {
     failure.error = stop.error;
     failure.reason = stop.reason;
+  } catch (const InputTooLarge& e) {
+    failure.error = GradebookReadError::kTooLarge;
+    failure.reason = e.what();
   } catch (const std::system_error& e) {
     failure.error = GradebookReadError::kDamaged;
     failure.systemError = e.code().value();

@@ -26,6 +26,7 @@ enum class GradebookReadError {
   kLineFeedOnly,  // its lines end in a line feed alone: a repair must come first
   kDamaged,       // a missing or malformed record, or the end of the file before "eof"
   kStudentLimit,  // more students than a book holds
+  kTooLarge,      // the file or one of its lines is past its limit (reason: which)
   kCancelled,     // the PIN question was cancelled
   kWrongPin,      // the PIN question answered a PIN the file does not carry
 };

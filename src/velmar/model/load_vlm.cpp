@@ -91,6 +91,10 @@ bool LoadVLM(Gradebook& book, GradebookFileState& file, GradebookWindow& window,
       case GradebookReadError::kStudentLimit:
         MessageBox(ui, "Error..VLM student limit exceeded", MsgStyle::kExclamation);
         throw FatalLoad{};
+      case GradebookReadError::kTooLarge:
+        // Which limit, then the fatal message, as for the student limit.
+        MessageBox(ui, failure.reason, MsgStyle::kExclamation);
+        throw FatalLoad{};
       default:
         throw FatalLoad{};
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/input_limits.h"
 #include "common/text.h"
 #include "velmar/exchange/csv_import.h"
 #include "velmar/exchange/private_file.h"
@@ -74,6 +75,9 @@ void Form7::Form_Load() {
     const auto size = std::filesystem::file_size(CsvPath, error);
     std::ifstream in(CsvPath, std::ios::binary);
     if (!error && in) {
+      if (size > static_cast<std::uintmax_t>(kMaxInputFileBytes)) {
+        throw InputTooLarge::File();
+      }
       CsvFileLength = static_cast<std::int64_t>(size);
       CsvImport csv(in, CsvFileLength);
       std::string record;
@@ -88,6 +92,12 @@ void Form7::Form_Load() {
         }
       }
     }
+  } catch (const InputTooLarge& e) {
+    ui_.MessageBox(e.what() + std::string("...Load Cancelled\r\n") + CsvPath,
+                   MsgStyle::kExclamation, "");
+    ClearList(list);
+    RequestUnload();
+    return;
   } catch (const std::exception&) {
     // A header past 500 fields, or a file that cannot be read: no key column.
     KeyFieldIndex = -1;
@@ -136,12 +146,23 @@ bool Form7::BuildWebCTLoadDPC() {
   }
   CsvImport csv(in, CsvFileLength);
   std::string record;
-  csv.ReadRecord(record);  // the header
+  bool header = true;
   BusyCursor busy(ui_);
   const bool webct = CsvKeyName == kCsvKeyUserId;
   const int needed = std::max(KeyFieldIndex, GradeFieldIndex);
   std::string pairs;
-  while (csv.ReadRecord(record)) {
+  for (;;) {
+    try {
+      if (!csv.ReadRecord(record)) {
+        break;
+      }
+    } catch (const InputTooLarge& e) {
+      return Abandon(e.what() + std::string("...Load Cancelled"), CsvPath);
+    }
+    if (header) {
+      header = false;
+      continue;
+    }
     // A blank line is no record of a student.
     if (Trim(record).empty()) {
       continue;
