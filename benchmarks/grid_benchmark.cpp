@@ -24,6 +24,7 @@
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_ui.h"
+#include "velmar/model/descriptor_io.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/window/form1/form1.h"
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
   LimitDrawingThreads();  // as the program's main does
   QtUi ui;
   PinDialogs dialogs;
-  QtSettings settings(folder.File("velmar.ini"));
+  QtSettings settings(
+      folder.File("velmar.ini"),
+      [](const std::string& path, const std::string& bytes) { ReplaceFile(path, bytes); });
   QtLauncher launcher;
   NoLogin login;
   SystemClock clock;

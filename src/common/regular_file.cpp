@@ -22,7 +22,15 @@ RegularFileRead Failed(RegularFileStatus status, int error = 0) {
 }  // namespace
 
 RegularFileRead ReadRegularFile(const std::string& path, LinkRule links, std::size_t limit) {
-  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+  // What is plainly no regular file is not even opened (opening a device may do something).
+  struct stat named {};
+  const int looked =
+      links == LinkRule::kRefuse ? ::lstat(path.c_str(), &named) : ::stat(path.c_str(), &named);
+  if (looked == 0 && !S_ISREG(named.st_mode)) {
+    return Failed(RegularFileStatus::kNotRegular);
+  }
+  // Whatever took the name since is caught on the descriptor. Non-blocking, so that opening a
+  // FIFO returns at once instead of waiting for a writer.
   int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   if (links == LinkRule::kRefuse) {
     flags |= O_NOFOLLOW;

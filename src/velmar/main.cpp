@@ -26,6 +26,7 @@
 #include "velmar/calc/formula_dialog/formula_dialog.h"
 #include "velmar/exchange/grade_submit_commands.h"
 #include "velmar/exchange/smtp_settings.h"
+#include "velmar/model/descriptor_io.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/reports/posting_options_answer.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
   using namespace velmar;
   const SiteConfig site = SiteConfig::Load();
   QtUi ui;
-  QtSettings settings;
+  QtSettings settings(
+      [](const std::string& path, const std::string& bytes) { ReplaceFile(path, bytes); });
   QtLauncher launcher;
   SystemClock clock;
   VbRandomDigits digits(clock);

@@ -157,6 +157,45 @@ TEST_F(Form1Test, CloseWritesTheSettings) {
   EXPECT_EQ(Cwd(), folder);
 }
 
+TEST_F(Form1Test, SettingsThatCannotBeSavedAreToldOncePerRun) {
+  settings.saveFailure =
+      SettingsFailure{"/home/u/.config/velmar/VLM.ini", "No space left on device"};
+  Form1& f = Start();
+  const std::string photos = MakeFolder("photos");
+  const std::string told =
+      "Settings Not Saved...\r\n/home/u/.config/velmar/VLM.ini\r\nNo space left on device";
+  ui.ExpectBrowseFolder("Select Directory", photos);
+  ui.ExpectMessage(told, 48, kTitle, MsgAnswer::kOk);
+  f.mnuPhotoFolderLocation_Click(1);
+  ui.VerifyAndClear();
+  // The window keeps the choice for this run.
+  EXPECT_EQ(f.PhotoFolder, photos.substr(0, photos.size() - 1));
+  // The close's four saves fail too, without a word.
+  const std::size_t shown = ui.Shown().size();
+  int cancel = 0;
+  f.Form_QueryUnload(cancel, UnloadMode::kControlMenu);
+  EXPECT_EQ(cancel, 0);
+  EXPECT_EQ(settings.saves, 5);
+  EXPECT_EQ(ui.Shown().size(), shown);
+
+  // The next run tells again, at its close.
+  Form1& again = Start();
+  ui.ExpectMessage(told, 48, kTitle, MsgAnswer::kOk);
+  again.Form_QueryUnload(cancel, UnloadMode::kControlMenu);
+  ui.VerifyAndClear();
+}
+
+TEST_F(Form1Test, SettingsThatCannotBeReadAreToldAtStartUp) {
+  settings.readFailure = SettingsFailure{"/home/u/.config/velmar/VLM.ini", "Not a regular file"};
+  ui.ExpectMessage(
+      "Settings Not Read...\r\n/home/u/.config/velmar/VLM.ini\r\nNot a regular file\r\nThe "
+      "default settings are used.",
+      48, kTitle, MsgAnswer::kOk);
+  Form1& f = Start();
+  ui.VerifyAndClear();
+  EXPECT_EQ(f.GraphView, 1);
+}
+
 TEST_F(Form1Test, CancelAtTheSaveQuestionKeepsTheWindow) {
   Form1& f = Start();
   const std::string path = dir_ + "/held.vlm";

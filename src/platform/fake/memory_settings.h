@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,15 @@ class MemorySettings : public Settings {
     auto it = values.find({section, key});
     return it == values.end() ? defaultValue : it->second;
   }
-  void SaveSetting(const std::string& section, const std::string& key,
-                   const std::string& value) override {
-    values[{section, key}] = value;
+  std::optional<SettingsFailure> SaveSetting(const std::string& section, const std::string& key,
+                                             const std::string& value) override {
     ++saves;
+    if (saveFailure)
+      return saveFailure;
+    values[{section, key}] = value;
+    return std::nullopt;
   }
+  std::optional<SettingsFailure> ReadFailure() const override { return readFailure; }
 
   bool Has(const std::string& section, const std::string& key) const {
     return values.count({section, key}) != 0;
@@ -30,6 +35,9 @@ class MemorySettings : public Settings {
 
   std::map<Key, std::string> values;
   int saves = 0;
+  // Set, every save fails so (and stores nothing); the other, what start-up is told.
+  std::optional<SettingsFailure> saveFailure;
+  std::optional<SettingsFailure> readFailure;
 };
 
 }  // namespace velmar

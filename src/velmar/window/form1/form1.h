@@ -243,6 +243,8 @@ class Form1 : public Form,
   void RestoreLastFolderAndBook();
   void ApplyLayout(const LayoutResult& layout);
   void SaveCloseSettings();
+  // Saves one setting; the first save of the run that fails is told to the user.
+  void StoreSetting(const std::string& section, const std::string& key, const std::string& value);
   void OpenWithViewer(const std::string& path);
   // The printer dialog for photos: the chosen printer, or nullptr when cancelled.
   PageSurface* PhotoPrinter();
@@ -258,6 +260,7 @@ class Form1 : public Form,
   bool closingEditors_ = false;
   std::string commandLineBook_;
   bool photoFolderFailed_ = false;
+  bool settingsFailureTold_ = false;
   bool resizeAgain_ = false;
 };
 

@@ -22,17 +22,15 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void Form1::SaveCloseSettings() {
-  Settings& settings = services_.settings;
   // Entries past NumLastUsed are not written.
   for (int k = 1; k <= NumLastUsed; ++k) {
-    settings.SaveSetting(RegistryKey::kFilesLastUsed, " " + std::to_string(k),
-                         Menu("LastUsed", k).caption);
+    StoreSetting(RegistryKey::kFilesLastUsed, " " + std::to_string(k), Menu("LastUsed", k).caption);
   }
-  settings.SaveSetting(RegistryKey::kLastUsedPath, "1", CurrentDirectory());
+  StoreSetting(RegistryKey::kLastUsedPath, "1", CurrentDirectory());
   auto boolText = [](bool b) { return std::string(b ? "True" : "False"); };
-  settings.SaveSetting(RegistryKey::kLastView, "1", boolText(Menu("ViewDisplay", 0).checked));
-  settings.SaveSetting(RegistryKey::kLastView, "2", boolText(Menu("ViewDisplay", 1).checked));
-  settings.SaveSetting(RegistryKey::kGraphView, "1", std::to_string(GraphView));
+  StoreSetting(RegistryKey::kLastView, "1", boolText(Menu("ViewDisplay", 0).checked));
+  StoreSetting(RegistryKey::kLastView, "2", boolText(Menu("ViewDisplay", 1).checked));
+  StoreSetting(RegistryKey::kGraphView, "1", std::to_string(GraphView));
 }
 
 void Form1::Form_Unload(int& cancel) {

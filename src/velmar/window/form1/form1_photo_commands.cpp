@@ -47,7 +47,7 @@ void Form1::mnuPhotoFolderLocation_Click(int Index) {
     chosen.caption = "Change..." + PhotoFolder;
   }
   // The photo shown stays until the next redraw, which uses the new folder.
-  services_.settings.SaveSetting(RegistryKey::kPhotoFolderLibrary, "1", PhotoFolder);
+  StoreSetting(RegistryKey::kPhotoFolderLibrary, "1", PhotoFolder);
 }
 
 std::string Form1::BrowseForDirectory() {
