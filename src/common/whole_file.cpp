@@ -145,7 +145,8 @@ void WriteNewFile(const std::string& path, const std::string& bytes, unsigned mo
   SyncFolder(FolderOf(path));
 }
 
-void ReplaceFile(const std::string& path, const std::string& bytes, unsigned mode) {
+void ReplaceFile(const std::string& path, const std::string& bytes, unsigned mode,
+                 unsigned newMode) {
   // The replaced file's permissions (not a link's), so a private file stays private.
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
@@ -159,7 +160,7 @@ void ReplaceFile(const std::string& path, const std::string& bytes, unsigned mod
   } else if (mode == kKeepMode) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    mode = 0666 & ~mask;
+    mode = newMode & ~mask;
   }
   Temporary temporary(path);
   if (::fchmod(temporary.Descriptor(), static_cast<mode_t>(mode)) != 0) {

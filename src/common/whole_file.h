@@ -34,11 +34,14 @@ void WriteNewFile(const std::string& path, const std::string& bytes, unsigned mo
 // Replaces path with a file holding bytes: written under a temporary name in the same folder,
 // flushed and renamed over it, so that a failure or a kill leaves the old file whole. A link
 // under the name is replaced, never written through. The new file takes the replaced file's
-// permissions, or the umask's for a new one, unless a mode is given. A file the user may not
-// write is refused, as it was when files were written in place. Throws std::system_error,
-// naming path.
+// permissions, or newMode less the umask for a new one, unless a mode is given. A file the
+// user may not write is refused, as it was when files were written in place. Throws
+// std::system_error, naming path.
 inline constexpr unsigned kKeepMode = ~0u;
-void ReplaceFile(const std::string& path, const std::string& bytes, unsigned mode = kKeepMode);
+// The newMode of a file that holds marks: a new one is its owner's alone.
+inline constexpr unsigned kOwnerOnly = 0600;
+void ReplaceFile(const std::string& path, const std::string& bytes, unsigned mode = kKeepMode,
+                 unsigned newMode = 0666);
 
 // The temporaries of WriteNewFile and ReplaceFile: "." + the file's name + kTemporaryMark +
 // six random characters.

@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "common/scope_exit.h"
 #include "exchange/temp_home.h"
 #include "support/killed_writer.h"
 #include "support/small_file_system.h"
@@ -132,6 +134,24 @@ TEST_F(CsvFileTest, AnExportReplacesALinkAndKeepsTheFilesPermissions) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(Read(path), "\"y\"\r\n");
+}
+
+// Under umask 022 a new sheet (a fresh name, or one where a link was) is its owner's alone; a
+// replaced one keeps its mode.
+TEST_F(CsvFileTest, ANewSheetIsPrivateAndAReplacedOneKeepsItsMode) {
+  Write("shared.csv", "\"old\"\r\n");
+  ASSERT_EQ(::chmod((Files() + "shared.csv").c_str(), 0644), 0);
+  fs::create_symlink(Files() + "shared.csv", Files() + "link.csv");
+  const mode_t mask = ::umask(022);
+  ScopeExit restore([mask] { ::umask(mask); });
+  for (const auto& [name, mode] : {std::pair{"new.csv", 0600u}, std::pair{"link.csv", 0600u},
+                                   std::pair{"shared.csv", 0644u}}) {
+    SCOPED_TRACE(name);
+    WriteCsvFile(Files() + name, "\"x\"\r\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat((Files() + name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
 }
 
 // On a full disk or a read-only file system the export fails and the old sheet stays whole,

@@ -550,7 +550,7 @@ TEST_F(GradebookWriterTest, SavedFileKeepsTheBooksPermissions) {
   ASSERT_TRUE(Save(*book, state));
   ::umask(mask);
   ASSERT_EQ(::stat(state.CurrentFile.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);  // a new book is its owner's alone
 }
 
 TEST(VbRandomDigitsTest, DigitsFromTheSeededGenerator) {

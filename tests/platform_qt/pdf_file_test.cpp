@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "common/scope_exit.h"
 #include "platform/qt/page_surface.h"
 #include "qt_test_app.h"
 #include "support/small_file_system.h"
@@ -65,6 +67,23 @@ TEST_F(PdfFileTest, ALinkAtTheNameIsReplacedNeverWrittenThrough) {
     EXPECT_TRUE(IsPdf(path));
     EXPECT_EQ(testing::ReadBytes(folder.File("victim.txt")), "the user's notes\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder.File("elsewhere/made.pdf"))));
+  }
+}
+
+// Under umask 022 a new PDF (a report holds marks) is its owner's alone; a replaced one keeps
+// its mode.
+TEST_F(PdfFileTest, ANewPdfIsPrivateAndAReplacedOneKeepsItsMode) {
+  testing::WriteBytes(folder.File("shared.pdf"), "%PDF-1.4 the old report\n");
+  ASSERT_EQ(::chmod(folder.File("shared.pdf").c_str(), 0644), 0);
+  const mode_t mask = ::umask(022);
+  ScopeExit restore([mask] { ::umask(mask); });
+  for (const auto& [name, mode] : {std::pair{"new.pdf", 0600u}, std::pair{"shared.pdf", 0644u}}) {
+    SCOPED_TRACE(name);
+    PrintTo(folder.File(name), 3);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.File(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_TRUE(IsPdf(folder.File(name)));
   }
 }
 

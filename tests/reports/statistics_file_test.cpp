@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/clock.h"
+#include "common/scope_exit.h"
 #include "common/text_file.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/crlf_lines.h"
@@ -161,6 +164,28 @@ TEST_F(StatisticsFileTest, AnExistingFileIsReplacedWhole) {
           64, "velmar", MsgAnswer::kOk);
   Run();
   EXPECT_EQ(ReadFileBytes(chosen), ExpectedFile());
+}
+
+// Under umask 022 a new statistics file (it holds the class's marks) is its owner's alone; a
+// replaced one keeps its mode.
+TEST_F(StatisticsFileTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {
+  Write(folder / "shared.html", "old");
+  ASSERT_EQ(::chmod((folder / "shared.html").c_str(), 0644), 0);
+  const mode_t mask = ::umask(022);
+  ScopeExit restore([mask] { ::umask(mask); });
+  for (const auto& [name, mode] : {std::pair{"new.html", 0600u}, std::pair{"shared.html", 0644u}}) {
+    SCOPED_TRACE(name);
+    const fs::path chosen = folder / name;
+    ui.ExpectSaveFile("", chosen.string())
+        .ExpectMessage(
+            "Requested Column Statistics written in table format as HTML\r\n\r\n" + chosen.string(),
+            64, "velmar", MsgAnswer::kOk);
+    Run();
+    ui.VerifyAndClear();
+    struct stat st {};
+    ASSERT_EQ(::stat(chosen.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
 }
 
 TEST_F(StatisticsFileTest, APathThatCannotTakeTheFileIsNamedInTheMessage) {

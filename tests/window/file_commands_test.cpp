@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "common/clock.h"
+#include "common/scope_exit.h"
 #include "common/scrambler.h"
 #include "model/gradebook_file_support.h"
 #include "model/recording_window.h"
@@ -223,6 +225,36 @@ TEST_F(FileCommandsTest, SaveOfANeverSavedBookGoesToSaveAs) {
   EXPECT_EQ(Recent(), std::vector<std::string>{path});
   file.LockFnum.Close();  // our own lock denies every second open
   EXPECT_EQ(ReadBack(path).StudentInfo[1][Slot::LastName], "Sato");
+}
+
+// Under umask 022 a book that makes a new file (the first save after New, a Save As to a new
+// name) is its owner's alone; a Save As over an existing file keeps that file's mode.
+TEST_F(FileCommandsTest, ANewBookFileIsPrivateAndAReplacedOneKeepsItsMode) {
+  testing::WriteBytes(folder.File("shared.vlm"), "old\r\n");
+  ASSERT_EQ(::chmod(folder.File("shared.vlm").c_str(), 0644), 0);
+  const mode_t mask = ::umask(022);
+  ScopeExit restore([mask] { ::umask(mask); });
+  ui.ExpectMessage("Initialize Student Information from a Registrar Class List?", 36, kTitle,
+                   MsgAnswer::kNo);
+  files.NewFile_Click();
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  struct Case {
+    const char* name;
+    int index;  // 1 the first save of the new book, 2 Save As
+    unsigned mode;
+  } cases[] = {{"new.vlm", 1, 0600}, {"other.vlm", 2, 0600}, {"shared.vlm", 2, 0644}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.ExpectSaveFile("Save As", folder.File(c.name));
+    ExpectSaved(folder.File(c.name));
+    files.SaveVLM_Click(c.index);
+    EXPECT_TRUE(SaveSucceeded);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.File(c.name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+  file.LockFnum.Close();
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndOnlyMenuSaveSaysSo) {

@@ -162,8 +162,10 @@ void QtPageSurface::EndDoc() {
   if (path.empty()) {
     return;
   }
-  // Whole or not at all, and never through a link planted at the name.
-  ReplaceFile(path, std::string(document.constData(), static_cast<size_t>(document.size())));
+  // Whole or not at all, never through a link planted at the name, and a new one private: a
+  // report holds marks.
+  ReplaceFile(path, std::string(document.constData(), static_cast<size_t>(document.size())),
+              kKeepMode, kOwnerOnly);
 }
 
 void QtPageSurface::SetPaperSize(int paperSize) {

@@ -67,7 +67,7 @@ std::string CsvExportText(const Gradebook& book) {
 }
 
 void WriteCsvFile(const std::string& path, const std::string& text) {
-  ReplaceFile(path, text);
+  ReplaceFile(path, text, kKeepMode, kOwnerOnly);
 }
 
 std::string WebctUserId(const std::string& email, const std::string& studentNumber) {

@@ -264,8 +264,8 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-// The replaced book's permissions, or those of any new file, so that a private book stays
-// private and a new one is what the user's umask makes it.
+// The replaced book's permissions, so that a private book stays private and a shared one
+// shared; a new book is its owner's alone (it holds every mark and the PIN).
 void TakePermissions(int fd, const std::string& target) {
   struct stat st {};
   mode_t mode;
@@ -274,7 +274,7 @@ void TakePermissions(int fd, const std::string& target) {
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    mode = 0666 & ~mask;
+    mode = 0600 & ~mask;
   }
   ::fchmod(fd, mode);
 }

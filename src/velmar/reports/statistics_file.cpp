@@ -54,7 +54,7 @@ void StatisticsFile::Run() {
   // The statistics are always included in the file.
   state_.OmitStats = kPostNo;
   try {
-    ReplaceFile(path, StatisticsFileText(book_, *columns, MyDate(clock_)));
+    ReplaceFile(path, StatisticsFileText(book_, *columns, MyDate(clock_)), kKeepMode, kOwnerOnly);
   } catch (const std::exception&) {
     MessageBox(ui_, kStatisticsFileFailed + path, MsgStyle::kOk + MsgStyle::kExclamation);
     return;
