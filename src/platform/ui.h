@@ -34,8 +34,11 @@ struct FileDialogRequest {
   std::string title;
   std::string initialFolder;  // ends in "/"
   std::string fileName;       // proposed name, may be ""
-  std::string filter;         // "VLM Files (*.vlm *.VLM);;All (*)"
-  bool mustExist = false;     // open dialogs: the file must exist
+  // Entries split by ";;", each the text shown and then its patterns in brackets, which are
+  // not shown: "VLM Files (*.vlm) (*.vlm *.VLM);;All (*.*) (*)" shows "VLM Files (*.vlm)" and
+  // "All (*.*)".
+  std::string filter;
+  bool mustExist = false;  // open dialogs: the file must exist
   bool confirmOverwrite = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -28,6 +29,11 @@
 #include "platform/qt/page_surface.h"
 #include "platform/qt/qt_dialog_runner.h"
 #include "qt_test_app.h"
+#include "velmar/exchange/dpc_load.h"
+#include "velmar/exchange/registrar_load.h"
+#include "velmar/reports/statistics_file.h"
+#include "velmar/window/commands/file_commands.h"
+#include "velmar/window/csv/csv_commands.h"
 
 namespace velmar {
 namespace {
@@ -237,6 +243,43 @@ TEST(QtUi, FileAndFolderDialogs) {
   std::string chosen = ui.BrowseFolder("Photo folder");
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(chosen.back(), '/');
+}
+
+// Each filter of the program's file dialogs shows once, as its own text: the patterns after it
+// are not shown again beside it.
+TEST(QtUi, FileDialogFiltersShowTheirTextsOnce) {
+  TestApp();
+  QtUi ui;
+  QTemporaryDir dir;
+  struct Case {
+    const char* filter;
+    QStringList shown;
+  };
+  const std::vector<Case> cases = {
+      {kGradebookFileFilter, {"VLM Files (*.vlm)", "All (*.*)"}},
+      {kRegistrarListFilter, {"(*.rcl)", "(*.*)"}},
+      {kDpcFileFilter, {"(*.dpc)", "(*.csv)", "(*.txt)", "(*.*)"}},
+      {kCsvFileFilter, {"(*.csv)", "(*.*)"}},
+      {kStatisticsFileFilter, {"HTML Files (*.html)", "All (*.*)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    FileDialogRequest request;
+    request.title = "Open";
+    request.initialFolder = dir.path().toStdString() + "/";
+    request.filter = c.filter;
+    QStringList shown;
+    WhenModal([&](QWidget* modal) {
+      auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+      ASSERT_NE(types, nullptr);
+      for (int k = 0; k < types->count(); ++k) {
+        shown << types->itemText(k);
+      }
+      qobject_cast<QFileDialog*>(modal)->reject();
+    });
+    ui.OpenFileName(request);
+    EXPECT_EQ(shown.join(" | ").toStdString(), c.shown.join(" | ").toStdString());
+  }
 }
 
 // Paths are the file system's bytes: a folder named "Noël" comes back as its UTF-8 bytes, not

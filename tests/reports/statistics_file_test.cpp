@@ -132,7 +132,7 @@ TEST_F(StatisticsFileTest, TheFileGoesToTheChosenPathWithCapitalsAndHoldsEverySt
   ASSERT_EQ(ui.Shown().size(), 2u);
   const FileDialogRequest& request = ui.Shown()[0].request;
   EXPECT_EQ(request.fileName, fs::current_path().string() + "/*.html");
-  EXPECT_EQ(request.filter, "HTML Files (*.html);;All (*)");
+  EXPECT_EQ(request.filter, "HTML Files (*.html) (*.html);;All (*.*) (*)");
   EXPECT_TRUE(request.confirmOverwrite);
   EXPECT_EQ(ReadFileBytes(chosen), ExpectedFile());
   EXPECT_FALSE(fs::exists(folder / "term reports"));

@@ -27,7 +27,7 @@ formula_entry() {
 # the row then gives the list the focus, and keys choose the entry $2 (typed, as a search). The
 # clicks and keys reach the builder in the order sent, each handled before the next.
 choose_in_if_list() {
-  local lefts=(480 1500 2400 3600 4980)
+  local lefts=(480 1380 2280 3660 5040)
   local left=$((120 + lefts[$1]))
   local top=$((2040 + 165))
   # The scroll bar's down arrow at the bottom right corner.

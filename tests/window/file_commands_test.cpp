@@ -216,7 +216,7 @@ TEST_F(FileCommandsTest, SaveOfANeverSavedBookGoesToSaveAs) {
 
   ASSERT_EQ(ui.Shown().size(), 2u);
   const FileDialogRequest& request = ui.Shown()[0].request;
-  EXPECT_EQ(request.filter, "VLM Files (*.vlm *.VLM);;All (*)");
+  EXPECT_EQ(request.filter, "VLM Files (*.vlm) (*.vlm *.VLM);;All (*.*) (*)");
   EXPECT_TRUE(request.confirmOverwrite);
   EXPECT_TRUE(SaveSucceeded);
   EXPECT_FALSE(book.Modified);

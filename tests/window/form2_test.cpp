@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,81 @@ TEST(Form2Test, EveryOptionFrameLiesAboveTheFormulaRow) {
       EXPECT_EQ(formula.top, 2640) << request;
     }
     EXPECT_LE(formula.top + formula.height, s.form.Ctl("Command2", 0).top - 120) << request;
+  }
+}
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+// Where a control lies on the form, in twips.
+Box Place(const Control& c) {
+  Box box{c.left, c.top, c.left + c.width, c.top + c.height};
+  for (const Control* in = c.container; in != nullptr; in = in->container) {
+    box.left += in->left;
+    box.right += in->left;
+    box.top += in->top;
+    box.bottom += in->top;
+  }
+  return box;
+}
+
+bool Shown(const Control& c) {
+  for (const Control* in = &c; in != nullptr; in = in->container) {
+    if (!in->visible) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Inside(const Control& inner, const Control& outer) {
+  for (const Control* in = inner.container; in != nullptr; in = in->container) {
+    if (in == &outer) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Nothing shown may cover anything else shown, in any layout: the IF boxes alone lie over their
+// lists, on purpose, and the bordered column labels share their one-pixel borders (255 twips
+// square, 240 apart).
+TEST(Form2Test, NoControlCoversAnotherInAnyLayout) {
+  for (const char* request : {"Select",        "SSelect",         "PMCorr",
+                              "tTest",         "-1|TransSpecify", "-1|NormalizeSpecify",
+                              "-1|BestAve",    "-1|Best",         "-1|Final",
+                              "-1|Term",       "-1|EAver",        "-1|Rank",
+                              "-1|Percentile", "-1|Percentage",   "-1|Letters",
+                              "-1|Pass/Fail",  "-1|Round",        "-1|Bump",
+                              "-1|IfThenElse", "-1|Equation"}) {
+    ScriptedUi ui;
+    Form2Session s(ui, request);
+    std::vector<const Control*> shown;
+    for (const auto& c : s.form.Controls()) {
+      if (Shown(*c)) {
+        shown.push_back(c.get());
+      }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Control& a = *shown[i];
+        const Control& b = *shown[j];
+        if (Inside(a, b) || Inside(b, a) ||
+            (a.name == "Text1" && b.name == "List2" && a.index == b.index) ||
+            (a.name == "List2" && b.name == "Text1" && a.index == b.index)) {
+          continue;
+        }
+        const Box p = Place(a);
+        const Box q = Place(b);
+        constexpr double kSharedBorder = 15;
+        const bool overlap =
+            std::min(p.right, q.right) - std::max(p.left, q.left) > kSharedBorder &&
+            std::min(p.bottom, q.bottom) - std::max(p.top, q.top) > kSharedBorder;
+        EXPECT_FALSE(overlap) << request << ": " << a.name << "(" << a.index << ") and " << b.name
+                              << "(" << b.index << ")";
+      }
+    }
   }
 }
 

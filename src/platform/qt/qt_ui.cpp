@@ -202,6 +202,8 @@ std::string RunFileDialog(const FileDialogRequest& request, bool save) {
   QFileDialog dialog(DialogParent(), ToQString(request.title), PathToQString(request.initialFolder),
                      ToQString(request.filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  // Each filter shows as its own text; the patterns it adds would repeat what the text says.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

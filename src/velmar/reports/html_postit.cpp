@@ -89,7 +89,7 @@ ReportRunOutcome HtmlReports::Composite(GradeReportInput& in) {
   ReportRunOutcome outcome;
   FileDialogRequest request;
   request.initialFolder = CurrentDirectory();
-  request.filter = "(*.htm);;(*)";
+  request.filter = "(*.htm) (*.htm);;(*.*) (*)";
   request.confirmOverwrite = true;
   const std::string path = s_.ui.SaveFileName(request);
   if (path.empty() || RejectUncPath(s_.ui, path)) {

@@ -14,7 +14,7 @@ class Clock;
 class ColumnChoice;
 class Ui;
 
-inline constexpr const char* kStatisticsFileFilter = "HTML Files (*.html);;All (*)";
+inline constexpr const char* kStatisticsFileFilter = "HTML Files (*.html) (*.html);;All (*.*) (*)";
 inline constexpr const char* kStatisticsFileWritten =
     "Requested Column Statistics written in table format as HTML\r\n\r\n";
 inline constexpr const char* kStatisticsFileFailed = "Unable to Write File\r\n";

@@ -23,7 +23,7 @@
 namespace velmar {
 
 // The filter of the open and save dialogs.
-inline constexpr const char* kGradebookFileFilter = "VLM Files (*.vlm *.VLM);;All (*)";
+inline constexpr const char* kGradebookFileFilter = "VLM Files (*.vlm) (*.vlm *.VLM);;All (*.*) (*)";
 
 // The note shown instead of saving a book that has no PIN.
 inline constexpr const char* kFileNotSavedHeader =

@@ -182,8 +182,9 @@ void Form2::DeclareIfFrame() {
     operands.push_back(NumberToLetter(c));
   }
   const std::vector<std::string> comparisons = {"=", ">", "<", ">=", "<="};
-  // The five parts: left operand, comparison, right operand, then-value, else-value.
-  constexpr double kListLeft[] = {480, 1500, 2400, 3600, 4980};
+  // The five parts: left operand, comparison, right operand, then-value, else-value; the words
+  // sit in gaps of their own, clear of every list's scroll arrows.
+  constexpr double kListLeft[] = {480, 1380, 2280, 3660, 5040};
   constexpr double kListWidth = 840;
   for (int k = 0; k < 5; ++k) {
     Control& list = Add(ControlKind::ListBox, "List2", k, &frame);
@@ -207,11 +208,13 @@ void Form2::DeclareIfFrame() {
   struct Word {
     const char* caption;
     double left;
+    double width;
   };
   int k = 0;
-  for (const Word& word : {Word{"IF", 120}, Word{"Then", 3120}, Word{"Else", 4500}}) {
+  for (const Word& word :
+       {Word{"IF", 120, 300}, Word{"Then", 3180, 420}, Word{"Else", 4560, 420}}) {
     Caption(Add(ControlKind::Label, "Label11", k++, &frame), word.caption)
-        .SetBounds(word.left, 195, 420, kLabelSize);
+        .SetBounds(word.left, 195, word.width, kLabelSize);
   }
 }
 

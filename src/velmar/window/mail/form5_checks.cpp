@@ -40,7 +40,7 @@ void Form5::AttachFile(int k) {
     FileDialogRequest request;
     request.title = "Open";
     request.initialFolder = StartFolder;
-    request.filter = "All Files (*.*)";
+    request.filter = "All Files (*.*) (*)";
     request.mustExist = true;
     p = services_.ui.OpenFileName(request);
     if (p.empty() || RejectUncPath(services_.ui, p)) {

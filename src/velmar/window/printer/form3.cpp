@@ -110,7 +110,7 @@ bool Form3::ChoosePdfFile() {
   FileDialogRequest request;
   request.initialFolder = CurrentDirectory();
   request.fileName = request.initialFolder + "velmar_" + MyTimeStamp(services_.clock) + ".pdf";
-  request.filter = "PDF Files (*.pdf);;All (*)";
+  request.filter = "PDF Files (*.pdf) (*.pdf);;All (*.*) (*)";
   request.confirmOverwrite = true;
   const std::string path = services_.ui.SaveFileName(request);
   if (path.empty()) {
