@@ -3,7 +3,9 @@
 // The TCP client the mail sender talks through: one socket per message. Every event comes
 // from the event loop, never from inside one of these calls, and a socket may be destroyed
 // inside its own event handler. Time-outs live in the socket: a connection that is not made
-// in time, or a server that stops answering, raises Error with kSocketTimedOut.
+// in time, or a server whose reply is not complete within the reply time-out of the greeting or
+// of the last Send or StartTls (counted from then, however many bytes trickle in meanwhile),
+// raises Error with SocketError::kTimedOut.
 
 #include <functional>
 #include <memory>

@@ -191,13 +191,30 @@ TEST(SmtpReplyReaderTest, BoundsWhatAServerCanSend) {
   const auto replies = reader.Feed("250 " + std::string(5000, 'x') + "\r\n");
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies[0].size(), kMaxReplyLine);
-  std::string many;
-  for (int i = 0; i < 100; ++i)
-    many += "250-line\r\n";
-  const auto cut = reader.Feed(many);
-  ASSERT_FALSE(cut.empty());
-  EXPECT_EQ(cut[0].size(), kMaxReplyLines * 8 + (kMaxReplyLines - 1) * 2);
+  EXPECT_FALSE(reader.TooLong());
+}
+
+TEST(SmtpReplyReaderTest, AReplyPastItsLineLimitIsNoReply) {
+  std::string sixtyFour;
+  for (int i = 1; i < 64; ++i)
+    sixtyFour += "250-line\r\n";
+  sixtyFour += "250 last\r\n";
+  SmtpReplyReader reader;
+  const auto whole = reader.Feed(sixtyFour);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].size(), 63u * 10 + 8);
+  EXPECT_FALSE(reader.TooLong());
+
+  // A 65th line is never waited for, and nothing after the 64th counts as a reply.
+  std::string endless = "250 before\r\n";
+  for (int i = 0; i < 64; ++i)
+    endless += "220-x\r\n";
+  endless += "220 after\r\n";
+  EXPECT_EQ(reader.Feed(endless), std::vector<std::string>{"250 before"});
+  EXPECT_TRUE(reader.TooLong());
+  EXPECT_TRUE(reader.Feed("250 more\r\n").empty());
   reader.Reset();
+  EXPECT_FALSE(reader.TooLong());
   EXPECT_EQ(reader.Feed("250 fresh\r\n"), std::vector<std::string>{"250 fresh"});
 }
 

@@ -103,5 +103,75 @@ TEST_F(Form4HostTest, TheDialogSendsThreeQueueFilesAndEndsWithOk) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/00000" + n + ".sent.txt")) << n;
 }
 
+TEST_F(Form4HostTest, CancelInTheDialogEndsARunHeldByATricklingServer) {
+  TestApp();
+  // Stopped if Cancel fails, so that the run ends and the test with it.
+  auto server = std::make_unique<testing::TestSmtpServer>((root_ / "server").string(),
+                                                          QStringList{"--hostile", "trickle"});
+  ASSERT_NE(server->Port(), 0);
+  const std::string folder = Files() + "mailfolder1";
+  std::filesystem::create_directory(folder);
+  Write("mailfolder1/000001.mai.txt", "s1@uni.test,,,\r\nYour marks.\r\n");
+  MailSendRequest request;
+  request.server = "127.0.0.1";
+  request.auth = "No";
+  request.mailFolder = folder;
+  request.from = "kq@uni.test";
+  request.subject = "Marks";
+  request.contentType = "text";
+
+  SmtpSettings settings;
+  settings.port = server->Port();
+  settings.socket.replyTimeoutSeconds = 3600;  // only Cancel can end the run in time
+  FixedClock clock{2026, 12, 7, 14, 5, 9};
+  QtDialogRunner runner(
+      [&](int) -> std::unique_ptr<Form> {
+        return std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(), settings, "Velmar"});
+      },
+      [] { return nullptr; });
+
+  // Cancel once the server has trickled three pieces of its greeting; OK when the run has ended.
+  std::string report;
+  bool cancelled = false;
+  bool closed = false;
+  bool stopped = false;
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    QPushButton* button = modal ? modal->findChild<QPushButton*>() : nullptr;
+    if (!button || closed)
+      return;
+    if (button->text() == "Cancel" && !cancelled && server &&
+        server->Log().find("sent 1 3\n") != std::string::npos) {
+      cancelled = true;
+      button->click();
+    } else if (button->text() != "OK" && waited.elapsed() > 90000 && server) {
+      stopped = true;
+      server.reset();
+    } else if (button->text() == "OK") {
+      for (QLabel* label : modal->findChildren<QLabel*>()) {
+        if (label->text().contains("Mail files sent"))
+          report = label->text().toStdString();
+      }
+      closed = true;
+      button->click();
+    }
+  });
+  poll.start();
+  std::string tag = EncodeMailSendRequest(request);
+  runner.ShowForm(kMailSenderForm, tag);
+  poll.stop();
+
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(
+      report,
+      "Send Terminated..\nMail files sent: 0\nMail files remaining: 1\nMail send errors: 0\n");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/000001.mai.txt"));
+}
+
 }  // namespace
 }  // namespace velmar

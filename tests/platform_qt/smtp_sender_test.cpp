@@ -44,19 +44,36 @@ class SmtpSenderTest : public testing::MailFolderTest {
 
   std::string Out() const { return (root_ / "server").string(); }
 
-  // Runs the dialog's model against the server until the run ends (at most 90 s).
-  Form4& Run(int port) {
+  // Starts the dialog's model against the server.
+  Form4& Start(int port) {
     settings.port = port;
     form = std::make_unique<Form4>(Form4Services{clock, QtSmtpSockets(), settings, "Velmar"});
     form->tag = EncodeMailSendRequest(request);
     form->Form_Load();
     form->Form_Activate();
+    return *form;
+  }
+  // Runs the dialog's model against the server until the run ends (at most 90 s).
+  Form4& Run(int port) {
+    Start(port);
+    EXPECT_TRUE(WaitFor([this] { return form->RunEnded(); }, 90000));
+    return *form;
+  }
+  // Runs the event loop until the condition holds (true) or a minute has passed (false).
+  template <typename Condition>
+  static bool WaitFor(Condition holds, int patienceMs = 60000) {
     QElapsedTimer timer;
     timer.start();
-    while (!form->RunEnded() && timer.elapsed() < 90000)
+    while (!holds() && timer.elapsed() < patienceMs)
       QTest::qWait(5);
-    EXPECT_TRUE(form->RunEnded());
-    return *form;
+    return holds();
+  }
+  // A mail folder of its own with three queue files, for one case of a table.
+  void QueueThree(const std::string& folder) {
+    request.mailFolder = Files() + folder;
+    std::filesystem::create_directory(request.mailFolder);
+    for (const char* n : {"1", "2", "3"})
+      Write(folder + "/" + n + ".mai.html", std::string("s") + n + "@uni.test,,,\r\n<p>Hi</p>\r\n");
   }
   std::string Report() const { return form->Ctl("Label2").caption; }
   std::string Shown() const { return form->Ctl("Label1", 1).caption; }
@@ -173,6 +190,68 @@ TEST_F(SmtpSenderTest, ASilentServerTimesOutIsRetriedOnceAndHalts) {
   EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 1, 2));
   EXPECT_EQ(Shown(), "Connection timed out");
   EXPECT_TRUE(InFolder("1.mai.html"));
+}
+
+// Servers that never finish a reply: the first connection is served plainly, every later one
+// is held by a reply that never ends.
+TEST_F(SmtpSenderTest, AServerThatNeverFinishesItsReplyCannotHoldTheRun) {
+  struct Case {
+    const char* name;
+    QStringList options;
+    double replyTimeout;
+    int errors;
+    const char* shown;
+  };
+  const Case cases[] = {
+      // "220-", then one byte each 0.2 s: the greeting's time-out runs from the connection, not
+      // from the last byte.
+      {"trickle", {"--hostile", "trickle"}, 1, 2, "Connection timed out"},
+      // One "220-x" line each 0.2 s: the same.
+      {"slow-lines", {"--hostile", "lines"}, 1, 2, "Connection timed out"},
+      // A hundred "220-x" lines at once: past the reply's line limit, whatever the time.
+      {"endless-lines",
+       {"--hostile", "lines", "--burst", "100"},
+       30,
+       1,
+       "Mail Server Reply Too Long..send halted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestSmtpServer server(Out() + "/" + c.name, c.options + QStringList{"--good", "1"});
+    ASSERT_NE(server.Port(), 0);
+    QueueThree(c.name);
+    settings.socket.replyTimeoutSeconds = c.replyTimeout;
+    Run(server.Port());
+    EXPECT_EQ(Report(), Expected("Fatal Error..", 1, 2, c.errors));
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_TRUE(InFolder("1.sent.html"));
+    EXPECT_TRUE(InFolder("2.mai.html"));
+    EXPECT_TRUE(InFolder("3.mai.html"));
+    EXPECT_EQ(server.Messages().size(), 1u);
+  }
+}
+
+TEST_F(SmtpSenderTest, CancelEndsARunHeldByTheServerAtOnce) {
+  for (const char* mode : {"trickle", "lines"}) {
+    SCOPED_TRACE(mode);
+    testing::TestSmtpServer server(Out() + "/" + mode, {"--hostile", mode, "--good", "1"});
+    ASSERT_NE(server.Port(), 0);
+    QueueThree(mode);
+    settings.socket.replyTimeoutSeconds = 30;
+    Start(server.Port());
+    // The second message's server has sent three pieces of a reply that never ends.
+    ASSERT_TRUE(WaitFor([&] { return server.Log().find("sent 2 3\n") != std::string::npos; }));
+    form->Command1_Click();
+    EXPECT_TRUE(form->RunEnded());
+    EXPECT_EQ(Report(), Expected("Send Terminated..", 1, 2, 0));
+    EXPECT_EQ(form->Ctl("Command1").caption, "OK");
+    EXPECT_TRUE(WaitFor([&] { return server.Log().find("closed 2\n") != std::string::npos; }))
+        << server.Log();
+    EXPECT_TRUE(InFolder("1.sent.html"));
+    EXPECT_TRUE(InFolder("2.mai.html"));
+    EXPECT_TRUE(InFolder("3.mai.html"));
+    EXPECT_EQ(server.Messages().size(), 1u);
+  }
 }
 
 }  // namespace

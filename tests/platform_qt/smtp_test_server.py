@@ -2,7 +2,7 @@
 
 Prints "READY <port>" once it listens. Each accepted message is saved as OUT/message_N.json
 (envelope, text, decoded text part and attachments). Each AUTH, with whether TLS was up, is
-appended to OUT/log.txt.
+appended to OUT/log.txt. --silent and --hostile stand in for servers that never finish a reply.
 """
 
 import argparse
@@ -13,6 +13,7 @@ import email.policy
 import json
 import logging
 import os
+import select
 import socket
 import ssl
 import sys
@@ -110,6 +111,93 @@ def silent(port):
         held.append(conn)
 
 
+def hostile(args, port):
+    """Serves the first --good connections plainly; every later one gets a reply that never
+    ends: "220-" and then one more byte each --interval seconds ("trickle"), or --burst lines
+    "220-x" each --interval seconds ("lines"). OUT/log.txt tells "open N", "sent N K" (K writes
+    so far) and "closed N" once the client has closed connection N."""
+    log_lock = threading.Lock()
+
+    def log(text):
+        with log_lock, open(os.path.join(args.out, "log.txt"), "a") as f:
+            f.write(text + "\n")
+
+    saved = [0]
+
+    def plain(conn, reader):
+        conn.sendall(b"220 plain.test ready\r\n")
+        mail_from, rcpt = "", []
+        while True:
+            line = reader.readline()
+            if not line:
+                return
+            command = line.decode("latin-1").rstrip("\r\n")
+            verb = command[:4].upper()
+            if verb == "MAIL":
+                mail_from = command.split("<", 1)[-1].rstrip(">")
+            elif verb == "RCPT":
+                rcpt.append(command.split("<", 1)[-1].rstrip(">"))
+            if verb == "DATA":
+                conn.sendall(b"354 go ahead\r\n")
+                text = b""
+                while True:
+                    data_line = reader.readline()
+                    if not data_line or data_line == b".\r\n":
+                        break
+                    text += data_line
+                with log_lock:
+                    saved[0] += 1
+                    path = os.path.join(args.out, "message_%d.json" % saved[0])
+                record = {"from": mail_from, "to": rcpt, "tls": False,
+                          "text": text.decode("latin-1"), "parts": []}
+                with open(path + ".part", "w") as f:
+                    json.dump(record, f)
+                os.rename(path + ".part", path)
+                conn.sendall(b"250 queued\r\n")
+            elif verb == "QUIT":
+                conn.sendall(b"221 bye\r\n")
+                return
+            else:
+                conn.sendall(b"250 ok\r\n")
+
+    def endless(conn, n):
+        first = b"220-" if args.hostile == "trickle" else b""
+        piece = b"x" if args.hostile == "trickle" else b"220-x\r\n" * args.burst
+        writes = 0
+        conn.sendall(first)
+        while True:
+            conn.sendall(piece)
+            writes += 1
+            log("sent %d %d" % (n, writes))
+            readable, _, _ = select.select([conn], [], [], args.interval)
+            if readable and not conn.recv(4096):
+                return
+
+    def serve(conn, n):
+        log("open %d" % n)
+        try:
+            if n <= args.good:
+                plain(conn, conn.makefile("rb"))
+            else:
+                endless(conn, n)
+        except OSError:
+            pass
+        finally:
+            conn.close()
+            log("closed %d" % n)
+
+    listener = socket.socket()
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", port))
+    listener.listen(8)
+    print("READY %d" % port, flush=True)
+    count = 0
+    while True:
+        conn, _ = listener.accept()
+        count += 1
+        threading.Thread(target=serve, args=(conn, count), daemon=True).start()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
@@ -121,6 +209,10 @@ def main():
     parser.add_argument("--password")
     parser.add_argument("--fail-first-auth", action="store_true")
     parser.add_argument("--silent", action="store_true")
+    parser.add_argument("--hostile", choices=["trickle", "lines"])
+    parser.add_argument("--good", type=int, default=0)
+    parser.add_argument("--interval", type=float, default=0.2)
+    parser.add_argument("--burst", type=int, default=1)
     args = parser.parse_args()
     # The refused handshakes the tests cause are expected: keep the test output clean.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
@@ -128,6 +220,9 @@ def main():
     port = free_port()
     if args.silent:
         silent(port)
+        return
+    if args.hostile:
+        hostile(args, port)
         return
     handler = Handler(args)
     kwargs = {}

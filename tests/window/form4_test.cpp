@@ -102,29 +102,46 @@ TEST_F(Form4Test, EmptyFolderEndsAtOnce) {
   EXPECT_EQ(f.Ctl("ProgressBar1").max, 1);
 }
 
-TEST_F(Form4Test, CancelTakesEffectAtTheNextStepAndItsFailureIsNotCounted) {
+TEST_F(Form4Test, CancelEndsTheRunAtOnceAndClosesTheConnection) {
   Queue("1.mai.txt", "s1@uni.test", "Hi\r\n");
   Queue("2.mai.txt", "s2@uni.test", "Hi\r\n");
+  Queue("3.mai.txt", "s3@uni.test", "Hi\r\n");
+  server.silent = {1};  // the second message's server never answers
   Form4& f = Make();
   f.Form_Activate();
-  f.Command1_Click();  // "Cancel" while message 1 is under way
-  EXPECT_EQ(Button(), "Cancel");
   server.Pump();
-  EXPECT_EQ(Report(), Expected("Send Terminated..", 1, 1, 0));
+  ASSERT_EQ(server.Count(), 2);
+  f.Command1_Click();  // "Cancel" while the second message waits for its greeting
+  EXPECT_TRUE(f.RunEnded());
+  EXPECT_EQ(Report(), Expected("Send Terminated..", 1, 2, 0));
   EXPECT_EQ(Button(), "OK");
+  EXPECT_TRUE(server.At(1).closed);
+  server.QueueData(1, "220 late\r\n");
+  server.Pump();
+  EXPECT_EQ(server.Count(), 2);
+  EXPECT_EQ(Report(), Expected("Send Terminated..", 1, 2, 0));
   EXPECT_TRUE(InFolder("1.sent.txt"));
   EXPECT_TRUE(InFolder("2.mai.txt"));
+  EXPECT_TRUE(InFolder("3.mai.txt"));
+}
 
-  server.rule = [](int n, const std::string& command) -> std::optional<std::string> {
-    if (n == 1 && command.rfind("RCPT", 0) == 0)  // the second run's first connection
-      return "550 no\r\n";
-    return std::nullopt;
-  };
-  Form4& again = Make();
-  again.Form_Activate();
-  again.Command1_Click();
+TEST_F(Form4Test, AReplyThatNeverEndsHaltsTheRun) {
+  Queue("1.mai.txt", "s1@uni.test", "Hi\r\n");
+  Queue("2.mai.txt", "s2@uni.test", "Hi\r\n");
+  server.silent = {0};
+  Form4& f = Make();
+  f.Form_Activate();
+  std::string lines;
+  for (int i = 0; i < 65; ++i)
+    lines += "220-x\r\n";
+  server.QueueData(0, lines);
   server.Pump();
-  EXPECT_EQ(Report(), Expected("Send Terminated..", 0, 1, 0));
+  EXPECT_TRUE(f.RunEnded());
+  EXPECT_EQ(Report(), Expected("Fatal Error..", 0, 2, 1));
+  EXPECT_EQ(Shown(), "Mail Server Reply Too Long..send halted");
+  EXPECT_TRUE(server.At(0).received.empty());  // not even HELO
+  EXPECT_TRUE(server.At(0).closed);
+  EXPECT_EQ(server.Count(), 1);
 }
 
 TEST_F(Form4Test, EventsAfterTheEndDoNotCount) {

@@ -63,7 +63,8 @@ class QtSmtpSocket : public SmtpSocket {
       const QByteArray bytes = socket_->readAll();
       if (bytes.isEmpty() || closed_)
         return;
-      replyTimer_->start();
+      // Arrivals do not restart the reply timer: a server that trickles its reply a byte at a
+      // time must still finish it within the time-out of the command it answers.
       // The handler may destroy this socket: nothing of it is touched afterwards.
       events_.SocketDataArrival(std::string_view(bytes.constData(), bytes.size()));
     });

@@ -20,6 +20,8 @@ bool Continues(std::string_view line) {
 
 std::vector<std::string> SmtpReplyReader::Feed(std::string_view bytes) {
   for (char c : bytes) {
+    if (tooLong_)
+      break;
     if (c == '\n') {
       EndLine();
       continue;
@@ -43,9 +45,15 @@ void SmtpReplyReader::EndLine() {
     reply_ += "\r\n";
   reply_ += line_;
   ++lines_;
-  const bool more = Continues(line_) && lines_ < kMaxReplyLines;
+  const bool more = Continues(line_);
   line_.clear();
   cut_ = false;
+  if (more && lines_ >= kMaxReplyLines) {
+    // Taking the lines so far as the reply would answer it while the server still talks.
+    tooLong_ = true;
+    reply_.clear();
+    return;
+  }
   if (!more) {
     done_.push_back(std::move(reply_));
     reply_.clear();
@@ -58,6 +66,7 @@ void SmtpReplyReader::Reset() {
   cut_ = false;
   reply_.clear();
   lines_ = 0;
+  tooLong_ = false;
   done_.clear();
 }
 

@@ -32,6 +32,7 @@ inline constexpr int kFailed = 8;
 inline constexpr int kHalt = 9;
 }  // namespace SendControl
 
+inline constexpr const char* kReplyTooLong = "Mail Server Reply Too Long..send halted";
 inline constexpr const char* kBadRecipient = "Invalid recipient address..message not sent";
 inline constexpr const char* kUnreadableMailFile = "Mail file could not be read..message not sent";
 inline constexpr const char* kUnreadableAttachment =

@@ -20,6 +20,12 @@ void Form4::Winsock1_DataArrival(std::string_view bytes) {
     if (!Act(step))
       return;
   }
+  // A server that never ends its reply would be as broken for the next message.
+  if (reader_.TooLong() && connection == connection_ && !ended_) {
+    errorText_ = kReplyTooLong;
+    int control = SendControl::kHalt;
+    SendMessage(control);
+  }
 }
 
 void Form4::Encrypted() {

@@ -207,6 +207,11 @@ void Form4::Command1_Click() {
     RequestUnload();
   } else if (button.caption == "Cancel") {
     cancelRequested_ = true;
+    // At once: a server that holds its reply back must not hold the user too.
+    if (started_ && !ended_) {
+      int control = SendControl::kNext;
+      SendMessage(control);
+    }
   }
 }
 
