@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/clock.h"
+#include "common/scrambler.h"
 #include "exchange/temp_home.h"
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
@@ -13,6 +18,8 @@
 #include "velmar/exchange/input_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/gradebook_lock.h"
+#include "velmar/model/gradebook_reader.h"
+#include "velmar/model/gradebook_writer.h"
 #include "velmar/model/message_box.h"
 
 namespace velmar {
@@ -46,6 +53,15 @@ class Hooks : public RegistrarLoadWindow {
   void ViewFile(const std::string& path) override { viewed.push_back(path); }
   std::vector<std::string> calls;
   std::vector<std::string> viewed;
+};
+
+class GivenPin : public PinQuestion {
+ public:
+  explicit GivenPin(std::string pin) : pin_(std::move(pin)) {}
+  std::optional<std::string> AccessPin(const FilePins&) override { return pin_; }
+
+ private:
+  std::string pin_;
 };
 
 class RegistrarLoadTest : public testing::TempHome {
@@ -180,6 +196,30 @@ TEST_F(RegistrarLoadTest, FreshLoadAndUpdateUnderBothAnswersToMixedCodes) {
       window.calls.clear();
     }
   }
+}
+
+// Control characters in the class code become one blank a run, as the gradebook reader takes
+// them: records of one code still agree, and a saved book opens with the same code.
+TEST_F(RegistrarLoadTest, TheClassCodeKeepsNoControlCharacterAndReopensTheSame) {
+  const std::string record = "09,A,\"AB\rC\",\"10" + std::string(1, '\0') +
+                             "1\",UGRD,\"0\x01\x02"
+                             "1\",1234,S1,";
+  Choose(Write("class.rcl", record + "1,L,G,,SCI,\r\n" + record + "2,M,H,,SCI,\r\n"));
+  Run();
+  EXPECT_EQ(book.NumStudents, 2);
+  EXPECT_EQ(book.Settings.RegistrarCode, "09 A AB C 10 1 0 1 1234");
+  EXPECT_EQ(window.calls[window.calls.size() - 4],
+            "Label1(2)=Registrar Code: 09 A AB C 10 1 0 1 1234");
+
+  book.Pins.InstructorPIN = Encrypt("E", "12345678");
+  FixedClock clock{2026, 12, 16, 8, 0, 0};
+  VbRandomDigits digits(clock);
+  const std::string saved =
+      Write("saved.vlm", GradebookFileText(book, SavedStudents::kAll, digits));
+  GivenPin question(book.Pins.InstructorPIN);
+  const auto again = std::make_unique<GradebookReadResult>(ReadGradebookFile(saved, question));
+  ASSERT_EQ(again->failure.error, GradebookReadError::kNone) << again->failure.reason;
+  EXPECT_EQ(again->book.Settings.RegistrarCode, "09 A AB C 10 1 0 1 1234");
 }
 
 TEST_F(RegistrarLoadTest, EmptyListSaysSoAndOffersTheViewer) {

@@ -1,5 +1,7 @@
 #include "velmar/exchange/registrar_class_list.h"
 
+#include "common/text.h"
+
 namespace velmar {
 
 namespace {
@@ -105,7 +107,9 @@ void RegistrarCodeCheck(std::string& status) {
 }
 
 std::string RecordRegistrarCode(const RegistrarFields& f) {
-  return f[1] + " " + f[2] + " " + f[3] + " " + f[4] + " " + f[6] + " " + f[7];
+  // Kept as the gradebook reader takes it back, so that a saved book reopens the same.
+  return BlankControlCharacters(f[1] + " " + f[2] + " " + f[3] + " " + f[4] + " " + f[6] + " " +
+                                f[7]);
 }
 
 }  // namespace velmar

@@ -49,7 +49,8 @@ class RegistrarClassList {
 // "WDF" and "IPR" (exact) stay, anything else becomes "".
 void RegistrarCodeCheck(std::string& status);
 
-// The class code of a record: fields 1, 2, 3, 4, 6 and 7 joined with single blanks.
+// The class code of a record: fields 1, 2, 3, 4, 6 and 7 joined with single blanks, each run
+// of control characters (a line break inside a quoted field, a NUL) made one blank.
 std::string RecordRegistrarCode(const RegistrarFields& f);
 
 }  // namespace velmar
