@@ -224,6 +224,19 @@ bool FormHost::Impl::HandleMouse(Entry* e, QMouseEvent* event) {
   return false;
 }
 
+namespace {
+
+// The widget a key is delivered to: the focus child of its window. That is the application's
+// focus widget while the window is active, and still the key's owner when the window system
+// sends keys to a window that is not, as right after a message box closes and before the
+// dialog under it is activated again.
+QWidget* KeyReceiver(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  return widget != nullptr ? widget->window()->focusWidget() : nullptr;
+}
+
+}  // namespace
+
 bool HostEventFilter::eventFilter(QObject* watched, QEvent* event) {
   FormHost::Impl& impl = *host_.impl_;
   if (impl.closed || impl.syncing) {
@@ -241,7 +254,7 @@ bool HostEventFilter::eventFilter(QObject* watched, QEvent* event) {
   // A key or mouse event a child left unaccepted comes again to its parents: once is enough.
   // Keys belong to the focus widget; a mouse event is known by its time and place.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-    if (watched != QApplication::focusWidget()) {
+    if (watched != KeyReceiver(watched)) {
       return false;
     }
   } else if (event->type() == QEvent::MouseButtonPress ||
