@@ -22,8 +22,8 @@
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/model/load_vlm.h"
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/load_vlm.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 namespace velmar::bench {
 namespace {

@@ -18,8 +18,7 @@
 #include "velmar/calc/calculator/calculator.h"
 #include "velmar/calc/calculator/silent_calc_window.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/unload_vlm.h"
+#include "velmar/model/gradebook_writer.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/silent_window.h"
 
@@ -156,11 +155,16 @@ int Run(int argc, char** argv) {
     std::cerr << argv[1] << ": Calculate did not finish\n";
     return 1;
   }
-  GradebookFileState file;
-  file.CurrentFile = std::filesystem::absolute(argv[2]).string();
+  const std::string path = std::filesystem::absolute(argv[2]).string();
   FixedClock clock(2026, 9, 1, 8, 0, 0);
   VbRandomDigits digits(clock);
-  return UnloadVLM(book, file, SaveStudents::kAll, ui, clock, digits) ? 0 : 1;
+  const GradebookWriteFailure failure =
+      WriteGradebookFile(book, path, SavedStudents::kAll, clock, digits);
+  if (failure.error != GradebookWriteError::kNone) {
+    std::cerr << path << ": " << failure.reason << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace

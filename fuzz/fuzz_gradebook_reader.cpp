@@ -1,4 +1,4 @@
-// The gradebook reader on any file, the PIN prompt answered with the file's own PIN when it
+// The gradebook reader on any file, the PIN question answered with the file's own PIN when it
 // carries one: no crash; no setting that is passed on as one field (mail settings, course,
 // instructor, Registrar code) keeps a control character, the format is "HTML" or "Text" and
 // the authentication "Yes" or "No"; and a file that opens, saved and opened again, gives the
@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +18,11 @@
 #include "common/scrambler.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "fuzz_ports.h"
 #include "fuzz_support.h"
+#include "velmar/model/file_pins.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/model/gradebook_file_state.h"
+#include "velmar/model/gradebook_reader.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/model/load_vlm.h"
-#include "velmar/model/silent_window.h"
-#include "velmar/model/unload_vlm.h"
 
 namespace {
 
@@ -82,6 +80,16 @@ std::string CarriedPin(std::string_view bytes) {
               : carried.substr(carried.size() - std::min<size_t>(carried.size(), l2));
   return Encrypt("D", pin);
 }
+
+// Answers the reader's PIN question with the PIN the file carries, as the user who knows it.
+class CarriedPinQuestion : public velmar::PinQuestion {
+ public:
+  explicit CarriedPinQuestion(const std::string& pin) : pin_(Encrypt("E", pin)) {}
+  std::optional<std::string> AccessPin(const velmar::FilePins& /*pins*/) override { return pin_; }
+
+ private:
+  std::string pin_;
+};
 
 // The first part of the book that the file carries and b lacks; "" when they are the same.
 std::string Difference(const velmar::Gradebook& a, const velmar::Gradebook& b) {
@@ -173,34 +181,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = scratch.File("book.vlm");
   velmar::fuzz::WriteBytes(path, bytes);
 
-  velmar::fuzz::AnsweringUi ui;
-  velmar::SilentWindow<> window;
-  velmar::fuzz::NoRemoteLogin remote;
-  velmar::fuzz::PinDialogs dialogs(CarriedPin(bytes));
-  auto book = std::make_unique<velmar::Gradebook>();
-  velmar::GradebookFileState file;
-  file.CurrentFile = path;
-  if (!velmar::LoadVLM(*book, file, window, ui, dialogs, remote)) {
+  CarriedPinQuestion question(CarriedPin(bytes));
+  auto read =
+      std::make_unique<velmar::GradebookReadResult>(velmar::ReadGradebookFile(path, question));
+  if (read->failure.error != velmar::GradebookReadError::kNone) {
     return 0;
   }
-  CheckSettings(book->Settings);
-  if (book->Pins.InstructorPIN.empty() && book->Pins.DepartmentPIN.empty()) {
+  const velmar::Gradebook& book = read->book;
+  CheckSettings(book.Settings);
+  if (book.Pins.InstructorPIN.empty() && book.Pins.DepartmentPIN.empty()) {
     return 0;  // an old plain book: it cannot be saved until a PIN is set
   }
 
   velmar::FixedClock clock{2026, 12, 16, 8, 0, 0};
   velmar::VbRandomDigits digits(clock);
-  velmar::GradebookFileState copy;
-  copy.CurrentFile = scratch.File("copy.vlm");
-  Check(velmar::UnloadVLM(*book, copy, 0, ui, clock, digits).written,
-        "a book that opened cannot be saved");
-  copy.LockFnum.Close();
+  const std::string copy = scratch.File("copy.vlm");
+  const velmar::GradebookWriteFailure written =
+      velmar::WriteGradebookFile(book, copy, velmar::SavedStudents::kAll, clock, digits);
+  Check(written.error == velmar::GradebookWriteError::kNone,
+        "a book that opened cannot be saved: " + written.reason);
 
-  auto again = std::make_unique<velmar::Gradebook>();
-  again->Pins.EnteredPIN = book->Pins.EnteredPIN;
-  velmar::fuzz::PinDialogs none("");
-  Check(velmar::LoadVLM(*again, copy, window, ui, none, remote), "the saved book does not open");
-  const std::string difference = Difference(*book, *again);
+  auto again =
+      std::make_unique<velmar::GradebookReadResult>(velmar::ReadGradebookFile(copy, question));
+  Check(again->failure.error == velmar::GradebookReadError::kNone, "the saved book does not open");
+  const std::string difference = Difference(book, again->book);
   Check(difference.empty(), "saved and opened again, the book differs in " + difference);
   return 0;
 }

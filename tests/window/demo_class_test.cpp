@@ -11,8 +11,8 @@
 #include "velmar/calc/operations/final_average.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/load_vlm.h"
 #include "velmar/model/pin_gate.h"
+#include "velmar/window/commands/load_vlm.h"
 
 namespace velmar {
 namespace {

@@ -20,8 +20,8 @@
 #include "platform/fake/scripted_ui.h"
 #include "support/small_file_system.h"
 #include "velmar/model/gradebook_lock.h"
-#include "velmar/model/load_vlm.h"
 #include "velmar/model/reject_unc_path.h"
+#include "velmar/window/commands/load_vlm.h"
 
 namespace velmar {
 namespace {

@@ -14,10 +14,10 @@
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/compose_mail.h"
 #include "velmar/model/gradebook_file_state.h"
-#include "velmar/model/load_vlm.h"
 #include "velmar/model/mail_run.h"
 #include "velmar/reports/mail_file_writer.h"
 #include "velmar/reports/print_state.h"
+#include "velmar/window/commands/load_vlm.h"
 #include "velmar/window/mail/mail_commands.h"
 
 namespace velmar {

@@ -6,8 +6,8 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/model/load_vlm.h"
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/load_vlm.h"
+#include "velmar/window/commands/unload_vlm.h"
 #include "velmar/window/mail/mail_commands.h"
 #include "window/form1_test_support.h"
 

@@ -13,8 +13,8 @@
 #include "platform/fake/scripted_ui.h"
 #include "support/scripted_remote_authenticator.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/model/load_vlm.h"
 #include "velmar/model/message_box.h"
+#include "velmar/window/commands/load_vlm.h"
 #include "window/form8_driver.h"
 
 namespace velmar {

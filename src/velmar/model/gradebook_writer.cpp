@@ -290,6 +290,7 @@ GradebookWriteFailure WriteGradebookFile(const Gradebook& book, const std::strin
   try {
     if (book.Pins.InstructorPIN.empty() && book.Pins.DepartmentPIN.empty()) {
       failure.error = GradebookWriteError::kNoPin;
+      failure.reason = "a book without a PIN cannot be read back";
       return failure;
     }
     size_t slash = path.rfind('/');

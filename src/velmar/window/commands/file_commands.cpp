@@ -9,11 +9,11 @@
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/model/load_vlm.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/reject_unc_path.h"
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/load_vlm.h"
 #include "velmar/window/commands/save_error_text.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 namespace velmar {
 

@@ -18,7 +18,7 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/random_digit.h"
 #include "velmar/model/remote_authenticator.h"
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 namespace velmar {
 

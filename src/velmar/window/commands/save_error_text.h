@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 namespace velmar {
 

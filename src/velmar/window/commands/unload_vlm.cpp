@@ -1,4 +1,4 @@
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 #include "velmar/model/gradebook_writer.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "model/gradebook_file_fixture.h"
 #include "model/odd_class.h"
+#include "window/gradebook_file_fixture.h"
 
 namespace velmar::testing {
 namespace {

@@ -18,9 +18,9 @@
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
 #include "velmar/model/gradebook_writer.h"
-#include "velmar/model/load_vlm.h"
 #include "velmar/model/message_box.h"
-#include "velmar/model/unload_vlm.h"
+#include "velmar/window/commands/load_vlm.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 namespace velmar::testing {
 

@@ -1,4 +1,4 @@
-#include "velmar/model/load_vlm.h"
+#include "velmar/window/commands/load_vlm.h"
 
 #include <exception>
 #include <filesystem>

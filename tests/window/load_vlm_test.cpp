@@ -1,5 +1,4 @@
-#include "velmar/model/gradebook_reader.h"
-#include "velmar/model/load_vlm.h"
+#include "velmar/window/commands/load_vlm.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,10 +10,10 @@
 #include <vector>
 
 #include "common/scrambler.h"
-#include "model/gradebook_file_fixture.h"
 #include "support/sparse_file.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/pin_gate.h"
+#include "window/gradebook_file_fixture.h"
 
 namespace velmar::testing {
 namespace {
@@ -613,42 +612,6 @@ TEST_F(GradebookReaderTest, NothingOfTheBookShowsBehindThePinPrompt) {
   state.CurrentFile = path;
   EXPECT_FALSE(LoadVLM(*book, state, window, ui, spy, authenticator));
   EXPECT_TRUE(callsAtPrompt.empty());
-}
-
-TEST(LoadVLMrecordTest, Cases) {
-  std::string prefix = "k";
-  EXPECT_EQ(LoadVLMrecord("", true, prefix), "");
-  EXPECT_EQ(prefix, "k");
-  EXPECT_EQ(LoadVLMrecord("plain||text", false, prefix), "plain||text");
-  EXPECT_EQ(prefix, "k");
-  EXPECT_EQ(LoadVLMrecord(Encrypt("E", "4abc"), true, prefix), "abc");
-  EXPECT_EQ(prefix, "4");
-  EXPECT_EQ(LoadVLMrecord(Encrypt("E", "9"), true, prefix), "");
-  EXPECT_EQ(prefix, "9");
-  // Digits that decode to no text (270 at an even position) give no prefix either.
-  EXPECT_EQ(LoadVLMrecord("00009999", true, prefix), "");
-  EXPECT_EQ(prefix, "");
-
-  // Into a field that held a longer text, each kind of line.
-  const std::string old = "a note far longer than any short string holds";
-  struct Case {
-    std::string content;
-    bool encoded;
-    std::string to;
-    std::string prefix;
-  };
-  const Case cases[] = {{"", true, "", "k"},
-                        {"plain", false, "plain", "k"},
-                        {Encrypt("E", "7Abara"), true, "Abara", "7"},
-                        {Encrypt("E", "2" + old + old), true, old + old, "2"},
-                        {"00009999", true, "", ""}};
-  for (const Case& c : cases) {
-    std::string to = old;
-    prefix = "k";
-    LoadVLMrecordInto(c.content, c.encoded, prefix, to);
-    EXPECT_EQ(to, c.to) << c.content;
-    EXPECT_EQ(prefix, c.prefix) << c.content;
-  }
 }
 
 }  // namespace

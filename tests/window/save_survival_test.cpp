@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "common/clock.h"
-#include "model/gradebook_file_fixture.h"
 #include "support/small_file_system.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/pin_gate.h"
+#include "window/gradebook_file_fixture.h"
 
 namespace velmar::testing {
 namespace {

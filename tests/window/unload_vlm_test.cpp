@@ -1,4 +1,4 @@
-#include "velmar/model/gradebook_writer.h"
+#include "velmar/window/commands/unload_vlm.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,10 +15,10 @@
 
 #include "common/scrambler.h"
 #include "common/text_file.h"
-#include "model/gradebook_file_fixture.h"
 #include "support/wait_until.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook_lock.h"
+#include "window/gradebook_file_fixture.h"
 
 namespace velmar::testing {
 namespace {
@@ -314,15 +314,6 @@ TEST_F(GradebookWriterTest, ACareerCodeEndingInABarKeepsItUnlessARegistrarCodeFo
   }
 }
 
-TEST_F(GradebookWriterTest, RecordLines) {
-  CyclingDigits d;
-  d.Seed();  // next digit "1"
-  EXPECT_EQ(UnloadVLMrecord("", "", d), "");
-  EXPECT_EQ(UnloadVLMrecord("", "5", d), Scrambled("5"));
-  EXPECT_EQ(UnloadVLMrecord("abc", "", d), Scrambled("1abc"));
-  EXPECT_EQ(UnloadVLMrecord("abc", "9", d), Scrambled("9abc"));
-}
-
 // Runs f in a child process and returns its exit code (f's result), so that a test can drop
 // privileges or limit file sizes without touching this process.
 template <typename F>
@@ -551,30 +542,6 @@ TEST_F(GradebookWriterTest, SavedFileKeepsTheBooksPermissions) {
   ::umask(mask);
   ASSERT_EQ(::stat(state.CurrentFile.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);  // a new book is its owner's alone
-}
-
-TEST(VbRandomDigitsTest, DigitsFromTheSeededGenerator) {
-  FixedClock clock{2026, 12, 16, 9, 30, 15};
-  VbRandomDigits digits(clock);
-  digits.Seed();
-  std::string seen;
-  for (int i = 0; i < 200; ++i) {
-    std::string d = digits.RandomDigit();
-    ASSERT_EQ(d.size(), 1u);
-    ASSERT_TRUE(d[0] >= '0' && d[0] <= '9');
-    seen += d;
-  }
-  for (char d = '0'; d <= '9'; ++d) {
-    EXPECT_NE(seen.find(d), std::string::npos) << d;
-  }
-  // The same seed gives the same digits: the sequence depends on the clock alone.
-  VbRandomDigits again(clock);
-  again.Seed();
-  std::string repeat;
-  for (int i = 0; i < 200; ++i) {
-    repeat += again.RandomDigit();
-  }
-  EXPECT_EQ(repeat, seen);
 }
 
 }  // namespace
