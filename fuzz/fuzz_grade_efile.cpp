@@ -1,11 +1,14 @@
 // What the grade e-file reads back from outside: hushtool's output (accepted only when it is a
 // finished encryption of the plain file), the directory's reply (faculty or staff only with
-// all four attributes and the word in businessCategory), and the user name put into the
-// entry's name (escaped, it reads back as one value equal to the name).
+// all four attributes and the word in businessCategory), the user name put into the entry's
+// name (escaped, it reads back as one value equal to the name), and the bytes a directory
+// server sends (read by the real directory client: never more room than a reply may take, and
+// every value it reads back made of those bytes).
 //
 // The first byte picks the reader; the rest is its input.
 
 #include <ldap.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +16,9 @@
 
 #include "common/text.h"
 #include "fuzz_support.h"
+#include "ldap/reply_server.h"
 #include "platform/directory.h"
+#include "platform/ldap/ldap_directory.h"
 #include "velmar/exchange/faculty_directory.h"
 #include "velmar/exchange/grade_efile.h"
 #include "velmar/exchange/hushtool_exchange.h"
@@ -100,6 +105,24 @@ void EntryName(std::string_view input) {
   Check(safe.find_first_of("/\\,") == std::string::npos, "a file name part keeps a separator");
 }
 
+void ServerBytes(std::string_view input) {
+  static velmar::ReplyServer server;
+  Check(server.Ok(), "the server does not listen");
+  server.SetReply(std::string(input));
+  // Now and then libldap keeps the bind request of a connection that a server's junk ended:
+  // the library's leak is none of ours to report.
+  __lsan::ScopedDisabler libraryLeaks;
+  const auto entry = velmar::ReadDirectoryEntry(
+      server.Host(), "uid=u,ou=people,dc=x",
+      {"sn", "givenName", "physicalDeliveryOfficeName", "businessCategory"}, 5);
+  if (entry) {
+    for (const auto& [name, value] : *entry) {
+      Check(input.find(value) != std::string_view::npos,
+            "the entry's " + name + " is not made of the server's bytes");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -107,15 +130,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string_view input = velmar::fuzz::Bytes(data + 1, size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0:
       EncryptedOutput(input);
       break;
     case 1:
       DirectoryReply(input);
       break;
-    default:
+    case 2:
       EntryName(input);
+      break;
+    default:
+      ServerBytes(input);
       break;
   }
   return 0;

@@ -14,8 +14,10 @@ namespace {
 
 using Entry = std::optional<std::map<std::string, std::string>>;
 
-Entry Read(const std::string& host, const std::string& dn,
-           const std::vector<std::string>& attributes, int timeoutSeconds) {
+}  // namespace
+
+Entry ReadDirectoryEntry(const std::string& host, const std::string& dn,
+                         const std::vector<std::string>& attributes, int timeoutSeconds) {
   // The host is a site setting; the name of the entry (with the user in it) never reaches the
   // URL.
   const std::string uri = "ldap://" + host + "/";
@@ -25,6 +27,14 @@ Entry Read(const std::string& host, const std::string& dn,
   }
   std::unique_ptr<LDAP, void (*)(LDAP*)> guard(
       ld, [](LDAP* l) { ldap_unbind_ext_s(l, nullptr, nullptr); });
+  // A reply's length comes from the server: without a limit the library makes room for
+  // whatever a hostile one claims (4 GiB) before it reads a byte of it.
+  Sockbuf* connection = nullptr;
+  ber_len_t most = kMaxDirectoryReplyBytes;
+  if (ldap_get_option(ld, LDAP_OPT_SOCKBUF, &connection) != LDAP_OPT_SUCCESS || !connection ||
+      ber_sockbuf_ctrl(connection, LBER_SB_OPT_SET_MAX_INCOMING, &most) != 1) {
+    return std::nullopt;
+  }
   const int version = LDAP_VERSION3;
   ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
   ldap_set_option(ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
@@ -63,8 +73,6 @@ Entry Read(const std::string& host, const std::string& dn,
   return found;
 }
 
-}  // namespace
-
 Entry LdapDirectory::ReadEntry(const std::string& host, const std::string& dn,
                                const std::vector<std::string>& attributes, int timeoutSeconds,
                                const std::function<void()>& whileWaiting) {
@@ -72,7 +80,7 @@ Entry LdapDirectory::ReadEntry(const std::string& host, const std::string& dn,
   std::future<Entry> result = promise->get_future();
   std::thread([promise, host, dn, attributes, timeoutSeconds] {
     try {
-      promise->set_value(Read(host, dn, attributes, timeoutSeconds));
+      promise->set_value(ReadDirectoryEntry(host, dn, attributes, timeoutSeconds));
     } catch (...) {
       // Kept for the caller, whose boundary decides what a failed look-up means.
       promise->set_exception(std::current_exception());
