@@ -14,6 +14,7 @@ inline constexpr int kCritical = 16;
 inline constexpr int kQuestion = 32;
 inline constexpr int kExclamation = 48;
 inline constexpr int kInformation = 64;
+inline constexpr int kDefaultButton2 = 256;  // the second button, not the first, is the default
 }  // namespace MsgStyle
 
 // Answers of a message box.

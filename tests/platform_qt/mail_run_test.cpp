@@ -116,7 +116,8 @@ TEST_F(MailRunTest, ThreeFlaggedStudentsGetTheirOwnMarksAndTheAttachment) {
   MemoryClipboard clipboard;
   FakeLogin login;
   Form1 f(Form1Services{ui, dialogs, settings, launcher, authenticator, clock, digits, clipboard,
-                        &login, SiteConfig::Parse("[site]\n"), "/opt/velmar/bin/"},
+                        &login, SiteConfig::Parse("[site]\nDefaultSmtpServer=127.0.0.1\n"),
+                        "/opt/velmar/bin/"},
           "");
   f.Form_Initialize();
   f.Form_Load();

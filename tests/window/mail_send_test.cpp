@@ -7,6 +7,7 @@
 #include "calc/calc_fixture.h"
 #include "exchange/temp_home.h"
 #include "model/gradebook_file_support.h"
+#include "platform/fake/memory_settings.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/scripted_remote_authenticator.h"
@@ -37,6 +38,7 @@ class MailSendTest : public testing::TempHome, public MailFileWriter {
     book.Settings.CourseName = "Math 101";
     book.Settings.MailFrom = "kq@uni.example.org";
     book.Settings.SmtpServer = "smtp.example.org";
+    book.DefaultSmtpServer = "smtp.example.org";
     book.ColInUse[1] = kColumnInUse;
     book.ColInUse[3] = kColumnInUse;
   }
@@ -97,7 +99,13 @@ class MailSendTest : public testing::TempHome, public MailFileWriter {
   std::vector<int> written;
   std::vector<std::string> messages;
   bool breakOff = false;
-  MailCommands mail{book, window, MailCommandsServices{ui, dialogs, calc, printing, run, *this}};
+  MemorySettings settings;
+  MailCommands mail{book, window,
+                    MailCommandsServices{ui, dialogs, calc, printing, run, *this, settings,
+                                         [this](const std::string& section, const std::string& key,
+                                                const std::string& value) {
+                                           settings.SaveSetting(section, key, value);
+                                         }}};
 
  private:
   std::filesystem::path saved_;
@@ -167,6 +175,67 @@ TEST_F(MailSendTest, TheRunGoesFromTheComposeDialogThroughTheWriterToTheSender) 
   EXPECT_EQ(run.SmtpPassword, "");
   EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "GridRefresh(1)"),
             window.calls.end());
+}
+
+// The book names the server; the login goes to one that is not the site's only after a Yes,
+// which is asked once per server, and a name typed into the menu needs none.
+TEST_F(MailSendTest, TheLoginGoesToAnotherServerThanTheSitesOnlyAfterTheUserSaysSo) {
+  Class(2);
+  book.Settings.SmtpAuth = "Yes";
+  book.Settings.SmtpServer = "mail.elsewhere.test";
+  const std::string question =
+      "Send your mail user name and password to the SMTP server\r\nmail.elsewhere.test ?\r\n\r\n"
+      "This server comes from the gradebook's mail settings and is not the institution's mail "
+      "server (smtp.example.org).\r\nAnswer Yes only if you trust it; a Yes is remembered for "
+      "this server.";
+  const int style = MsgStyle::kYesNo | MsgStyle::kQuestion | MsgStyle::kDefaultButton2;
+  const MemorySettings::Key confirmed{"MailLogin", "ConfirmedServers"};
+
+  // No: nothing is asked for, written or sent, and nothing is remembered.
+  ui.ExpectMessage(question, style, kTitle, MsgAnswer::kNo);
+  Mail(2);
+  EXPECT_TRUE(dialogs.ShownForms().empty());
+  EXPECT_TRUE(written.empty());
+  EXPECT_EQ(settings.values.count(confirmed), 0u);
+
+  // Yes: the run goes on, and the next runs to that server ask nothing.
+  const std::string sent = "\r\nYes\r\ndXNlcg==\r\ncGFzcw==\r\n" + Files() +
+                           "mailfolder1\r\nkq <kq@uni.example.org>\r\nMarks\r\ntext/html\r\n"
+                           "\r\n\r\n\r\n";
+  ui.ExpectMessage(question, style, kTitle, MsgAnswer::kYes);
+  dialogs.Expect(5, Request("Yes"), Answer("", "Hi", "", "dXNlcg==", "cGFzcw=="));
+  dialogs.Expect(4, "mail.elsewhere.test" + sent, "");
+  Mail(2);
+  EXPECT_EQ(settings.values[confirmed], "mail.elsewhere.test");
+  Class(2);
+  book.Settings.SmtpServer = "MAIL.Elsewhere.TEST";
+  dialogs.Expect(5, Request("Yes"), Answer("", "Hi", "", "dXNlcg==", "cGFzcw=="));
+  dialogs.Expect(4, "MAIL.Elsewhere.TEST" + sent, "");
+  Mail(2);
+
+  // A server typed into the menu is confirmed by the typing.
+  ui.ExpectInput(
+      "Enter the Address for an SMTP mail server used by VLM for student mailings, e.g. "
+      "smtp.example.org",
+      kApplicationTitle, "MAIL.Elsewhere.TEST", "smtp2.uni.test");
+  Mail(6);
+  EXPECT_EQ(settings.values[confirmed], "mail.elsewhere.test smtp2.uni.test");
+  Class(2);
+  dialogs.Expect(5, Request("Yes"), Answer("", "Hi", "", "dXNlcg==", "cGFzcw=="));
+  dialogs.Expect(4, "smtp2.uni.test" + sent, "");
+  Mail(2);
+
+  // Without a login there is nothing to ask about.
+  Class(2);
+  book.Settings.SmtpAuth = "No";
+  book.Settings.SmtpServer = "other.test";
+  dialogs.Expect(5, Request("No"), Answer("", "Hi"));
+  dialogs.Expect(4,
+                 "other.test\r\nNo\r\n\r\n\r\n" + Files() +
+                     "mailfolder1\r\nkq <kq@uni.example.org>\r\nMarks\r\ntext/html\r\n\r\n\r\n\r\n",
+                 "");
+  Mail(2);
+  EXPECT_EQ(written, (std::vector<int>{4, 4, 4, 4}));
 }
 
 TEST_F(MailSendTest, OnlyAPlainHtmlMessageIsWrappedInPre) {

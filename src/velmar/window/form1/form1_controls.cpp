@@ -30,10 +30,12 @@ Form1::Form1(Form1Services services, std::string commandLine)
     : Form("Form1"),
       services_(std::move(services)),
       grid_(*this, controls_, book, Panes, HScrollMuted, VScrollMuted, *this),
-      commands_(
-          std::make_unique<MainCommands>(MainWindowParts{*this, controls_, *this, *this, book, file,
-                                                         NumLastUsed, SaveSucceeded, ClipTempFile},
-                                         services_)),
+      commands_(std::make_unique<MainCommands>(
+          MainWindowParts{*this, controls_, *this, *this, book, file, NumLastUsed, SaveSucceeded,
+                          ClipTempFile,
+                          [this](const std::string& section, const std::string& key,
+                                 const std::string& value) { StoreSetting(section, key, value); }},
+          services_)),
       commandLineBook_(std::move(commandLine)) {
   caption = kForm1Caption;
   backColor = kGrey;

@@ -36,8 +36,8 @@ MainCommands::MainCommands(MainWindowParts window, Form1Services& services)
                                      services.ui, services.dialogs, services.clock}),
       analyses(window.book, calc, window.window, services.ui, services.dialogs, services.clipboard),
       mail(window.book, window.window,
-           MailCommandsServices{services.ui, services.dialogs, calc, printing, mailRun,
-                                htmlReports}),
+           MailCommandsServices{services.ui, services.dialogs, calc, printing, mailRun, htmlReports,
+                                services.settings, window.storeSetting}),
       gradeSubmit(GradeSubmitServices{
           window.book, calc, sorts.Sorts(), *this, services.ui, printFrame, services.clock,
           services.dialogs, services.processes ? *services.processes : posixProcesses_,

@@ -22,6 +22,7 @@
 //   MainCommands commands(window, services);
 //   commands.PrintColumns_Click(3);
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct MainWindowParts {
   int& NumLastUsed;
   bool& SaveSucceeded;
   const std::string& ClipTempFile;
+  // Saves a user setting, telling the user once when a save fails.
+  std::function<void(const std::string&, const std::string&, const std::string&)> storeSetting;
 };
 
 class MainCommands : public FileCommandsWindow,

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "common/text.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
+#include "velmar/exchange/mail_login_servers.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/mail_run.h"
@@ -141,9 +143,34 @@ void MailCommands::ChooseSmtpServer() {
     return;
   }
   book_.Settings.SmtpServer = answer;
+  // Typed by the user: the login may go there without a question.
+  ConfirmServer(answer);
   // This caption is "SMTP Server: " here, "SMTP Mail Server: " after a load or a reset.
   window_.SetMailSendCaption(6, "SMTP Server: " + answer);
   book_.Modified = true;
+}
+
+bool MailCommands::MaySendLogin() {
+  const std::string& server = book_.Settings.SmtpServer;
+  const std::string confirmed = s_.settings.GetSetting(kMailLoginSection, kConfirmedServersKey, "");
+  if (MailLoginConfirmed(confirmed, book_.DefaultSmtpServer, server)) {
+    return true;
+  }
+  if (MessageBox(s_.ui, SendLoginQuestion(book_.DefaultSmtpServer, server),
+                 MsgStyle::kYesNo | MsgStyle::kQuestion | MsgStyle::kDefaultButton2) !=
+      MsgAnswer::kYes) {
+    return false;
+  }
+  ConfirmServer(server);
+  return true;
+}
+
+void MailCommands::ConfirmServer(const std::string& server) {
+  const std::string confirmed = s_.settings.GetSetting(kMailLoginSection, kConfirmedServersKey, "");
+  const std::string more = WithConfirmedServer(confirmed, server);
+  if (more != confirmed && s_.storeSetting) {
+    s_.storeSetting(kMailLoginSection, kConfirmedServersKey, more);
+  }
 }
 
 void MailCommands::ChooseSmtpAuth() {

@@ -5,6 +5,7 @@
 // writer and the sender, and the four mail settings of the class, which the gradebook file
 // keeps.
 
+#include <functional>
 #include <string>
 
 namespace velmar {
@@ -13,6 +14,7 @@ class Calculator;
 class DialogRunner;
 class GradebookWindow;
 class MailFileWriter;
+class Settings;
 class Ui;
 struct Gradebook;
 struct MailRun;
@@ -41,6 +43,11 @@ struct MailCommandsServices {
   MailRun& mail;
   // The mail-file writer (the HTML reports): 3 with the marks, 4 with the message only.
   MailFileWriter& mailFiles;
+  // The user's settings, which remember the mail servers confirmed for the login; saved through
+  // storeSetting, which tells the user when a save fails.
+  Settings& settings;
+  std::function<void(const std::string& section, const std::string& key, const std::string& value)>
+      storeSetting;
 };
 
 class MailCommands {
@@ -56,6 +63,10 @@ class MailCommands {
   void Instructions();
   bool AskSampleAddress();
   void Send();
+  // Whether the login may go to the class's server: asks once for a server that is neither the
+  // site's nor confirmed before.
+  bool MaySendLogin();
+  void ConfirmServer(const std::string& server);
   // The compose dialog's answer into the MailRun; false when the run stops.
   bool WriteMailFiles(const std::string& gradeChoice);
   void DeleteAttachmentTemps();

@@ -115,6 +115,11 @@ void MailCommands::Send() {
     }
   }
 
+  // Before the compose dialog asks for the login: No stops with nothing written or sent.
+  if (settings.SmtpAuth == kAuthYes && !MaySendLogin()) {
+    return;
+  }
+
   std::string tag;
   try {
     tag = ComposeMailRequest{CurrentDirectory(), settings.SmtpAuth,
