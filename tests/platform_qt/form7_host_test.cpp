@@ -75,5 +75,51 @@ TEST(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
   std::filesystem::remove_all(dir, ec);
 }
 
+// Enter presses OK and Esc Cancel with the focus on the list of columns.
+TEST(Form7HostTest, EnterPressesOkAndEscCancelFromTheList) {
+  TestApp();
+  char pattern[] = "/tmp/velmar-form7-keys-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string csv = dir + "/marks.csv";
+  const std::string pairs = dir + "/pairs.tmp";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    out << "Last Name,Student Number,Quiz\r\nDoe,111,50\r\n";
+  }
+  ScriptedUi ui;
+  QtDialogRunner runner(
+      [&ui](int n) -> std::unique_ptr<Form> {
+        return n == kCsvColumnForm ? std::make_unique<Form7>(ui) : nullptr;
+      },
+      [] { return nullptr; }, &ui);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    std::string tag = CsvColumnRequest{kCsvKeyStudentNumber, csv, pairs}.Compose();
+    const bool acted =
+        ActOnModal([&] { runner.ShowForm(kCsvColumnForm, tag); },
+                   [&](QWidget* modal) {
+                     auto* list = modal->findChild<QListWidget*>();
+                     if (!list) {
+                       ADD_FAILURE() << "no list";
+                       modal->close();
+                       return;
+                     }
+                     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                       list->visualItemRect(list->item(2)).center());
+                     list->setFocus();
+                     QTest::keyClick(list, key);
+                     if (modal->isVisible()) {
+                       ADD_FAILURE() << "the key left the dialog open";
+                       modal->close();
+                     }
+                   });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(tag, key == Qt::Key_Return ? "OK" : "CANCEL");
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 }  // namespace velmar

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -234,6 +235,28 @@ TEST_F(FormHostTest, EscPressesTheCancelButtonAndEnterTheFocusedOne) {
   log = form.Take();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "Click Command1");
+}
+
+// Enter presses the default button from a box of one line; a box of several lines takes it as
+// a new line.
+TEST_F(FormHostTest, EnterPressesTheDefaultButtonExceptInABoxOfSeveralLines) {
+  form.Ctl("Command1").isDefault = true;
+  auto* edit = Widget<QLineEdit>("Text1");
+  edit->setFocus();
+  form.Take();
+  QTest::keyClick(edit, Qt::Key_Return);
+  std::vector<std::string> log = form.Take();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Click Command1");
+
+  auto* notes = Widget<QPlainTextEdit>("Text3");
+  notes->setFocus();
+  notes->moveCursor(QTextCursor::End);
+  form.Take();
+  QTest::keyClick(notes, Qt::Key_Return);
+  log = form.Take();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Click Command1"), 0);
+  EXPECT_EQ(notes->toPlainText(), "first\nsecond\n");
 }
 
 TEST_F(FormHostTest, QueuedKeyArrivesAfterTheProcedure) {

@@ -118,7 +118,9 @@ bool FormHost::Impl::HandleKey(Entry* e, QKeyEvent* event, bool press) {
   if (swallowed) {
     return true;
   }
-  if (typed == 13 || typed == 27) {
+  // Enter in a box of several lines is a new line, never the default button.
+  const bool takesEnter = e && e->control->kind == ControlKind::TextBox && e->control->multiLine;
+  if (typed == 27 || (typed == 13 && !takesEnter)) {
     bool onButton = e && e->control->kind == ControlKind::CommandButton;
     if (typed == 13 && onButton) {
       // Enter presses the button that has the focus.

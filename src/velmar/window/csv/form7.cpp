@@ -56,6 +56,9 @@ Form7::Form7(Ui& ui) : Form("Form7"), ui_(ui) {
     button.SetBounds(720 + i * 1560, 2040, 1095, 495);
     button.caption = buttons[i];
     button.tabIndex = 1 + i;
+    // Enter presses OK and Esc Cancel, also from the list.
+    button.isDefault = i == 0;
+    button.isCancel = i == 1;
     button.on.click = [this](int index) { Command1_Click(index); };
   }
 }

@@ -73,6 +73,8 @@ class Form2 : public Form {
   void List2_Scroll(int Index);
   void Text1_Click(int Index);
   void Text1_Change(int Index);
+  // Enter and Esc are the keys of OK and Cancel, never text: the key filters let them pass.
+  static bool ButtonKey(int KeyAscii) { return KeyAscii == 13 || KeyAscii == 27; }
   void Text1_KeyPress(int Index, int& KeyAscii);
   void Text3_Change();
   void Text4_Change();

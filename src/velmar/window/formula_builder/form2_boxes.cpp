@@ -32,13 +32,13 @@ bool MeanAndDeviationOp(const FormulaDialogOp& op) {
 }  // namespace
 
 void Form2::Text3_KeyPress(int& KeyAscii) {
-  if (!NumberKey(KeyAscii)) {
+  if (!ButtonKey(KeyAscii) && !NumberKey(KeyAscii)) {
     KeyAscii = 0;
   }
 }
 
 void Form2::Text4_KeyPress(int& KeyAscii) {
-  if (!NumberKey(KeyAscii)) {
+  if (!ButtonKey(KeyAscii) && !NumberKey(KeyAscii)) {
     KeyAscii = 0;
   }
 }

@@ -275,11 +275,14 @@ void Form2::DeclareButtons() {
   ok.SetBounds(1800, 3240, 1215, 375);
   ok.caption = "OK";
   ok.tabIndex = 3;
+  // Enter presses OK and Esc Cancel, from any box of the dialog.
+  ok.isDefault = true;
   ok.on.click = [this](int index) { Command2_Click(index); };
   Control& cancel = Add(ControlKind::CommandButton, "Command2", 1, frame);
   cancel.SetBounds(3360, 3240, 1215, 375);
   cancel.caption = "Cancel";
   cancel.tabIndex = 4;
+  cancel.isCancel = true;
   cancel.on.click = [this](int index) { Command2_Click(index); };
   buttons_ = {&ok, &cancel};
 }

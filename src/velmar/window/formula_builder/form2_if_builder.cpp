@@ -105,7 +105,7 @@ void Form2::Text1_Click(int Index) {
 }
 
 void Form2::Text1_KeyPress(int Index, int& KeyAscii) {
-  if (!KeyAllowed(KeyAscii, IfBox(Index).text.empty())) {
+  if (!ButtonKey(KeyAscii) && !KeyAllowed(KeyAscii, IfBox(Index).text.empty())) {
     KeyAscii = 0;
   }
 }
