@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/page_surface.h"
+#include "qt/page_surface.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/reports/posting_lists.h"
 #include "velmar/reports/printer_font_check.h"

@@ -21,8 +21,8 @@
 #include <string>
 
 #include "common/clock.h"
-#include "platform/qt/qt_dialog_runner.h"
-#include "platform/qt_smtp/qt_smtp_socket.h"
+#include "qt/qt_dialog_runner.h"
+#include "qt/smtp/qt_smtp_socket.h"
 #include "velmar/exchange/base64_file.h"
 #include "velmar/exchange/mail_send_request.h"
 #include "velmar/window/mail/form4.h"

@@ -1,6 +1,6 @@
 # One library per source folder: every .cpp in the folder belongs to it, so adding a file needs
 # no edit here. A module marked SUBFOLDERS takes its subfolders' sources too (they group its
-# files by family); without it a subfolder is a module of its own (platform/fake, platform/qt).
+# files by family); without it a subfolder is a module of its own (platform/fake, qt/smtp).
 function(velmar_module name dir)
   cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS" ${ARGN})
   if(ARG_SUBFOLDERS)

@@ -7,6 +7,8 @@ own header.
 Usage: check_layering_test.py <scripts/check_layering>
 """
 
+import importlib.machinery
+import importlib.util
 import os
 import subprocess
 import sys
@@ -25,16 +27,17 @@ TARGETS = [
     "velmar/reports/print_frame.h",
     "velmar/exchange/csv_import.h",
     "velmar/window/form1/form1.h",
-    "platform/qt/form_host.h",
+    "qt/form_host.h",
 ]
 
 # Files whose includes keep to the layering.
 ALLOWED = {
     "velmar/main.cpp": '#include <QApplication>\n#include "velmar/window/form1/form1.h"\n'
-                       '#include "platform/qt/form_host.h"\n',
-    "platform/qt/qt_ui.cpp": '#include <QMessageBox>\n#include "platform/ui.h"\n',
+                       '#include "qt/form_host.h"\n',
+    "qt/qt_ui.cpp": '#include <QMessageBox>\n#include "platform/ui.h"\n',
+    "qt/control_widgets.h": '#include "forms/form_control.h"\n',
+    "qt/smtp/qt_smtp_socket.cpp": '#include <QSslSocket>\n#include "platform/ui.h"\n',
     # An arrow the script's allowances name, until its file moves.
-    "platform/qt/control_widgets.h": '#include "forms/form_control.h"\n',
     "velmar/calc/operations/rank.cpp": '#include "velmar/calc/calculator/mark_cache.h"\n'
                                        '#include "velmar/calc/sorting/tree_sort.h"\n',
     "velmar/window/login/form8.cpp": '#include "velmar/window/login/form8.h"\n'
@@ -68,16 +71,16 @@ PLANTED = [
      "velmar/reports may not include velmar/exchange"),
     ("velmar/exchange/mail.cpp", "#include <QString>\n",
      "src/velmar/exchange/mail.cpp:1: #include <QString>: "
-     "a Qt header outside src/platform/qt, src/platform/qt_smtp and src/velmar/main.cpp"),
+     "a Qt header outside src/qt and src/velmar/main.cpp"),
     ("velmar/window/form1/grid.cpp", "#include <QtWidgets/QWidget>\n",
      "src/velmar/window/form1/grid.cpp:1: #include <QtWidgets/QWidget>: "
-     "a Qt header outside src/platform/qt, src/platform/qt_smtp and src/velmar/main.cpp"),
+     "a Qt header outside src/qt and src/velmar/main.cpp"),
     ("forms/menu.h", '#include "velmar/model/gradebook.h"\n',
      'src/forms/menu.h:1: #include "velmar/model/gradebook.h": '
      "forms may not include velmar/model"),
-    ("platform/qt/host.cpp", '#include "velmar/window/form1/form1.h"\n',
-     'src/platform/qt/host.cpp:1: #include "velmar/window/form1/form1.h": '
-     "platform/qt may not include velmar/window"),
+    ("qt/host.cpp", '#include "velmar/window/form1/form1.h"\n',
+     'src/qt/host.cpp:1: #include "velmar/window/form1/form1.h": '
+     "qt may not include velmar/window"),
     ("common/text.h", '#include <velmar/model/gradebook.h>\n',
      "src/common/text.h:1: #include <velmar/model/gradebook.h>: "
      "common may not include velmar/model"),
@@ -102,9 +105,11 @@ PLANTED = [
     ("velmar/exchange/mail/smtp.cpp", '#include "common/conversions.h"\n',
      "src/velmar/exchange/mail/smtp.cpp: velmar/exchange/mail lies on no floor of "
      "velmar/exchange; add it to FLOORS in scripts/check_layering"),
-    ("platform/qt/page_widget.h", '#include "platform/ui.h"\n#include "forms/form.h"\n',
-     'src/platform/qt/page_widget.h:2: #include "forms/form.h": '
-     "platform/qt lies inside platform, which may not include forms"),
+    ("platform/qt/page_widget.h", '#include "platform/ui.h"\n#include <QWidget>\n',
+     "src/platform/qt/page_widget.h:2: #include <QWidget>: "
+     "a Qt header outside src/qt and src/velmar/main.cpp"),
+    ("qt/smtp/smtp_form.h", '#include "forms/form.h"\n',
+     'src/qt/smtp/smtp_form.h:1: #include "forms/form.h": qt/smtp may not include forms'),
     ("velmar/model/students.cpp", '#include "velmar/model/students.h"\n'
      '#include "velmar/model/roster_view.h"\n',
      'src/velmar/model/students.cpp:2: #include "velmar/model/roster_view.h": '
@@ -127,6 +132,20 @@ def run(checker, top):
     done = subprocess.run([sys.executable, checker, os.path.join(top, "src")],
                           capture_output=True, text=True, check=False)
     return done.returncode, done.stdout.splitlines()
+
+
+def nested_module_crossings(checker_path, files):
+    """The crossings the check finds with a table that lets platform/fake include forms: the
+    repository's own table lets no nested module reach past the folder around it, so only such
+    a table shows that the folder's own rule still holds."""
+    loader = importlib.machinery.SourceFileLoader("check_layering", checker_path)
+    checker = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(checker)
+    checker.BELOW = {**checker.BELOW, "platform/fake": ["common", "platform", "forms"]}
+    with tempfile.TemporaryDirectory() as top:
+        make_tree(top, {**files, "platform/fake/fake_form.h": '#include "forms/form.h"\n'})
+        problems, _ = checker.check(os.path.join(top, "src"))
+    return [text for _, _, text in problems]
 
 
 def main():
@@ -155,6 +174,12 @@ def main():
         if status != 1 or len(lines) != len(PLANTED):
             failures.append(f"all planted at once: status {status}, {len(lines)} lines "
                             f"(want {len(PLANTED)}): {lines}")
+
+    nested = nested_module_crossings(checker, files)
+    expected = ['src/platform/fake/fake_form.h:1: #include "forms/form.h": '
+                "platform/fake lies inside platform, which may not include forms"]
+    if nested != expected:
+        failures.append(f"a nested module past its folder: said {nested}, want {expected}")
 
     for failure in failures:
         print("FAILED:", failure)

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/qt/form_host.h"
+#include "qt/form_host.h"
 #include "qt_test_app.h"
 #include "window/form1_test_support.h"
 

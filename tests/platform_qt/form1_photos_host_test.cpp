@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/page_surface.h"
 #include "platform_qt/form1_host_fixture.h"
 #include "platform_qt/pdf_words.h"
+#include "qt/page_surface.h"
 
 namespace velmar {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/fake/scripted_ui.h"
-#include "platform/qt/form_host.h"
+#include "qt/form_host.h"
 #include "qt_test_app.h"
 #include "velmar/window/formula_builder/form2.h"
 

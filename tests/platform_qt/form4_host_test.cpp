@@ -14,10 +14,10 @@
 
 #include "common/clock.h"
 #include "exchange/temp_home.h"
-#include "platform/qt/qt_dialog_runner.h"
-#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
+#include "qt/qt_dialog_runner.h"
+#include "qt/smtp/qt_smtp_socket.h"
 #include "velmar/exchange/mail_send_request.h"
 #include "velmar/window/mail/form4.h"
 

@@ -17,8 +17,8 @@
 #include "exchange/temp_home.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "platform/qt/qt_dialog_runner.h"
 #include "platform_qt/qt_test_app.h"
+#include "qt/qt_dialog_runner.h"
 #include "velmar/window/mail/form5.h"
 
 namespace velmar {

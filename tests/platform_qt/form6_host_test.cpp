@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/qt_dialog_runner.h"
 #include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
+#include "qt/qt_dialog_runner.h"
 #include "velmar/reports/posting_options_answer.h"
 #include "velmar/window/posting_options/form6.h"
 

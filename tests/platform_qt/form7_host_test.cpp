@@ -16,9 +16,9 @@
 
 #include "common/text_file.h"
 #include "platform/fake/scripted_ui.h"
-#include "platform/qt/qt_dialog_runner.h"
 #include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
+#include "qt/qt_dialog_runner.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/csv/form7.h"
 

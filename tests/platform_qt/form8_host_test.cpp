@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "platform/fake/quiet_ui.h"
-#include "platform/qt/qt_dialog_runner.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/qt_ui.h"
 #include "platform_qt/modal_action.h"
 #include "platform_qt/qt_test_app.h"
+#include "qt/qt_dialog_runner.h"
+#include "qt/qt_text.h"
+#include "qt/qt_ui.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/window/login/form8.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/form_host.h"
+#include "qt/form_host.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/fake/scripted_ui.h"
-#include "platform/qt/qt_text.h"
+#include "qt/qt_text.h"
 #include "qt_test_app.h"
 
 namespace velmar {

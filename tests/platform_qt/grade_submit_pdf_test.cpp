@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/qt/page_surface.h"
 #include "platform_qt/pdf_words.h"
+#include "qt/page_surface.h"
 #include "qt_test_app.h"
 #include "velmar/exchange/grade_submit_page.h"
 #include "velmar/reports/printer_font_check.h"

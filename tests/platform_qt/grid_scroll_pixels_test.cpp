@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/form_host.h"
 #include "platform_qt/form1_host_fixture.h"
+#include "qt/form_host.h"
 #include "velmar/model/grade_codes.h"
 #include "window/form1_test_support.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/page_surface.h"
 #include "platform_qt/pdf_words.h"
+#include "qt/page_surface.h"
 #include "qt_test_app.h"
 #include "velmar/calc/formula_dialog/column_list.h"
 #include "velmar/reports/column_reports.h"

@@ -2,7 +2,7 @@
 // server's greeting arrives through it, and without the library each Connect fails with an
 // error event from the event loop.
 
-#include "platform/qt/lazy_smtp_sockets.h"
+#include "qt/lazy_smtp_sockets.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/page_surface.h"
 #include "platform_qt/pdf_words.h"
+#include "qt/page_surface.h"
 #include "qt_test_app.h"
 #include "velmar/reports/multi_column_table.h"
 #include "velmar/reports/posting_lists.h"

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "common/text_file.h"
-#include "platform/qt_smtp/qt_smtp_socket.h"
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
+#include "qt/smtp/qt_smtp_socket.h"
 #include "reports/html_reports_fixture.h"
 #include "velmar/exchange/mail_send_request.h"
 #include "velmar/window/mail/form4.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/scope_exit.h"
-#include "platform/qt/page_surface.h"
+#include "qt/page_surface.h"
 #include "qt_test_app.h"
 #include "support/small_file_system.h"
 #include "support/temp_folder.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/page_surface.h"
+#include "qt/page_surface.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/reports/printer_font_check.h"
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/qt/painter_drawing.h"
+#include "qt/painter_drawing.h"
 #include "support/temp_folder.h"
 
 namespace velmar {

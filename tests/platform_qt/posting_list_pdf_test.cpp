@@ -12,8 +12,8 @@
 #include "platform/fake/scripted_ui.h"
 #include "platform/no_printers.h"
 
-#include "platform/qt/page_surface.h"
 #include "platform_qt/pdf_words.h"
+#include "qt/page_surface.h"
 #include "qt_test_app.h"
 #include "velmar/reports/posting_lists.h"
 #include "velmar/reports/print_frame.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_settings.h"
+#include "qt/qt_settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

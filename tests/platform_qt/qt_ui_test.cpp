@@ -1,4 +1,4 @@
-#include "platform/qt/qt_ui.h"
+#include "qt/qt_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/qt/form_host.h"
-#include "platform/qt/page_surface.h"
-#include "platform/qt/qt_dialog_runner.h"
+#include "qt/form_host.h"
+#include "qt/page_surface.h"
+#include "qt/qt_dialog_runner.h"
 #include "qt_test_app.h"
 #include "velmar/exchange/dpc_load.h"
 #include "velmar/exchange/registrar_load.h"

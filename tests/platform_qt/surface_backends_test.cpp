@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "platform/qt/image_surface.h"
-#include "platform/qt/page_surface.h"
+#include "qt/image_surface.h"
+#include "qt/page_surface.h"
 #include "qt_test_app.h"
 
 namespace velmar {

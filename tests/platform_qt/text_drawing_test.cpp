@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/painter_drawing.h"
-#include "platform/qt/qt_style.h"
-#include "platform/qt/qt_text.h"
+#include "qt/painter_drawing.h"
+#include "qt/qt_style.h"
+#include "qt/qt_text.h"
 #include "qt_test_app.h"
 
 namespace velmar {
