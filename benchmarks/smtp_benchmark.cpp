@@ -23,8 +23,8 @@
 #include "common/clock.h"
 #include "qt/qt_dialog_runner.h"
 #include "qt/smtp/qt_smtp_socket.h"
-#include "velmar/exchange/base64_file.h"
-#include "velmar/exchange/mail_send_request.h"
+#include "velmar/exchange/mail/base64_file.h"
+#include "velmar/exchange/mail/mail_send_request.h"
 #include "velmar/window/mail/form4.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/fake/quiet_ui.h"
 #include "velmar/calc/calculator/calculator.h"
 #include "velmar/calc/calculator/silent_calc_window.h"
-#include "velmar/exchange/pair_file_loader.h"
+#include "velmar/exchange/pairs/pair_file_loader.h"
 #include "velmar/model/headers_clipboard.h"
 #include "velmar/window/commands/clipboard_commands.h"
 

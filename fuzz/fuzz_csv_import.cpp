@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "velmar/exchange/csv_export.h"
-#include "velmar/exchange/csv_import.h"
+#include "velmar/exchange/csv/csv_export.h"
+#include "velmar/exchange/csv/csv_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using velmar::fuzz::Check;

@@ -9,7 +9,7 @@
 
 #include "common/text.h"
 #include "fuzz_support.h"
-#include "velmar/exchange/dpc_file.h"
+#include "velmar/exchange/pairs/dpc_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using velmar::fuzz::Check;

@@ -19,9 +19,9 @@
 #include "ldap/reply_server.h"
 #include "platform/directory.h"
 #include "platform/ldap/ldap_directory.h"
-#include "velmar/exchange/faculty_directory.h"
-#include "velmar/exchange/grade_efile.h"
-#include "velmar/exchange/hushtool_exchange.h"
+#include "velmar/exchange/registrar/faculty_directory.h"
+#include "velmar/exchange/registrar/grade_efile.h"
+#include "velmar/exchange/registrar/hushtool_exchange.h"
 
 namespace {
 

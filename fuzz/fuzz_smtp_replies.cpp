@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "velmar/exchange/smtp_dialogue.h"
-#include "velmar/exchange/smtp_reply_reader.h"
+#include "velmar/exchange/mail/smtp_dialogue.h"
+#include "velmar/exchange/mail/smtp_reply_reader.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "exchange/temp_home.h"
 #include "platform/private_temp.h"
-#include "velmar/exchange/attachment_names.h"
-#include "velmar/exchange/base64_file.h"
-#include "velmar/exchange/daylight_rule.h"
+#include "velmar/exchange/mail/attachment_names.h"
+#include "velmar/exchange/mail/base64_file.h"
+#include "velmar/exchange/mail/daylight_rule.h"
 
 namespace velmar {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "velmar/exchange/compose_mail.h"
-#include "velmar/exchange/mail_text.h"
+#include "velmar/exchange/mail/compose_mail.h"
+#include "velmar/exchange/mail/mail_text.h"
 
 namespace velmar {
 namespace {

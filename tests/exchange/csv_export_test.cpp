@@ -1,6 +1,6 @@
 // The CSV and WebCT export texts.
 
-#include "velmar/exchange/csv_export.h"
+#include "velmar/exchange/csv/csv_export.h"
 
 #include <gtest/gtest.h>
 

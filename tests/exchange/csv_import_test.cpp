@@ -1,6 +1,6 @@
 // The CSV reader of the imports: records by the byte budget, fields by the separators and quotes.
 
-#include "velmar/exchange/csv_import.h"
+#include "velmar/exchange/csv/csv_import.h"
 
 #include <gtest/gtest.h>
 

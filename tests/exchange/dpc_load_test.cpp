@@ -1,4 +1,4 @@
-#include "velmar/exchange/dpc_load.h"
+#include "velmar/exchange/pairs/dpc_load.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/sparse_file.h"
-#include "velmar/exchange/dpc_file.h"
+#include "velmar/exchange/pairs/dpc_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/message_box.h"
 

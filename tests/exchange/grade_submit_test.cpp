@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/recording_surface.h"
-#include "velmar/exchange/grade_efile.h"
-#include "velmar/exchange/grade_submit_checks.h"
-#include "velmar/exchange/grade_submit_page.h"
+#include "velmar/exchange/registrar/grade_efile.h"
+#include "velmar/exchange/registrar/grade_submit_checks.h"
+#include "velmar/exchange/registrar/grade_submit_page.h"
 #include "velmar/model/gradebook.h"
 
 namespace velmar {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "exchange/temp_home.h"
-#include "velmar/exchange/mail_send_request.h"
-#include "velmar/exchange/smtp_settings.h"
+#include "velmar/exchange/mail/mail_send_request.h"
+#include "velmar/exchange/mail/smtp_settings.h"
 
 namespace velmar::testing {
 

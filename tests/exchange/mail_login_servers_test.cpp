@@ -1,4 +1,4 @@
-#include "velmar/exchange/mail_login_servers.h"
+#include "velmar/exchange/mail/mail_login_servers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "common/text_file.h"
 #include "exchange/temp_home.h"
-#include "velmar/exchange/mail_queue.h"
-#include "velmar/exchange/mail_send_request.h"
-#include "velmar/exchange/smtp_settings.h"
+#include "velmar/exchange/mail/mail_queue.h"
+#include "velmar/exchange/mail/mail_send_request.h"
+#include "velmar/exchange/mail/smtp_settings.h"
 
 namespace velmar {
 namespace {

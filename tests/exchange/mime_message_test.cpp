@@ -5,7 +5,7 @@
 
 #include "common/text_file.h"
 #include "exchange/temp_home.h"
-#include "velmar/exchange/mime_message.h"
+#include "velmar/exchange/mail/mime_message.h"
 
 namespace velmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "velmar/exchange/registrar_load.h"
+#include "velmar/exchange/registrar/registrar_load.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include "model/recording_window.h"
 #include "platform/fake/scripted_ui.h"
 #include "support/sparse_file.h"
-#include "velmar/exchange/input_file.h"
+#include "velmar/exchange/loads/input_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/gradebook_reader.h"

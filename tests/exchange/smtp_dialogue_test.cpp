@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "velmar/exchange/smtp_dialogue.h"
-#include "velmar/exchange/smtp_reply_reader.h"
+#include "velmar/exchange/mail/smtp_dialogue.h"
+#include "velmar/exchange/mail/smtp_reply_reader.h"
 
 namespace velmar {
 namespace {

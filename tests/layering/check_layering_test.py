@@ -25,7 +25,7 @@ TARGETS = [
     "velmar/calc/sorting/tree_sort.h",
     "forms/form_control.h",
     "velmar/reports/print_frame.h",
-    "velmar/exchange/csv_import.h",
+    "velmar/exchange/csv/csv_import.h",
     "velmar/window/form1/form1.h",
     "qt/form_host.h",
 ]
@@ -43,7 +43,7 @@ ALLOWED = {
     "velmar/window/login/form8.cpp": '#include "velmar/window/login/form8.h"\n'
                                      '#include "velmar/calc/calculator/calculator.h"\n',
     "velmar/window/login/form8.h": "#pragma once\n",
-    "velmar/exchange/smtp.cpp": '#include "velmar/exchange/csv_import.h"\n',
+    "velmar/exchange/smtp.cpp": '#include "velmar/exchange/csv/csv_import.h"\n',
     # A file's own parts may include it back; others may not.
     "velmar/model/students.h": "#pragma once\n",
     "velmar/model/roster.h": '#include "velmar/model/students.h"\n',
@@ -52,7 +52,7 @@ ALLOWED = {
     "velmar/model/roster.cpp": '#include "velmar/model/roster.h"\n'
                                '#include "velmar/model/roster_impl.h"\n',
     "velmar/exchange/grade_page.cpp": '#include "velmar/reports/print_frame.h"\n',
-    "velmar/window/form1/form1_menus.cpp": '#include "velmar/exchange/csv_import.h"\n'
+    "velmar/window/form1/form1_menus.cpp": '#include "velmar/exchange/csv/csv_import.h"\n'
                                            '#include "forms/form.h"\n#include <queue>\n',
     "forms/form.cpp": '#include "forms/form.h"\n#include "platform/ui.h"\n',
     "velmar/calc/sum.cpp": '#  include "velmar/model/gradebook.h"\n// #include <QString>\n',
@@ -66,8 +66,8 @@ PLANTED = [
     ("velmar/calc/mean.h", '#include "velmar/reports/print_frame.h"\n',
      'src/velmar/calc/mean.h:1: #include "velmar/reports/print_frame.h": '
      "velmar/calc may not include velmar/reports"),
-    ("velmar/reports/list.cpp", '#include "velmar/exchange/csv_import.h"\n',
-     'src/velmar/reports/list.cpp:1: #include "velmar/exchange/csv_import.h": '
+    ("velmar/reports/list.cpp", '#include "velmar/exchange/csv/csv_import.h"\n',
+     'src/velmar/reports/list.cpp:1: #include "velmar/exchange/csv/csv_import.h": '
      "velmar/reports may not include velmar/exchange"),
     ("velmar/exchange/mail.cpp", "#include <QString>\n",
      "src/velmar/exchange/mail.cpp:1: #include <QString>: "
@@ -102,8 +102,11 @@ PLANTED = [
      '#include "velmar/window/form1/form1.h"\n',
      'src/velmar/window/mail/form4.cpp:2: #include "velmar/window/form1/form1.h": '
      "velmar/window/mail may not include velmar/window/form1 (a floor above it)"),
-    ("velmar/exchange/mail/smtp.cpp", '#include "common/conversions.h"\n',
-     "src/velmar/exchange/mail/smtp.cpp: velmar/exchange/mail lies on no floor of "
+    ("velmar/exchange/mail/mail_merge.cpp", '#include "velmar/exchange/csv/csv_import.h"\n',
+     'src/velmar/exchange/mail/mail_merge.cpp:1: #include "velmar/exchange/csv/csv_import.h": '
+     "velmar/exchange/mail may not include velmar/exchange/csv (a floor above it)"),
+    ("velmar/exchange/fax/fax.cpp", '#include "common/conversions.h"\n',
+     "src/velmar/exchange/fax/fax.cpp: velmar/exchange/fax lies on no floor of "
      "velmar/exchange; add it to FLOORS in scripts/check_layering"),
     ("platform/qt/page_widget.h", '#include "platform/ui.h"\n#include <QWidget>\n',
      "src/platform/qt/page_widget.h:2: #include <QWidget>: "

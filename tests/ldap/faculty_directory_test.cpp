@@ -8,7 +8,7 @@
 #include "ldap/test_slapd.h"
 #include "platform/lazy_directory.h"
 #include "platform/ldap/ldap_directory.h"
-#include "velmar/exchange/faculty_directory.h"
+#include "velmar/exchange/registrar/faculty_directory.h"
 
 namespace velmar {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "ldap/reply_server.h"
 #include "platform/ldap/ldap_directory.h"
-#include "velmar/exchange/faculty_directory.h"
+#include "velmar/exchange/registrar/faculty_directory.h"
 
 namespace velmar {
 namespace {

@@ -36,7 +36,7 @@
 #include "qt/qt_text.h"
 #include "qt/smtp/qt_smtp_socket.h"
 #include "qt_test_app.h"
-#include "velmar/exchange/compose_mail.h"
+#include "velmar/exchange/mail/compose_mail.h"
 #include "velmar/model/labels.h"
 #include "velmar/window/csv/form7.h"
 #include "velmar/window/form1/grid_painter.h"

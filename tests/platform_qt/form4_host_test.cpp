@@ -18,7 +18,7 @@
 #include "platform_qt/test_smtp_server.h"
 #include "qt/qt_dialog_runner.h"
 #include "qt/smtp/qt_smtp_socket.h"
-#include "velmar/exchange/mail_send_request.h"
+#include "velmar/exchange/mail/mail_send_request.h"
 #include "velmar/window/mail/form4.h"
 
 namespace velmar {

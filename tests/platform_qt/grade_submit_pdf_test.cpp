@@ -10,7 +10,7 @@
 #include "platform_qt/pdf_words.h"
 #include "qt/page_surface.h"
 #include "qt_test_app.h"
-#include "velmar/exchange/grade_submit_page.h"
+#include "velmar/exchange/registrar/grade_submit_page.h"
 #include "velmar/reports/printer_font_check.h"
 
 namespace velmar {

@@ -17,7 +17,7 @@
 #include "platform_qt/test_smtp_server.h"
 #include "qt/smtp/qt_smtp_socket.h"
 #include "reports/html_reports_fixture.h"
-#include "velmar/exchange/mail_send_request.h"
+#include "velmar/exchange/mail/mail_send_request.h"
 #include "velmar/window/mail/form4.h"
 
 namespace velmar {

@@ -30,7 +30,7 @@
 #include "platform_qt/test_smtp_server.h"
 #include "qt/qt_dialog_runner.h"
 #include "qt/smtp/qt_smtp_socket.h"
-#include "velmar/exchange/base64_file.h"
+#include "velmar/exchange/mail/base64_file.h"
 #include "velmar/window/form1/form1.h"
 #include "velmar/window/form1/main_commands.h"
 #include "velmar/window/mail/form4.h"

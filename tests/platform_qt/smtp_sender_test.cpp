@@ -15,8 +15,8 @@
 #include "platform_qt/qt_test_app.h"
 #include "platform_qt/test_smtp_server.h"
 #include "qt/smtp/qt_smtp_socket.h"
-#include "velmar/exchange/base64_file.h"
-#include "velmar/exchange/mail_send_request.h"
+#include "velmar/exchange/mail/base64_file.h"
+#include "velmar/exchange/mail/mail_send_request.h"
 #include "velmar/window/mail/form4.h"
 
 namespace velmar {

@@ -12,7 +12,7 @@
 #include "common/text_file.h"
 #include "support/small_file_system.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/exchange/csv_export.h"
+#include "velmar/exchange/csv/csv_export.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/message_box.h"

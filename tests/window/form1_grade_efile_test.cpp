@@ -25,7 +25,7 @@
 #include "support/hold_at_fsync.h"
 #include "support/wait_until.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/exchange/grade_submit_commands.h"
+#include "velmar/exchange/registrar/grade_submit_commands.h"
 #include "velmar/model/message_box.h"
 #include "velmar/window/form1/main_commands.h"
 #include "velmar/window/login/pin_commands.h"

@@ -9,8 +9,8 @@
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/exchange/grade_submit_commands.h"
-#include "velmar/exchange/grade_submit_page.h"
+#include "velmar/exchange/registrar/grade_submit_commands.h"
+#include "velmar/exchange/registrar/grade_submit_page.h"
 #include "velmar/model/message_box.h"
 #include "window/form1_test_support.h"
 

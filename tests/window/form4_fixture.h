@@ -12,7 +12,7 @@
 #include "common/clock.h"
 #include "exchange/mail_folder_fixture.h"
 #include "platform/fake/fake_smtp_server.h"
-#include "velmar/exchange/mail_send_request.h"
+#include "velmar/exchange/mail/mail_send_request.h"
 #include "velmar/window/mail/form4.h"
 
 namespace velmar::testing {

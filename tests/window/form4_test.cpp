@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "velmar/exchange/base64_file.h"
+#include "velmar/exchange/mail/base64_file.h"
 #include "window/form4_fixture.h"
 
 namespace velmar {

@@ -6,7 +6,7 @@
 #include "exchange/temp_home.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/exchange/base64_file.h"
+#include "velmar/exchange/mail/base64_file.h"
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/window/mail/form5.h"
 

@@ -10,9 +10,9 @@
 
 #include "common/tag_field.h"
 #include "velmar/calc/formula_dialog/formula_dialog.h"
-#include "velmar/exchange/compose_mail.h"
-#include "velmar/exchange/csv_column_request.h"
-#include "velmar/exchange/mail_send_request.h"
+#include "velmar/exchange/csv/csv_column_request.h"
+#include "velmar/exchange/mail/compose_mail.h"
+#include "velmar/exchange/mail/mail_send_request.h"
 #include "velmar/reports/posting_options_answer.h"
 #include "velmar/reports/printer_dialog_answer.h"
 #include "velmar/window/login/authenticate_request.h"

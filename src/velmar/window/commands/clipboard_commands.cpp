@@ -4,8 +4,8 @@
 
 #include "common/conversions.h"
 #include "platform/private_temp.h"
-#include "velmar/exchange/dpc_load.h"
-#include "velmar/exchange/pair_file.h"
+#include "velmar/exchange/pairs/dpc_load.h"
+#include "velmar/exchange/pairs/pair_file.h"
 #include "velmar/model/headers_clipboard.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/student_rows.h"

@@ -9,7 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/ui.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/exchange/pair_file_loader.h"
+#include "velmar/exchange/pairs/pair_file_loader.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 

@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "platform/private_temp.h"
-#include "velmar/exchange/csv_column_request.h"
-#include "velmar/exchange/csv_export.h"
-#include "velmar/exchange/dpc_load.h"
-#include "velmar/exchange/pair_file.h"
-#include "velmar/exchange/private_file.h"
+#include "velmar/exchange/csv/csv_column_request.h"
+#include "velmar/exchange/csv/csv_export.h"
+#include "velmar/exchange/pairs/dpc_load.h"
+#include "velmar/exchange/pairs/pair_file.h"
+#include "velmar/exchange/pairs/private_file.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/extract_path.h"
 #include "velmar/model/message_box.h"

@@ -13,7 +13,7 @@
 #include "platform/launcher.h"
 #include "platform/ui.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/exchange/pair_file_loader.h"
+#include "velmar/exchange/pairs/pair_file_loader.h"
 #include "velmar/model/gradebook.h"
 
 namespace velmar {

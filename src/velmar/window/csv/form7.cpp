@@ -9,8 +9,8 @@
 
 #include "common/input_limits.h"
 #include "common/text.h"
-#include "velmar/exchange/csv_import.h"
-#include "velmar/exchange/private_file.h"
+#include "velmar/exchange/csv/csv_import.h"
+#include "velmar/exchange/pairs/private_file.h"
 #include "velmar/model/message_box.h"
 
 namespace velmar {

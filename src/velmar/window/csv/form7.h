@@ -11,7 +11,7 @@
 
 #include "forms/form.h"
 #include "platform/ui.h"
-#include "velmar/exchange/csv_column_request.h"
+#include "velmar/exchange/csv/csv_column_request.h"
 
 namespace velmar {
 

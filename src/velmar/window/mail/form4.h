@@ -14,10 +14,10 @@
 #include "common/clock.h"
 #include "forms/form.h"
 #include "platform/smtp_socket.h"
-#include "velmar/exchange/mail_send_request.h"
-#include "velmar/exchange/smtp_dialogue.h"
-#include "velmar/exchange/smtp_reply_reader.h"
-#include "velmar/exchange/smtp_settings.h"
+#include "velmar/exchange/mail/mail_send_request.h"
+#include "velmar/exchange/mail/smtp_dialogue.h"
+#include "velmar/exchange/mail/smtp_reply_reader.h"
+#include "velmar/exchange/mail/smtp_settings.h"
 
 namespace velmar {
 

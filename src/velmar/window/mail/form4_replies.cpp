@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "common/text_file.h"
-#include "velmar/exchange/mail_queue.h"
-#include "velmar/exchange/mime_message.h"
+#include "velmar/exchange/mail/mail_queue.h"
+#include "velmar/exchange/mail/mime_message.h"
 #include "velmar/window/mail/form4.h"
 
 namespace velmar {

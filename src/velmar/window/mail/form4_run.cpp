@@ -4,10 +4,10 @@
 #include "common/tag_field.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "velmar/exchange/attachment_names.h"
-#include "velmar/exchange/base64_file.h"
-#include "velmar/exchange/mail_queue.h"
-#include "velmar/exchange/mime_message.h"
+#include "velmar/exchange/mail/attachment_names.h"
+#include "velmar/exchange/mail/base64_file.h"
+#include "velmar/exchange/mail/mail_queue.h"
+#include "velmar/exchange/mail/mime_message.h"
 #include "velmar/window/mail/form4.h"
 
 namespace velmar {

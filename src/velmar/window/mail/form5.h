@@ -16,7 +16,7 @@
 #include "forms/form.h"
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
-#include "velmar/exchange/compose_mail.h"
+#include "velmar/exchange/mail/compose_mail.h"
 
 namespace velmar {
 

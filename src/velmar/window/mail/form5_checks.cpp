@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "velmar/calc/formula_dialog/formula_dialog.h"
-#include "velmar/exchange/base64_file.h"
+#include "velmar/exchange/mail/base64_file.h"
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/reports/posting_options_answer.h"
 #include "velmar/window/mail/form5.h"

@@ -2,8 +2,8 @@
 
 #include "common/tag_field.h"
 #include "common/text.h"
-#include "velmar/exchange/base64_file.h"
-#include "velmar/exchange/mail_text.h"
+#include "velmar/exchange/mail/base64_file.h"
+#include "velmar/exchange/mail/mail_text.h"
 #include "velmar/model/pin_gate.h"
 #include "velmar/window/commands/flag_commands.h"
 #include "velmar/window/login/authenticate_request.h"

@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "velmar/exchange/mail_login_servers.h"
+#include "velmar/exchange/mail/mail_login_servers.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/mail_run.h"
