@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -238,6 +240,95 @@ TEST_F(GradebookReadWriteTest, WriteFailuresSayWhichAndWhy) {
     EXPECT_FALSE(held.IsHeld());
     EXPECT_FALSE(std::filesystem::exists(c.path));
   }
+}
+
+// The reader takes a line of at most 1 MiB and a file of at most 64 MiB, and every character
+// is written as four digits after a one-character prefix: a note of 262,143 characters fills a
+// line of 1,048,576 digits. A book past either limit is not written at all, so the file it was
+// to replace stays as it was and can still be opened.
+TEST_F(GradebookReadWriteTest, ABookTheReaderCouldNotTakeBackIsNotWritten) {
+  const std::string path = folder.File("book.vlm");
+  {
+    auto longest = OddClass();
+    longest->StudentNotes[2] = std::string(262143, 'n');
+    longest->StudentNotes[2][1000] = '\r';  // a pasted note keeps its line ends
+    longest->StudentNotes[2][1001] = '\n';
+    ASSERT_EQ(WriteGradebookFile(*longest, path, SavedStudents::kAll, clock, digits).error,
+              GradebookWriteError::kNone);
+    ScriptedPinQuestion question({Scrambled("13579")});
+    const auto read = std::make_unique<GradebookReadResult>(ReadGradebookFile(path, question));
+    ASSERT_EQ(read->failure.error, GradebookReadError::kNone) << read->failure.reason;
+    EXPECT_TRUE(read->book.StudentNotes[2] == longest->StudentNotes[2]);
+    ExpectSameBook(*longest, read->book);
+    // Written again with the same digits, the book read back gives the same bytes.
+    CyclingDigits sameDigits;
+    const std::string again = folder.File("again.vlm");
+    ASSERT_EQ(WriteGradebookFile(read->book, again, SavedStudents::kAll, clock, sameDigits).error,
+              GradebookWriteError::kNone);
+    EXPECT_TRUE(ReadBytes(again) == ReadBytes(path));
+    std::filesystem::remove(again);
+  }
+  const std::string old = ReadBytes(path);
+
+  auto overNote = OddClass();
+  overNote->StudentNotes[2] = std::string(262144, 'n');
+  auto overGrade = OddClass();
+  overGrade->Grades[3][7] = std::string(262144, '9');
+  auto overTitle = OddClass();
+  overTitle->ColHeaders[HeaderRow::Title][52] = std::string(262144, 'T');
+  // 64 notes of 262,143 characters alone make 64 lines of 1,048,578 bytes: 67,108,992 bytes.
+  auto overFile = OddClass();
+  for (int row = 1; row <= 64; ++row) {
+    overFile->StudentInfo[row][Slot::LastName] = "S" + std::to_string(row);
+    overFile->StudentNotes[row] = std::string(262143, 'n');
+  }
+  overFile->NumStudents = std::max(overFile->NumStudents, 64);
+  struct Case {
+    const char* what;
+    const Gradebook& book;
+    SavedStudents students;
+    GradebookWriteError error;
+    int row;
+    bool note;
+  };
+  const Case cases[] = {
+      {"a note one character too long", *overNote, SavedStudents::kAll,
+       GradebookWriteError::kLineTooLong, 2, true},
+      {"a grade cell too long", *overGrade, SavedStudents::kAll, GradebookWriteError::kLineTooLong,
+       3, false},
+      {"a column title too long", *overTitle, SavedStudents::kAll,
+       GradebookWriteError::kLineTooLong, 0, false},
+      {"a file past 64 MiB", *overFile, SavedStudents::kAll, GradebookWriteError::kFileTooLarge, 0,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GradebookLock held;
+    const GradebookWriteFailure failure =
+        WriteGradebookFile(c.book, path, c.students, clock, digits, &held);
+    EXPECT_EQ(failure.error, c.error);
+    EXPECT_EQ(failure.row, c.row);
+    EXPECT_EQ(failure.note, c.note);
+    EXPECT_EQ(failure.systemError, 0);
+    EXPECT_TRUE(failure.fileKept);
+    EXPECT_FALSE(held.IsHeld());
+    EXPECT_TRUE(ReadBytes(path) == old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+
+  // A subset is measured as written: without the student of the long note it is saved.
+  for (int row = 1; row <= overNote->NumStudents; ++row) {
+    overNote->StudentInfo[row][Slot::Section] = row == 2 ? "A01" : "*A01";
+  }
+  const std::string subset = folder.File("subset.vlm");
+  EXPECT_EQ(WriteGradebookFile(*overNote, subset, SavedStudents::kFlagged, clock, digits).error,
+            GradebookWriteError::kNone);
+  const GradebookWriteFailure refused =
+      WriteGradebookFile(*overNote, subset, SavedStudents::kNotFlagged, clock, digits);
+  EXPECT_EQ(refused.error, GradebookWriteError::kLineTooLong);
+  EXPECT_EQ(refused.row, 2);
 }
 
 }  // namespace

@@ -339,6 +339,73 @@ TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndThatTheFileOnDiskIsUnchanged) {
   file.LockFnum.Close();
 }
 
+// A note too long for the reader to take back, or a book too large for it, is refused with
+// what to shorten; the last saved file stays as it was and still opens.
+TEST_F(FileCommandsTest, ASaveTheReaderCouldNotOpenAgainIsRefusedAndSaysWhy) {
+  GiveBookAPin();
+  AddStudent("Sato", "A");
+  AddStudent("Okafor", "A");
+  book.StudentInfo[2][Slot::GivenName] = "Ada";
+  AddStudent("", "A");
+  book.StudentNotes[2] = std::string(262143, 'x');  // four digits each and a prefix: 1 MiB
+  const std::string path = folder.File("book.vlm");
+  file.CurrentFile = path;
+  files.SaveVLM_Click(0);
+  ASSERT_TRUE(SaveSucceeded);
+  file.LockFnum.Close();
+  const std::string old = ReadBytes(path);
+  EXPECT_TRUE(ReadBack(path).StudentNotes[2] == book.StudentNotes[2]);
+  ASSERT_TRUE(LockGradebookFile(path, file.LockFnum));  // as the window holds it
+
+  // Each change is undone by the next case.
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int Index;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a note one character longer", [this] { book.StudentNotes[2] += "x"; }, 1,
+       "The note of student Okafor, Ada is too long to be read back: it may hold at most 262,143 "
+       "characters."},
+      {"a grade of a student without a name",
+       [this] {
+         book.StudentNotes[2].pop_back();
+         book.Grades[3][1] = std::string(300000, '9');
+       },
+       0,
+       "A field of the student in row 3 is too long to be read back: it may hold at most 262,143 "
+       "characters."},
+      {"64 notes of 262,143 characters, saved as another file",
+       [this] {
+         book.Grades[3][1].clear();
+         for (int k = 0; k < 64; ++k) {
+           AddStudent("Student", "A");
+           book.StudentNotes[book.NumStudents] = std::string(262143, 'n');
+         }
+       },
+       2, "The book would be larger than 64 MB, more than can be read back."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    book.Modified = true;
+    if (c.Index == 2) {
+      ui.ExpectSaveFile("Save As", folder.File("copy.vlm"));
+    }
+    ExpectSaveError(c.reason, path);
+    files.SaveVLM_Click(c.Index);
+    ui.VerifyAndClear();
+    EXPECT_FALSE(SaveSucceeded);
+    EXPECT_TRUE(book.Modified);
+    EXPECT_EQ(file.CurrentFile, path);
+    EXPECT_TRUE(ReadBytes(path) == old);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("copy.vlm")));
+  }
+  file.LockFnum.Close();
+  EXPECT_TRUE(ReadBack(path).StudentNotes[2] == std::string(262143, 'x'));
+}
+
 TEST_F(FileCommandsTest, NoPinWritesNothing) {
   AddStudent("Sato", "A");
   file.CurrentFile = folder.File("book.vlm");

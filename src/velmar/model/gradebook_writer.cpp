@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "common/conversions.h"
+#include "common/input_limits.h"
 #include "common/scrambler.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -77,6 +78,9 @@ class RecordWriter {
       Record(prefix, content);
     }
   }
+  // The records that follow are of the student in this row; those of the note, after Note().
+  void Student(int /*row*/) {}
+  void Note() {}
   void Finish() {
     if (flush_ != nullptr) {
       (*flush_)(std::string_view(out_.data(), used_));
@@ -106,6 +110,62 @@ class RecordWriter {
   std::size_t used_;
   RandomDigitSource& digits_;
   const Flush* flush_;
+};
+
+// The size of each line RecordWriter would write, without making it: the reader refuses a
+// line past kMaxInputLineBytes and a file past kMaxInputFileBytes, so a book that passes either
+// is never written at all.
+class RecordMeasure {
+ public:
+  explicit RecordMeasure(std::size_t firstLine) : bytes_(firstLine) {}
+  void Write(std::string_view content) { Record(content.empty() ? 0 : 1, content.size()); }
+  void Write(std::string_view content, std::string_view prefix) {
+    if (prefix.empty()) {
+      Write(content);
+    } else {
+      Record(prefix.size(), content.size());
+    }
+  }
+  void Student(int row) {
+    row_ = row;
+    note_ = false;
+  }
+  void Note() { note_ = true; }
+
+  // The first line too long to be read back, else a file too large, else kNone.
+  GradebookWriteFailure Result() const {
+    GradebookWriteFailure failure;
+    if (overlong_) {
+      failure.error = GradebookWriteError::kLineTooLong;
+      failure.row = overlongRow_;
+      failure.note = overlongNote_;
+      failure.reason = "a line of " + std::to_string(overlongBytes_) + " bytes";
+    } else if (bytes_ > static_cast<std::uint64_t>(kMaxInputFileBytes)) {
+      failure.error = GradebookWriteError::kFileTooLarge;
+      failure.reason = "a file of " + std::to_string(bytes_) + " bytes";
+    }
+    return failure;
+  }
+
+ private:
+  void Record(std::size_t prefix, std::size_t content) {
+    const std::uint64_t line = 4 * (std::uint64_t{prefix} + content);
+    if (line > kMaxInputLineBytes && !overlong_) {
+      overlong_ = true;
+      overlongRow_ = row_;
+      overlongNote_ = note_;
+      overlongBytes_ = line;
+    }
+    bytes_ += line + 2;
+  }
+
+  std::uint64_t bytes_;
+  int row_ = 0;
+  bool note_ = false;
+  bool overlong_ = false;
+  int overlongRow_ = 0;
+  bool overlongNote_ = false;
+  std::uint64_t overlongBytes_ = 0;
 };
 
 bool Flagged(const std::string& section) {
@@ -152,14 +212,15 @@ std::string UnloadVLMrecord(const std::string& content, const std::string& prefi
 
 namespace {
 
-// The file text into out, handed on to flush (if any) a chunk at a time.
-void WriteFileText(const Gradebook& book, SavedStudents students, RandomDigitSource& digits,
-                   std::string& out, const Flush* flush) {
+std::string FirstLine(const Gradebook& book) {
+  return std::string(vlm::kHeader) + (book.Settings.CalculateRecommended ? "True" : "False");
+}
+
+// Every record after line 1, to a RecordWriter or a RecordMeasure.
+template <typename Records>
+void WriteRecords(const Gradebook& book, SavedStudents students, Records& w) {
   const GradebookSettings& s = book.Settings;
   const PinSet& pins = book.Pins;
-  AppendLine(out, std::string(vlm::kHeader) + (s.CalculateRecommended ? "True" : "False"));
-  digits.Seed();
-  RecordWriter w(out, digits, flush);
   const std::string sep = vlm::kFieldSeparator;
 
   const int l1 = static_cast<int>(pins.InstructorPIN.size());
@@ -213,6 +274,7 @@ void WriteFileText(const Gradebook& book, SavedStudents students, RandomDigitSou
         (students == SavedStudents::kNotFlagged && flagged)) {
       continue;
     }
+    w.Student(row);
     w.Write(vlm::kBeginStudent);
     w.Write(info[Slot::LastName]);
     w.Write(info[Slot::GivenName]);
@@ -235,6 +297,7 @@ void WriteFileText(const Gradebook& book, SavedStudents students, RandomDigitSou
     }
     w.Write(vlm::kBeginNote);
     const std::string& note = book.StudentNotes[row];
+    w.Note();
     if (note == vlm::kEndStudent) {
       // The reader joins the note's records as they are, so two records keep the note whole.
       w.Write(note.substr(0, 1));
@@ -245,7 +308,23 @@ void WriteFileText(const Gradebook& book, SavedStudents students, RandomDigitSou
     w.Write(vlm::kEndStudent);
   }
   w.Write(vlm::kEof);
+}
+
+// The file text into out, handed on to flush (if any) a chunk at a time.
+void WriteFileText(const Gradebook& book, SavedStudents students, RandomDigitSource& digits,
+                   std::string& out, const Flush* flush) {
+  AppendLine(out, FirstLine(book));
+  digits.Seed();
+  RecordWriter w(out, digits, flush);
+  WriteRecords(book, students, w);
   w.Finish();
+}
+
+// Whether the reader could open the file text again: its lines and its size within the limits.
+GradebookWriteFailure CheckReadable(const Gradebook& book, SavedStudents students) {
+  RecordMeasure measure(FirstLine(book).size() + 2);
+  WriteRecords(book, students, measure);
+  return measure.Result();
 }
 
 }  // namespace
@@ -279,6 +358,11 @@ void TakePermissions(int fd, const std::string& target) {
   ::fchmod(fd, mode);
 }
 
+bool HoldsFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 GradebookWriteFailure WriteGradebookFile(const Gradebook& book, const std::string& path,
@@ -293,6 +377,11 @@ GradebookWriteFailure WriteGradebookFile(const Gradebook& book, const std::strin
       failure.reason = "a book without a PIN cannot be read back";
       return failure;
     }
+    failure = CheckReadable(book, students);
+    if (failure.error != GradebookWriteError::kNone) {
+      failure.fileKept = HoldsFile(path);
+      return failure;
+    }
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
       failure.error = GradebookWriteError::kNoFolder;
@@ -300,9 +389,8 @@ GradebookWriteFailure WriteGradebookFile(const Gradebook& book, const std::strin
       return failure;
     }
     const std::string folder = path.substr(0, slash + 1);
-    struct stat before {};
     // Until the rename, a file under the name stays as it was.
-    failure.fileKept = ::lstat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode);
+    failure.fileKept = HoldsFile(path);
     // Leftovers of saves that were killed half-way go before this one adds its own.
     RemoveStaleSaveTemporaries(folder);
     fd = CreateSaveTemporary(folder, clock, tempPath);

@@ -25,7 +25,10 @@ enum class GradebookWriteError {
   kNone,
   kNoPin,     // a book without any PIN: the reader could not open the file
   kNoFolder,  // the path names no folder
-  kSystem,    // the system refused a step (systemError says why)
+  // The reader would refuse the file (kMaxInputLineBytes, kMaxInputFileBytes): nothing written.
+  kLineTooLong,
+  kFileTooLarge,
+  kSystem,  // the system refused a step (systemError says why)
 };
 
 struct GradebookWriteFailure {
@@ -33,6 +36,10 @@ struct GradebookWriteFailure {
   int systemError = 0;    // errno of the refused step, 0 when there is none
   bool fileKept = false;  // a file was under the name before and is still there as it was
   std::string reason;     // the step that failed
+  // kLineTooLong: the row of the student whose record it is (0: a class record), and whether
+  // that record is the student's note.
+  int row = 0;
+  bool note = false;
 };
 
 // The line of one record: "" for empty content without a prefix; otherwise the scrambled
@@ -46,10 +53,12 @@ std::string UnloadVLMrecord(const std::string& content, const std::string& prefi
 std::string GradebookFileText(const Gradebook& book, SavedStudents students,
                               RandomDigitSource& digits);
 
-// Writes the book to path: a temporary file in the same folder (created exclusively and
-// locked), flushed to disk and renamed over path, so the old file stays intact on every
-// failure, and no temporary file is left. With `saved`, the written file stays open in it
-// under its lock (whatever it held is closed, off the caller's wait); otherwise it is closed.
+// Writes the book to path, unless the reader could not open the file again (a line or the
+// file past its limit): then nothing is written. The text goes to a temporary file in the same
+// folder (created exclusively and locked), flushed to disk and renamed over path, so the old
+// file stays intact on every failure, and no temporary file is left. With `saved`, the written file
+// stays open in it under its lock (whatever it held is closed, off the caller's wait); otherwise it
+// is closed.
 GradebookWriteFailure WriteGradebookFile(const Gradebook& book, const std::string& path,
                                          SavedStudents students, Clock& clock,
                                          RandomDigitSource& digits, GradebookLock* saved = nullptr);

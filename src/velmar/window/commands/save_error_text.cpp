@@ -34,7 +34,8 @@ std::string SaveErrorReason(int error) {
 
 std::string SaveErrorText(const SaveResult& result, const std::string& keptFile) {
   std::string text = kSaveErrorHeader;
-  const std::string reason = SaveErrorReason(result.error);
+  const std::string reason =
+      !result.refusal.empty() ? result.refusal : SaveErrorReason(result.error);
   if (!reason.empty() || !keptFile.empty()) {
     text += "\r\n";
   }

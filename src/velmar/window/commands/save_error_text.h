@@ -15,8 +15,8 @@ inline constexpr const char* kSaveErrorHeader = "Unexpected Save Error\r\nPossib
 // The system's reason for an errno value, as one sentence; "" for 0.
 std::string SaveErrorReason(int error);
 
-// The whole message. keptFile is the file whose content on disk the failed save left as it
-// was ("" when there is none to name).
+// The whole message: the refusal, else the system's reason. keptFile is the file whose content on
+// disk the failed save left as it was ("" when there is none to name).
 std::string SaveErrorText(const SaveResult& result, const std::string& keptFile);
 
 }  // namespace velmar

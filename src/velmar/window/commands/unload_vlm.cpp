@@ -1,6 +1,7 @@
 #include "velmar/window/commands/unload_vlm.h"
 
 #include "velmar/model/gradebook_writer.h"
+#include "velmar/window/commands/save_refusal_reason.h"
 
 namespace velmar {
 
@@ -17,6 +18,7 @@ SaveResult UnloadVLM(const Gradebook& book, GradebookFileState& file, const std:
   result.written = failure.error == GradebookWriteError::kNone;
   result.error = failure.systemError;
   result.fileKept = failure.fileKept;
+  result.refusal = SaveRefusalReason(failure, book);
   return result;
 }
 

@@ -21,12 +21,14 @@ inline constexpr int kNotFlagged = 2;
 }  // namespace SaveStudents
 
 // How a save ended. A failed save carries the system's reason (an errno value; 0 when the
-// reason is the program's own: no folder in the path, no PIN) and whether a file was under the
-// name before the save and is still there as it was. Nothing is shown: the caller words it.
+// reason is the program's own: no folder in the path, no PIN, a book the reader could not take
+// back) and whether a file was under the name before the save and is still there as it was.
+// Nothing is shown: the caller words it.
 struct SaveResult {
   bool written = false;
   int error = 0;
   bool fileKept = false;
+  std::string refusal;  // why a book the reader could not take back was not written, or ""
   explicit operator bool() const { return written; }
 };
 
