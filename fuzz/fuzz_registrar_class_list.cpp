@@ -1,7 +1,8 @@
 // The Registrar class-list reader on any bytes: it always ends, every record it returns is made
 // of the file's own bytes, the end of the file stays the end, and a normalised status is one
 // of the six kept or "". Loaded as a fresh class, saved and opened again, the list gives the
-// same settings (the class code among them), and none holds a control character.
+// same settings (the class code among them) and the same students, and no setting holds a
+// control character.
 
 #include <cstddef>
 #include <cstdint>
@@ -102,6 +103,25 @@ std::string Difference(const velmar::GradebookSettings& a, const velmar::Gradebo
   return a.CalculateRecommended != b.CalculateRecommended ? "CalculateRecommended" : "";
 }
 
+// The first student field in which b differs from a, with its row; "" when none does.
+std::string StudentDifference(const velmar::Gradebook& a, const velmar::Gradebook& b) {
+  if (a.NumStudents != b.NumStudents) {
+    return "NumStudents";
+  }
+  for (int row = 1; row <= a.NumStudents; ++row) {
+    const std::string at = " of row " + std::to_string(row);
+    for (int slot = 1; slot <= velmar::kNumInfoSlots; ++slot) {
+      if (a.StudentInfo[row][slot] != b.StudentInfo[row][slot]) {
+        return "student slot " + std::to_string(slot) + at;
+      }
+    }
+    if (a.StudentRegistrarCode[row] != b.StudentRegistrarCode[row]) {
+      return "the Registrar code" + at;
+    }
+  }
+  return "";
+}
+
 void LoadSaveReopen(const std::string& bytes) {
   static velmar::fuzz::Scratch scratch;
   scratch.Empty();
@@ -128,7 +148,10 @@ void LoadSaveReopen(const std::string& bytes) {
       std::make_unique<velmar::GradebookReadResult>(velmar::ReadGradebookFile(saved, pin));
   Check(again->failure.error == velmar::GradebookReadError::kNone,
         "the saved book does not open: " + again->failure.reason);
-  const std::string difference = Difference(book->Settings, again->book.Settings);
+  std::string difference = Difference(book->Settings, again->book.Settings);
+  if (difference.empty()) {
+    difference = StudentDifference(*book, again->book);
+  }
   Check(difference.empty(), "saved and opened again, the book differs in " + difference);
 }
 

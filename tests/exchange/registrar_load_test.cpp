@@ -81,6 +81,16 @@ class RegistrarLoadTest : public testing::TempHome {
     book.Grades[row][1] = "77";
   }
   const std::string& Info(int row, int slot) const { return book.StudentInfo[row][slot]; }
+  // The book as a save under PIN 12345678 writes it and an open reads it back.
+  std::unique_ptr<GradebookReadResult> SaveAndReopen() {
+    book.Pins.InstructorPIN = Encrypt("E", "12345678");
+    FixedClock clock{2026, 12, 16, 8, 0, 0};
+    VbRandomDigits digits(clock);
+    const std::string saved =
+        Write("saved.vlm", GradebookFileText(book, SavedStudents::kAll, digits));
+    GivenPin question(book.Pins.InstructorPIN);
+    return std::make_unique<GradebookReadResult>(ReadGradebookFile(saved, question));
+  }
 
   Gradebook book;
   GradebookFileState file;
@@ -211,15 +221,41 @@ TEST_F(RegistrarLoadTest, TheClassCodeKeepsNoControlCharacterAndReopensTheSame) 
   EXPECT_EQ(window.calls[window.calls.size() - 4],
             "Label1(2)=Registrar Code: 09 A AB C 10 1 0 1 1234");
 
-  book.Pins.InstructorPIN = Encrypt("E", "12345678");
-  FixedClock clock{2026, 12, 16, 8, 0, 0};
-  VbRandomDigits digits(clock);
-  const std::string saved =
-      Write("saved.vlm", GradebookFileText(book, SavedStudents::kAll, digits));
-  GivenPin question(book.Pins.InstructorPIN);
-  const auto again = std::make_unique<GradebookReadResult>(ReadGradebookFile(saved, question));
+  const auto again = SaveAndReopen();
   ASSERT_EQ(again->failure.error, GradebookReadError::kNone) << again->failure.reason;
   EXPECT_EQ(again->book.Settings.RegistrarCode, "09 A AB C 10 1 0 1 1234");
+}
+
+// The career codes and the student's Registrar code share one record of the gradebook file,
+// split at "||": each run of bars becomes one bar, and no bar ends the career codes, so that
+// what the load shows is what a save keeps.
+TEST_F(RegistrarLoadTest, CareerCodesAndStudentCodeKeepTheSeparatorOutAndReopenTheSame) {
+  const std::string code = "09,A,A||B,1,";
+  const std::string rest = ",0|,|||9,S1,";
+  Choose(Write("class.rcl", code + "U||G" + rest + "1,L||N,G||H,,SCI|,e||f@x\r\n" + code + "|" +
+                                rest + "2,M,H,,||,\r\n" + code + "UGRD" + rest + "3,P,Q,,,\r\n"));
+  Run();
+  ASSERT_EQ(book.NumStudents, 3);
+  EXPECT_EQ(book.Settings.RegistrarCode, "09 A A||B 1 0| |||9");
+  const struct {
+    int row;
+    const char* careers;
+  } cases[] = {{1, "U|G SCI"}, {2, "| "}, {3, "UGRD "}};
+  const auto again = SaveAndReopen();
+  ASSERT_EQ(again->failure.error, GradebookReadError::kNone) << again->failure.reason;
+  ASSERT_EQ(again->book.NumStudents, 3);
+  for (const auto& c : cases) {
+    EXPECT_EQ(Info(c.row, Slot::CareerCodes), c.careers) << c.row;
+    EXPECT_EQ(book.StudentRegistrarCode[c.row], "A|B 1 0| |9") << c.row;
+    EXPECT_EQ(again->book.StudentInfo[c.row][Slot::CareerCodes], c.careers) << c.row;
+    EXPECT_EQ(again->book.StudentRegistrarCode[c.row], "A|B 1 0| |9") << c.row;
+  }
+  // Fields of records of their own keep their bars.
+  EXPECT_EQ(Info(1, Slot::LastName), "L||N");
+  EXPECT_EQ(again->book.StudentInfo[1][Slot::LastName], "L||N");
+  EXPECT_EQ(again->book.StudentInfo[1][Slot::GivenName], "G||H");
+  EXPECT_EQ(again->book.StudentInfo[1][Slot::EMail], "e||f@x");
+  EXPECT_EQ(again->book.Settings.RegistrarCode, "09 A A||B 1 0| |||9");
 }
 
 TEST_F(RegistrarLoadTest, EmptyListSaysSoAndOffersTheViewer) {

@@ -20,27 +20,11 @@
 #include "velmar/model/gradebook_format.h"
 #include "velmar/model/gradebook_lock.h"
 #include "velmar/model/save_temporary.h"
+#include "velmar/model/separator_safe.h"
 
 namespace velmar {
 
 namespace {
-
-// Nothing in a field may be read as the "||" separator: runs of bars collapse to one, and a
-// field followed by the separator loses a trailing bar ("a|" + "||" would split as "a", "|...").
-std::string SeparatorSafe(const std::string& field, bool followedBySeparator) {
-  std::string out;
-  out.reserve(field.size());
-  for (char ch : field) {
-    if (ch == '|' && !out.empty() && out.back() == '|') {
-      continue;
-    }
-    out += ch;
-  }
-  if (followedBySeparator && !out.empty() && out.back() == '|') {
-    out.pop_back();
-  }
-  return out;
-}
 
 // A value that equals the keyword ending its block would end the block early and make the
 // file unreadable; a trailing blank keeps it apart.
@@ -279,14 +263,15 @@ void WriteRecords(const Gradebook& book, SavedStudents students, Records& w) {
     w.Write(info[Slot::LastName]);
     w.Write(info[Slot::GivenName]);
     w.Write(info[Slot::StudentNumber]);
-    const std::string& career = info[Slot::CareerCodes];
-    const std::string& registrarCode = book.StudentRegistrarCode[row];
+    std::string career = info[Slot::CareerCodes];
+    std::string registrarCode = book.StudentRegistrarCode[row];
+    SeparatorSafeCareerRecord(career, registrarCode);
     if (registrarCode.empty() && !career.empty() && career.back() == '|') {
       // No Registrar code follows: the record holds the career codes alone, which the reader
       // takes whole, so their last bar survives.
-      w.Write(SeparatorSafe(career, false));
+      w.Write(career);
     } else {
-      w.Write(SeparatorSafe(career, true) + sep + SeparatorSafe(registrarCode, false));
+      w.Write(career + sep + registrarCode);
     }
     w.Write(info[Slot::Section]);
     w.Write(info[Slot::Status]);

@@ -7,6 +7,7 @@
 #include "velmar/model/current_directory.h"
 #include "velmar/model/message_box.h"
 #include "velmar/model/reject_unc_path.h"
+#include "velmar/model/separator_safe.h"
 
 namespace velmar {
 
@@ -115,6 +116,8 @@ void RegistrarLoad::WriteRow(int row, RegistrarFields& f) {
   info[Slot::EMail] = WithoutCrLf(f[14]);
   book_.StudentRegistrarCode[row] = WithoutCrLf(f[3]) + " " + WithoutCrLf(f[4]) + " " +
                                     WithoutCrLf(f[6]) + " " + WithoutCrLf(f[7]);
+  // The two share one record of the gradebook file: kept as a save keeps them.
+  SeparatorSafeCareerRecord(info[Slot::CareerCodes], book_.StudentRegistrarCode[row]);
 }
 
 void RegistrarLoad::StudentLimit() {
