@@ -198,6 +198,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string copy = scratch.File("copy.vlm");
   const velmar::GradebookWriteFailure written =
       velmar::WriteGradebookFile(book, copy, velmar::SavedStudents::kAll, clock, digits);
+  if (written.error == velmar::GradebookWriteError::kLineTooLong ||
+      written.error == velmar::GradebookWriteError::kFileTooLarge) {
+    // A note read from several records can be longer than one line holds: the save is
+    // refused, writing nothing, rather than making a file that could not be opened.
+    return 0;
+  }
   Check(written.error == velmar::GradebookWriteError::kNone,
         "a book that opened cannot be saved: " + written.reason);
 
