@@ -27,11 +27,17 @@ void CheckRoundTrip(double value) {
   Check(velmar::Val(velmar::Str(x)) == x, "Val(Str(x)) != x for " + written);
   Check(velmar::IsNumeric(written), "Str output is not numeric: " + written);
 
+  // Seven digits do not tell every single apart where singles lie further apart than a unit of
+  // the seventh digit (about 1E+28): there "-1E+28" reads back as the single written
+  // "-9.999999E+27". The text of a single read from a text must read back unchanged.
   const float f = static_cast<float>(value);
   if (std::isfinite(f)) {
-    const std::string single = velmar::Str(f);
-    const float back = static_cast<float>(velmar::Val(single));
-    Check(velmar::Str(back) == single, "float Str(Val(" + single + ")) != " + single);
+    const float read = static_cast<float>(velmar::Val(velmar::Str(f)));
+    if (std::isfinite(read)) {
+      const std::string single = velmar::Str(read);
+      const float back = static_cast<float>(velmar::Val(single));
+      Check(velmar::Str(back) == single, "float Str(Val(" + single + ")) != " + single);
+    }
   }
 }
 

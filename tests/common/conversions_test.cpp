@@ -232,6 +232,24 @@ TEST(Str, ReadsBackThroughVal) {
   }
 }
 
+// Near 1E+28 singles lie further apart than a unit of the seventh digit, so a single's text
+// may read back as its neighbour; the neighbour's text then reads back unchanged.
+TEST(Str, SingleTextReadBackAsASingle) {
+  struct Case {
+    const char* text;
+    const char* readBack;
+  };
+  const Case cases[] = {
+      {"-1.0000004E+28", "-1E+28"},
+      {"-1E+28", "-9.999999E+27"},
+      {"-9.999999E+27", "-9.999999E+27"},
+      {" 75.45", " 75.45"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Str(static_cast<float>(Val(c.text))), c.readBack) << c.text;
+  }
+}
+
 // The digits Str gives a whole number, without its blank, after what the text holds.
 TEST(AppendWholeNumber, DigitsAfterTheText) {
   struct Case {
