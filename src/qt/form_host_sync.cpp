@@ -33,10 +33,11 @@ void FormHost::Impl::AfterEvent() {
     canvas->setFocus(Qt::OtherFocusReason);
   }
   for (const Form::QueuedKey& key : requests.queuedKeys) {
-    // Posted, so the key arrives after the procedure that sent it has finished.
+    // Posted, so the key arrives after the procedure that sent it has finished. It goes to the
+    // focus child of this form's window, active or not, as a typed key does.
     int qtKey = QtKeyOf(key.keyCode);
-    QWidget* target = QApplication::focusWidget();
-    if (qtKey == 0 || !target || target->window() != window) {
+    QWidget* target = window->focusWidget();
+    if (qtKey == 0 || !target) {
       continue;
     }
     Qt::KeyboardModifiers modifiers;

@@ -272,15 +272,21 @@ TEST_F(FormHostTest, QueuedKeyArrivesAfterTheProcedure) {
   } queuing;
   FormHost other(queuing);
   other.Show();
-  other.window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(other.window()));
   auto* edit = qobject_cast<QLineEdit*>(other.widgetOf("Text1"));
-  edit->setFocus();
-  queuing.log.clear();
-  QTest::keyClick(edit, Qt::Key_F2);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(queuing.log,
-            (std::vector<std::string>{"KeyDown Text1 113 0", "F2 done", "KeyDown Text1 40 0"}));
+  // The window system may send keys to a window that is not active, as right after a dialog
+  // closes; the queued key still goes to the box that took the one that queued it.
+  for (bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active" : "not active");
+    QWidget* activated = active ? other.window() : host->window();
+    activated->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(activated));
+    edit->setFocus();
+    queuing.log.clear();
+    QTest::keyClick(other.window()->windowHandle(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(queuing.log,
+              (std::vector<std::string>{"KeyDown Text1 113 0", "F2 done", "KeyDown Text1 40 0"}));
+  }
 }
 
 TEST_F(FormHostTest, OpeningAMenuIsItsClick) {
