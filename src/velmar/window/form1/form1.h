@@ -2,7 +2,7 @@
 
 // The main window: the class grid in eight panes, the captions, the Calculate button, the
 // student summary, notes and photos, and the menus. The declarations of the controls and menus
-// are in form1_controls.cpp and form1_menus.cpp; each concern has its own file:
+// are in form1.cpp and form1_menus.cpp; each concern has its own file:
 //   form1_startup.cpp   Form_Initialize, Form_Load and the rest of start-up
 //   form1_close.cpp     Form_QueryUnload, Form_Unload
 //   form1_resize.cpp    Form_Resize, ScreenRez, ViewDisplay_Click

@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window's controls, kept as Form1 adds them (form1_controls.cpp), so that the window
-// and the helpers it owns reach each one directly instead of by name. Every pointer is null
+// The main window's controls, kept as Form1 adds them (DeclareControls, form1.cpp), so that the
+// window and the helpers it owns reach each one directly instead of by name. Every pointer is null
 // until the controls are declared; the helpers are built before that and read them only later.
 
 #include <array>

@@ -1,5 +1,5 @@
 // Every event of the main window runs the procedure bound where its control or menu entry is
-// declared (form1_controls.cpp, form1_menus.cpp); these hold EnterEvent's guard around each one
+// declared (form1.cpp, form1_menus.cpp); these hold EnterEvent's guard around each one
 // and refuse the user's commands while a calculation runs.
 
 #include "velmar/window/form1/form1.h"
