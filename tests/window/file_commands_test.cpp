@@ -339,6 +339,69 @@ TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndThatTheFileOnDiskIsUnchanged) {
   file.LockFnum.Close();
 }
 
+// A chosen name the system cannot even look up fails every chosen-file save with the system's
+// reason; nothing is written and the book stays modified under its own name. Neither cause is
+// one that root gets past.
+TEST_F(FileCommandsTest, AChosenNameTheSystemCannotLookUpFailsTheSaveAndSaysWhy) {
+  const std::string tooLong = "The system says: File name too long.";
+  const std::string loop = "The system says: Too many levels of symbolic links.";
+  struct Case {
+    int index;  // 0: the close question's save
+    bool saved;
+    const char* name;
+    const std::string& reason;
+    bool namesOwnFile;
+  };
+  const std::vector<Case> cases = {
+      {0, false, "long", tooLong, false}, {1, false, "loop", loop, false},
+      {2, true, "long", tooLong, true},   {2, true, "loop", loop, true},
+      {3, true, "loop", loop, false},     {4, false, "long", tooLong, false},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder where;
+    std::filesystem::create_symlink("loop", where.File("loop"));
+    const std::string path = std::string(c.name) == "long"
+                                 ? where.File(std::string(256, 'n') + ".vlm")
+                                 : where.File("loop/book.vlm");
+    GridReset(book, window);
+    GiveBookAPin();
+    AddStudent("Sato", "*A");
+    file.LockFnum.Close();
+    file.CurrentFile = "";
+    NumLastUsed = 0;
+    std::string old;
+    if (c.saved) {
+      file.CurrentFile = where.File("book.vlm");
+      files.SaveVLM_Click(0);
+      ASSERT_TRUE(SaveSucceeded);
+      old = ReadBytes(file.CurrentFile);
+      AddStudent("Ito", "A");
+    }
+    const std::string own = file.CurrentFile;
+    const std::string what = "index " + std::to_string(c.index) + ", " + c.name;
+
+    if (c.index == 0)
+      ui.ExpectMessage("Save First ? (changes will be lost)", 35, kTitle, MsgAnswer::kYes);
+    ui.ExpectSaveFile("Save As", path);
+    ExpectSaveError(c.reason, c.namesOwnFile ? own : "");
+    if (c.index == 0)
+      EXPECT_EQ(files.FileLostWarning(), MsgAnswer::kCancel) << what;
+    else
+      files.SaveVLM_Click(c.index);
+    ui.VerifyAndClear();
+
+    EXPECT_FALSE(SaveSucceeded) << what;
+    EXPECT_TRUE(book.Modified) << what;
+    EXPECT_EQ(file.CurrentFile, own) << what;
+    EXPECT_EQ(NumLastUsed, 0) << what;
+    EXPECT_EQ(file.LockFnum.IsHeld(), c.saved) << what;
+    file.LockFnum.Close();
+    if (c.saved) {
+      EXPECT_EQ(ReadBytes(own), old) << what;
+    }
+  }
+}
+
 // A note too long for the reader to take back, or a book too large for it, is refused with
 // what to shorten; the last saved file stays as it was and still opens.
 TEST_F(FileCommandsTest, ASaveTheReaderCouldNotOpenAgainIsRefusedAndSaysWhy) {

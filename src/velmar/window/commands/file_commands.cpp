@@ -249,7 +249,14 @@ void FileCommands::SaveVLM_Click(int Index) {
   } else {
     try {
       written = SaveToChosenFile(Index == 0 || Index == 1 ? 2 : Index);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      // A chosen name the system cannot even look up (too long, a loop of links) throws before
+      // anything is written: the save failed, and says so like any other.
+      SaveResult failed;
+      if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
+        failed.error = system->code().value();
+      }
+      ShowSaveError(failed, "", Index <= 2 ? file_.CurrentFile : "");
       written = false;
     }
   }
