@@ -23,7 +23,7 @@
 #include "qt/qt_launcher.h"
 #include "qt/qt_settings.h"
 #include "qt/qt_ui.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/exchange/mail/smtp_settings.h"
 #include "velmar/exchange/registrar/grade_submit_commands.h"
 #include "velmar/model/descriptor_io.h"

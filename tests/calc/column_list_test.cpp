@@ -1,6 +1,6 @@
 // FinalParse and the column choice through the formula builder.
 
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "platform_qt/pdf_words.h"
 #include "qt/page_surface.h"
 #include "qt_test_app.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/reports/column_reports.h"
 #include "velmar/reports/multi_column_geometry.h"
 #include "velmar/reports/print_state.h"

@@ -13,7 +13,7 @@
 #include "platform/fake/fake_printers.h"
 #include "platform/fake/scripted_dialog_runner.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
 #include "velmar/reports/column_reports.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/recording_surface.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/reports/print_layout.h"
 #include "velmar/reports/print_state.h"

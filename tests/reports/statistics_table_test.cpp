@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/crlf_lines.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/reports/statistics_table.h"
 

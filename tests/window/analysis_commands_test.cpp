@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/fake/scripted_dialog_runner.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/window/form1/main_commands.h"
 #include "window/form1_test_support.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/message_box.h"

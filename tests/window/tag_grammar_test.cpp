@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/tag_field.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/exchange/csv/csv_column_request.h"
 #include "velmar/exchange/mail/compose_mail.h"
 #include "velmar/exchange/mail/mail_send_request.h"

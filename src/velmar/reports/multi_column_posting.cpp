@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/surface.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/calc/sorting/student_sorts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"

@@ -1,7 +1,7 @@
 #include "velmar/reports/posting_list_commands.h"
 
 #include "platform/surface.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/calc/sorting/student_sorts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/my_date.h"

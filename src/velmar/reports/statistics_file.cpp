@@ -6,8 +6,8 @@
 
 #include "common/text_file.h"
 #include "platform/ui.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_choice.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/model/current_directory.h"
 #include "velmar/model/descriptor_io.h"
 #include "velmar/model/gradebook.h"

@@ -6,7 +6,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "platform/surface.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/calc/statistics/charts.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/labels.h"

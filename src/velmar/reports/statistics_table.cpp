@@ -6,7 +6,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "common/text_file.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/labels.h"
 #include "velmar/reports/print_state.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "velmar/calc/formula_dialog/column_choice.h"
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_choice.h"
+#include "velmar/calc/formula_request/column_list.h"
 #include "velmar/calc/operations/class_rank.h"
 #include "velmar/calc/operations/formula_dispatch.h"
 #include "velmar/calc/sorting/student_sorts.h"

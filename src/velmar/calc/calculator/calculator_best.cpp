@@ -3,7 +3,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/calc/operations/best_of.h"
 #include "velmar/model/gradebook.h"
 

@@ -8,7 +8,7 @@
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/calc/calculator/calculator.h"
 #include "velmar/calc/calculator/run_guard.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/calc/operations/equation.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"

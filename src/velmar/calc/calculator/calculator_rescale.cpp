@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/calc/operations/class_rank.h"
 #include "velmar/calc/operations/normalize.h"
 #include "velmar/calc/operations/percentage.h"

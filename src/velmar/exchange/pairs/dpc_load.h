@@ -11,7 +11,7 @@
 
 #include "common/clock.h"
 #include "platform/ui.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/exchange/loads/class_load_window.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"

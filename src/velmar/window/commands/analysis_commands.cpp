@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/calc/statistics/career_profile.h"
 #include "velmar/calc/statistics/paired_analysis.h"
 #include "velmar/model/message_box.h"

@@ -5,7 +5,7 @@
 #include "common/conversions.h"
 #include "common/text.h"
 #include "platform/ui.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/calc/operations/forward_references.h"
 #include "velmar/model/column_letters.h"
 #include "velmar/model/grade_codes.h"

@@ -1,7 +1,7 @@
 #include "velmar/window/commands/sort_commands.h"
 
 #include "platform/ui.h"
-#include "velmar/calc/formula_dialog/column_choice.h"
+#include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/window/form1/student_commands_window.h"
 

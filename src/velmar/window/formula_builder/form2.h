@@ -20,7 +20,7 @@
 
 #include "forms/form.h"
 #include "platform/ui.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 
 namespace velmar {
 

@@ -6,7 +6,7 @@
 #include "common/conversions.h"
 #include "common/tag_field.h"
 #include "common/text.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/calc/operations/column_name.h"
 #include "velmar/calc/operations/if_then_else_parse.h"
 #include "velmar/model/noblanks.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/calc/operations/if_then_else_parse.h"
 #include "velmar/window/formula_builder/form2.h"
 

@@ -1,7 +1,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/exchange/mail/base64_file.h"
 #include "velmar/model/reject_unc_path.h"
 #include "velmar/reports/posting_options_answer.h"

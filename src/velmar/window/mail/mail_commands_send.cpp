@@ -11,7 +11,7 @@
 #include "platform/dialog_runner.h"
 #include "platform/ui.h"
 #include "velmar/calc/calculator/calculator.h"
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 #include "velmar/exchange/mail/base64_file.h"
 #include "velmar/exchange/mail/compose_mail.h"
 #include "velmar/exchange/mail/mail_send_request.h"

@@ -1,4 +1,4 @@
-#include "velmar/calc/formula_dialog/column_list.h"
+#include "velmar/calc/formula_request/column_list.h"
 
 #include "velmar/calc/operations/column_name.h"
 

@@ -1,4 +1,4 @@
-#include "velmar/calc/formula_dialog/formula_dialog.h"
+#include "velmar/calc/formula_request/formula_dialog.h"
 
 #include <array>
 #include <cmath>
