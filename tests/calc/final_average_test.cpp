@@ -7,7 +7,7 @@
 
 #include "calc/calc_fixture.h"
 #include "platform/fake/scripted_ui.h"
-#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/marks/mark_cache.h"
 #include "velmar/calc/operations/excused_average.h"
 #include "velmar/model/message_box.h"
 

@@ -1,4 +1,4 @@
-#include "velmar/calc/calculator/kept_column.h"
+#include "velmar/calc/marks/kept_column.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/marks/mark_cache.h"
 
 #include <gtest/gtest.h>
 

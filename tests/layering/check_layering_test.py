@@ -21,7 +21,7 @@ TARGETS = [
     "forms/form.h",
     "velmar/model/gradebook.h",
     "velmar/calc/calculator/calculator.h",
-    "velmar/calc/calculator/mark_cache.h",
+    "velmar/calc/marks/mark_cache.h",
     "velmar/calc/sorting/tree_sort.h",
     "forms/form_control.h",
     "velmar/reports/print_frame.h",
@@ -38,7 +38,7 @@ ALLOWED = {
     "qt/control_widgets.h": '#include "forms/form_control.h"\n',
     "qt/smtp/qt_smtp_socket.cpp": '#include <QSslSocket>\n#include "platform/ui.h"\n',
     # An arrow the script's allowances name, until its file moves.
-    "velmar/calc/operations/rank.cpp": '#include "velmar/calc/calculator/mark_cache.h"\n'
+    "velmar/calc/operations/rank.cpp": '#include "velmar/calc/marks/mark_cache.h"\n'
                                        '#include "velmar/calc/sorting/tree_sort.h"\n',
     "velmar/window/login/form8.cpp": '#include "velmar/window/login/form8.h"\n'
                                      '#include "velmar/calc/calculator/calculator.h"\n',
@@ -94,7 +94,7 @@ PLANTED = [
      'src/velmar/calc/sorting/radix.h:1: #include "velmar/calc/calculator/calculator.h": '
      "velmar/calc/sorting may not include velmar/calc/calculator (a floor above it)"),
     ("velmar/calc/statistics/statistics.cpp",
-     '#include "velmar/calc/calculator/mark_cache.h"\n#include "velmar/calc/sorting/tree_sort.h"\n'
+     '#include "velmar/calc/marks/mark_cache.h"\n#include "velmar/calc/sorting/tree_sort.h"\n'
      '#include "velmar/calc/calculator/calculator.h"\n',
      'src/velmar/calc/statistics/statistics.cpp:3: #include "velmar/calc/calculator/calculator.h": '
      "velmar/calc/statistics may not include velmar/calc/calculator (a floor above it)"),

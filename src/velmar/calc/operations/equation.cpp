@@ -7,7 +7,7 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
-#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/marks/mark_cache.h"
 #include "velmar/calc/operations/column_name.h"
 #include "velmar/model/grade_codes.h"
 #include "velmar/model/gradebook.h"

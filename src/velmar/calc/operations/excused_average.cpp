@@ -7,7 +7,7 @@
 
 #include "common/conversions.h"
 #include "platform/ui.h"
-#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/marks/mark_cache.h"
 #include "velmar/calc/operations/code_result.h"
 #include "velmar/calc/operations/perfect_mark.h"
 #include "velmar/model/grade_codes.h"

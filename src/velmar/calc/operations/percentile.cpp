@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/marks/row_prefetch.h"
 #include "velmar/calc/operations/rank_walk.h"
 #include "velmar/model/gradebook.h"
 

@@ -6,8 +6,8 @@
 
 #include "common/conversions.h"
 #include "platform/ui.h"
-#include "velmar/calc/calculator/mark_cache.h"
-#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/marks/mark_cache.h"
+#include "velmar/calc/marks/row_prefetch.h"
 #include "velmar/calc/operations/code_result.h"
 #include "velmar/calc/operations/rank_walk.h"
 #include "velmar/calc/sorting/student_sorts.h"

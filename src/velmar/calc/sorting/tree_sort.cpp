@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "common/text.h"
-#include "velmar/calc/calculator/kept_column.h"
-#include "velmar/calc/calculator/mark_cache.h"
-#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/marks/kept_column.h"
+#include "velmar/calc/marks/mark_cache.h"
+#include "velmar/calc/marks/row_prefetch.h"
 #include "velmar/calc/sorting/radix_sort.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_window.h"

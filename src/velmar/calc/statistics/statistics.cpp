@@ -8,8 +8,8 @@
 
 #include "common/conversions.h"
 #include "common/text.h"
-#include "velmar/calc/calculator/mark_cache.h"
-#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/marks/mark_cache.h"
+#include "velmar/calc/marks/row_prefetch.h"
 #include "velmar/calc/sorting/tree_sort.h"
 #include "velmar/calc/statistics/mark_sort.h"
 #include "velmar/model/grade_codes.h"

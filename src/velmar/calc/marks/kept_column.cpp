@@ -1,8 +1,8 @@
-#include "velmar/calc/calculator/kept_column.h"
+#include "velmar/calc/marks/kept_column.h"
 
 #include <stdexcept>
 
-#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/marks/row_prefetch.h"
 
 namespace velmar {
 namespace {

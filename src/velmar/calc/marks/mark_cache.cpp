@@ -1,10 +1,10 @@
-#include "velmar/calc/calculator/mark_cache.h"
+#include "velmar/calc/marks/mark_cache.h"
 
 #include <limits>
 #include <string_view>
 
 #include "common/conversions.h"
-#include "velmar/calc/calculator/row_prefetch.h"
+#include "velmar/calc/marks/row_prefetch.h"
 
 namespace velmar {
 namespace {
