@@ -13,7 +13,7 @@
 #include "velmar/model/gradebook_window.h"
 #include "velmar/model/labels.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/form1/student_commands_window.h"
+#include "velmar/window/commands/student_commands_window.h"
 
 namespace velmar {
 

@@ -11,7 +11,7 @@
 #include "velmar/model/message_box.h"
 #include "velmar/model/photo_files.h"
 #include "velmar/model/student_flags.h"
-#include "velmar/window/form1/student_commands_window.h"
+#include "velmar/window/commands/student_commands_window.h"
 
 namespace velmar {
 

@@ -3,7 +3,7 @@
 #include "platform/ui.h"
 #include "velmar/calc/formula_request/column_choice.h"
 #include "velmar/model/gradebook.h"
-#include "velmar/window/form1/student_commands_window.h"
+#include "velmar/window/commands/student_commands_window.h"
 
 namespace velmar {
 

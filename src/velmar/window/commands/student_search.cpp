@@ -5,7 +5,7 @@
 #include "platform/ui.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/message_box.h"
-#include "velmar/window/form1/student_commands_window.h"
+#include "velmar/window/commands/student_commands_window.h"
 
 namespace velmar {
 

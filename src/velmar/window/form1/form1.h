@@ -31,6 +31,7 @@
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/model/gradebook.h"
 #include "velmar/model/gradebook_file_state.h"
+#include "velmar/window/commands/student_commands_window.h"
 #include "velmar/window/form1/caption_editor.h"
 #include "velmar/window/form1/cell_editor.h"
 #include "velmar/window/form1/cell_editor_window.h"
@@ -39,7 +40,6 @@
 #include "velmar/window/form1/form1_services.h"
 #include "velmar/window/form1/grid_painter.h"
 #include "velmar/window/form1/pane_geometry.h"
-#include "velmar/window/form1/student_commands_window.h"
 #include "velmar/window/form1/student_notes.h"
 
 namespace velmar {

@@ -4,9 +4,9 @@
 #include "forms/form.h"
 #include "velmar/calc/calculator/calc_window.h"
 #include "velmar/exchange/pairs/dpc_load.h"
+#include "velmar/window/commands/student_commands_window.h"
 #include "velmar/window/form1/file_viewer.h"
 #include "velmar/window/form1/form1_controls.h"
-#include "velmar/window/form1/student_commands_window.h"
 #include "velmar/window/login/pin_commands.h"
 
 namespace velmar {
