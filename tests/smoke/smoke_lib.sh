@@ -185,10 +185,40 @@ start_list_road() {
   cp "$list" "$work/class.rcl"
 }
 
-# Captures window $1 into the PPM $2.
+# xwd and xdotool search walk every window of the display and stop at an X error when one goes
+# meanwhile (a dialog, menu or tool tip closing), whichever window they were asked about; such a
+# call is made again, so that no other window's going fails a road or hides a shown window.
+x_error() {
+  grep -q '^X Error' "$work/x-errors.log"
+}
+
+# The visible windows that xdotool search finds with the options $@, one a line.
+visible_windows() {
+  local found end=$((SECONDS + wait_limit))
+  while :; do
+    found="$(xdotool search --onlyvisible "$@" 2>"$work/x-errors.log")"
+    x_error || break
+    [ "$SECONDS" -lt "$end" ] || fail "xdotool search $* kept failing: $(cat "$work/x-errors.log")"
+    sleep 0.05
+  done
+  [ -z "$found" ] || printf '%s\n' "$found"
+}
+
+# Whether window $1 is viewable, asked of that window alone.
+viewable() {
+  [[ "$(xwininfo -id "$1" 2>/dev/null)" == *"Map State: IsViewable"* ]]
+}
+
+# Captures window $1 into the PPM $2; fails when the window is no longer shown.
 grab() {
-  timeout "$wait_limit" xwd -id "$1" -silent >"$work/shot.xwd" || fail "could not capture the window"
+  wait_until "a capture of window $1" captured "$1"
   xwdtopnm "$work/shot.xwd" >"$2" 2>/dev/null || fail "could not read the capture"
+}
+captured() {
+  timeout "$wait_limit" xwd -id "$1" -silent >"$work/shot.xwd" 2>"$work/x-errors.log" && return 0
+  viewable "$1" || fail "could not capture window $1, which is not shown: $(cat "$work/x-errors.log")"
+  x_error || fail "could not capture window $1: $(cat "$work/x-errors.log")"
+  return 1
 }
 
 # Captures window $1 into $2 (a PPM) and $3 (a PNG).
@@ -346,7 +376,7 @@ click_calculate() {
 
 # Whether the visible window $1 is shown (for a condition).
 shown() {
-  xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"
+  visible_windows --name '.' | grep -qx "$1"
 }
 
 # Whether window $1 holds the keyboard.
@@ -377,7 +407,7 @@ focus_main() {
 # The menus velmar shows: its visible override-redirect windows other than tool tips, one a line.
 open_menus() {
   local window
-  for window in $(xdotool search --onlyvisible --class '^velmar$' 2>/dev/null); do
+  for window in $(visible_windows --class '^velmar$'); do
     xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
     xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && continue
     echo "$window"
@@ -422,8 +452,7 @@ wait_for_builder() {
   wait_for_keyboard "$dialog" "the formula builder ($1)"
 }
 find_builder() {
-  dialog="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
-    head -n1)"
+  dialog="$(visible_windows --name '^Velmar System$' | grep -vx "$win" | head -n1)"
   [ -n "$dialog" ]
 }
 
@@ -431,12 +460,12 @@ wait_for_builder_to_close() {
   wait_until "the formula builder to close ($1)" no_builder
 }
 no_builder() {
-  ! xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -qvx "$win"
+  ! visible_windows --name '^Velmar System$' | grep -qvx "$win"
 }
 
 # The visible windows named $1 other than the main window ($win).
 other_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win"
+  visible_windows --name "$1" | grep -vx "$win"
 }
 
 # Waits for a window named $1 other than the main window (the newest) to show and take the
@@ -623,7 +652,7 @@ open_class() {
 # none shows.
 find_window() {
   local found
-  found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)"
+  found="$(visible_windows --name "$1" | head -n1)"
   printf -v "$2" '%s' "$found"
   [ -n "$found" ]
 }

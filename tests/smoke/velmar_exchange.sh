@@ -49,7 +49,7 @@ wait_for() {
   wait_for_keyboard "$dialog" "the window \"$1\" ($2)"
 }
 find_dialog() {
-  dialog="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$win" |
+  dialog="$(visible_windows --name "$1" | grep -vx "$win" |
     grep -vx "${win2:-none}" | grep -vx "${main_win:-none}" | head -n1)"
   [ -n "$dialog" ]
 }
@@ -176,8 +176,7 @@ mkdir -p "$work/second"
 velmar2_pid=$!
 second_window() {
   kill -0 "$velmar2_pid" 2>/dev/null || fail "the second velmar ended before its window showed"
-  win2="$(xdotool search --onlyvisible --name '^Velmar System$' 2>/dev/null | grep -vx "$win" |
-    head -n1)"
+  win2="$(visible_windows --name '^Velmar System$' | grep -vx "$win" | head -n1)"
   [ -n "$win2" ]
 }
 wait_until "the second velmar's window" second_window
