@@ -178,6 +178,27 @@ TEST_F(GradebookReadWriteTest, ReadFailuresSayWhichAndWhere) {
 }
 
 // An old plain file carries no PIN, so the question is never asked.
+// An identity record that ends the user name in a bar (found by fuzzing): the name reads as a
+// save keeps it, so the book saves and reopens the same.
+TEST_F(GradebookReadWriteTest, AUserNameEndingTheRecordInABarReopensTheSame) {
+  std::vector<std::string> records = FixtureRecords(1);
+  records[0] = "Fixture Course||Fixture Teacher||32||0||" + Scrambled(kFixtureUser) + "|";
+  const std::string path = folder.File("bar.vlm");
+  WriteBytes(path, ScrambledFile("VLM SYSTEM FILE False", records, Scrambled(kFixturePin)));
+  ScriptedPinQuestion question({Scrambled(kFixturePin), Scrambled(kFixturePin)});
+  const auto read = std::make_unique<GradebookReadResult>(ReadGradebookFile(path, question));
+  ASSERT_EQ(read->failure.error, GradebookReadError::kNone) << read->failure.reason;
+  EXPECT_EQ(read->book.Pins.InstructorUsername, Scrambled(kFixtureUser));
+
+  const std::string copy = folder.File("copy.vlm");
+  const GradebookWriteFailure written =
+      WriteGradebookFile(read->book, copy, SavedStudents::kAll, clock, digits);
+  ASSERT_EQ(written.error, GradebookWriteError::kNone) << written.reason;
+  const auto again = std::make_unique<GradebookReadResult>(ReadGradebookFile(copy, question));
+  ASSERT_EQ(again->failure.error, GradebookReadError::kNone) << again->failure.reason;
+  EXPECT_EQ(again->book.Pins.InstructorUsername, Scrambled(kFixtureUser));
+}
+
 TEST_F(GradebookReadWriteTest, APlainFileIsReadWithoutAQuestion) {
   const std::string path = folder.File("plain.vlm");
   std::vector<std::string> lines{"VLM SYSTEM FILE False",

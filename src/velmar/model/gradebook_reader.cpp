@@ -1,4 +1,5 @@
 #include "velmar/model/gradebook_reader.h"
+#include "velmar/model/separator_safe.h"
 
 #include <cerrno>
 #include <exception>
@@ -179,7 +180,9 @@ void Loader::ReadIdentity(Gradebook& local) {
   if (u == 3) {
     Damaged("a record is malformed");
   }
-  instructorUsername_ = f[4];
+  // A save writes the user name before a separator, where a last bar would join it: a record
+  // that ends the name in a bar reads as the save will keep it, so the book reopens the same.
+  instructorUsername_ = SeparatorSafe(f[4], true);
   if (u == 5) {
     departmentUsername_ = f[5];
   }
