@@ -25,24 +25,35 @@
 namespace velmar {
 namespace {
 
-TEST(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
-  TestApp();
-  char pattern[] = "/tmp/velmar-form7-host-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string csv = dir + "/marks.csv";
-  const std::string pairs = dir + "/pairs.tmp";
-  {
+// A class sheet with one grade column, and the dialog shown by the real runner.
+class Form7HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    char pattern[] = "/tmp/velmar-form7-host-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir = pattern;
+    csv = dir + "/marks.csv";
+    pairs = dir + "/pairs.tmp";
     std::ofstream out(csv, std::ios::binary);
     out << "Last Name,Student Number,Quiz\r\nDoe,111,50\r\n";
   }
-  ScriptedUi ui;
-  QtDialogRunner runner(
-      [&ui](int n) -> std::unique_ptr<Form> {
-        return n == kCsvColumnForm ? std::make_unique<Form7>(ui) : nullptr;
-      },
-      [] { return nullptr; }, &ui);
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
 
+  std::string dir;
+  std::string csv;
+  std::string pairs;
+  ScriptedUi ui;
+  QtDialogRunner runner{[this](int n) -> std::unique_ptr<Form> {
+                          return n == kCsvColumnForm ? std::make_unique<Form7>(ui) : nullptr;
+                        },
+                        [] { return nullptr; }, &ui};
+};
+
+TEST_F(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
   std::string tag = CsvColumnRequest{kCsvKeyStudentNumber, csv, pairs}.Compose();
   const bool acted =
       ActOnModal([&] { runner.ShowForm(kCsvColumnForm, tag); },
@@ -71,28 +82,10 @@ TEST(Form7HostTest, OkBeforeAColumnIsClickedAsksForOneAndTheDialogStays) {
   EXPECT_TRUE(acted);
   EXPECT_EQ(tag, "OK");
   EXPECT_EQ(std::filesystem::exists(pairs) ? ReadFileBytes(pairs) : "(none)", "\"111\",\"50\"\r\n");
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 // Enter presses OK and Esc Cancel with the focus on the list of columns.
-TEST(Form7HostTest, EnterPressesOkAndEscCancelFromTheList) {
-  TestApp();
-  char pattern[] = "/tmp/velmar-form7-keys-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string csv = dir + "/marks.csv";
-  const std::string pairs = dir + "/pairs.tmp";
-  {
-    std::ofstream out(csv, std::ios::binary);
-    out << "Last Name,Student Number,Quiz\r\nDoe,111,50\r\n";
-  }
-  ScriptedUi ui;
-  QtDialogRunner runner(
-      [&ui](int n) -> std::unique_ptr<Form> {
-        return n == kCsvColumnForm ? std::make_unique<Form7>(ui) : nullptr;
-      },
-      [] { return nullptr; }, &ui);
+TEST_F(Form7HostTest, EnterPressesOkAndEscCancelFromTheList) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     SCOPED_TRACE(key);
     std::string tag = CsvColumnRequest{kCsvKeyStudentNumber, csv, pairs}.Compose();
@@ -117,8 +110,6 @@ TEST(Form7HostTest, EnterPressesOkAndEscCancelFromTheList) {
     EXPECT_TRUE(acted);
     EXPECT_EQ(tag, key == Qt::Key_Return ? "OK" : "CANCEL");
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

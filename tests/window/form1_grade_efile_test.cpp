@@ -151,6 +151,16 @@ class Form1GradeEFileTest : public Form1Test {
         kInfo, kMessageBoxTitle, MsgAnswer::kOk);
   }
 
+  // "Create file only" of the submission of column A with the real hushtool; the clear-text
+  // name beside the encrypted copy.
+  std::string CreateSubmission(Form1& f) {
+    const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
+    ExpectSubmissionPrompts();
+    ExpectSubmissionReport(plain + ".encrypted");
+    f.Click("SaveEFileS", 1);
+    return plain;
+  }
+
   // The question before a submission from outside the campus addresses, answered `answer`.
   void ExpectOffCampusQuestion(int answer) {
     ui.ExpectMessage(
@@ -214,10 +224,7 @@ TEST_F(Form1GradeEFileTest, ARevisionWritesCAndBothGradesOfTheFlaggedStudents) {
 
 TEST_F(Form1GradeEFileTest, TheViewerShowsTheLinesWithMatchingPinsAndTheRefusalWithOthers) {
   Form1& f = StartEFile(RealFolder());
-  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
-  ExpectSubmissionPrompts();
-  ExpectSubmissionReport(plain + ".encrypted");
-  f.Click("SaveEFileS", 1);
+  const std::string plain = CreateSubmission(f);
   const std::string expected = Decrypt(plain + ".encrypted");
   ASSERT_FALSE(expected.empty());
 
@@ -249,10 +256,7 @@ TEST_F(Form1GradeEFileTest, TheViewerShowsTheLinesWithMatchingPinsAndTheRefusalW
 // (a grade of "091" could read "09!"), and no decrypted copy stays.
 TEST_F(Form1GradeEFileTest, TheViewerWarnsOfAFileThatFailsItsCheckAndShowsNothingOfIt) {
   Form1& f = StartEFile(RealFolder());
-  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
-  ExpectSubmissionPrompts();
-  ExpectSubmissionReport(plain + ".encrypted");
-  f.Click("SaveEFileS", 1);
+  const std::string plain = CreateSubmission(f);
   const std::string whole = ReadFile(plain + ".encrypted");
   ASSERT_EQ(whole.size(), 333u + 199);  // the golden file's five lines
   struct Case {
@@ -303,10 +307,7 @@ TEST_F(Form1GradeEFileTest, AToolPastItsLimitIsKilledAndBothFilesAreGone) {
 // grades in the clear, or encrypted) is removed, and the user is told.
 TEST_F(Form1GradeEFileTest, ARealToolStoppedAtItsLimitLeavesNoCopyAndTheUserIsTold) {
   Form1& f = StartEFile(RealFolder());
-  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
-  ExpectSubmissionPrompts();
-  ExpectSubmissionReport(plain + ".encrypted");
-  f.Click("SaveEFileS", 1);
+  const std::string plain = CreateSubmission(f);
 
   f.GradeSubmit().DecryptLimit = std::chrono::seconds(2);
   f.GradeSubmit().EncryptLimit = std::chrono::seconds(2);
@@ -359,10 +360,7 @@ TEST_F(Form1GradeEFileTest, ARealToolStoppedAtItsLimitLeavesNoCopyAndTheUserIsTo
 // other names stay.
 TEST_F(Form1GradeEFileTest, TheViewerRemovesWhatAKilledToolLeftAndNothingElse) {
   Form1& f = StartEFile(RealFolder());
-  const std::string plain = Folder() + "2026F_0001_01_DEMO_" + kStamp + "_sub_txt";
-  ExpectSubmissionPrompts();
-  ExpectSubmissionReport(plain + ".encrypted");
-  f.Click("SaveEFileS", 1);
+  const std::string plain = CreateSubmission(f);
   const std::string expected = Decrypt(plain + ".encrypted");
   const std::string temp = PrivateTempFolder();
   {
